@@ -1,0 +1,56 @@
+// Basic types of the form layer: objects, colours, fonts and event signatures.
+// Nothing here knows about any toolkit.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Root of everything that can be the sender of an event.
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+// A colour as 0x00BBGGRR, the way form definitions store it (16316664 is 248,248,248).
+using TColor = std::uint32_t;
+
+constexpr TColor RGBColor(int red, int green, int blue) {
+  return static_cast<TColor>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
+
+constexpr TColor clRed = RGBColor(255, 0, 0);
+constexpr TColor clGray = RGBColor(128, 128, 128);
+constexpr TColor clMaroon = RGBColor(128, 0, 0);
+constexpr TColor clWhite = RGBColor(255, 255, 255);
+constexpr TColor clBlack = RGBColor(0, 0, 0);
+constexpr TColor clWindowText = clBlack;
+
+// A font as a form definition names it. Height is the character height in pixels
+// at the design resolution (the em height, without internal leading).
+struct TFont {
+  std::string Name = "Tahoma";
+  int Height = 11;
+  TColor Color = clWindowText;
+  bool Underline = false;
+};
+
+// A picture in 32-bit colour: rows from the top, four bytes a pixel (red, green,
+// blue, alpha).
+struct TIcon {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Rgba;
+};
+
+// Event handlers. A key-press handler gets the typed character by reference;
+// writing '\0' into it discards the keystroke.
+using TNotifyEvent = std::function<void(TObject* sender)>;
+using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;

@@ -1,0 +1,106 @@
+// The controls a form holds: labels, single-line edits and drop-down lists.
+// Each is created by its form from a definition row and destroyed with it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Classes.h"
+#include "forms/Definition.h"
+
+class TForm;
+struct TNativeControl;  // the toolkit's widget behind a control, opaque here
+
+// Measures text in a control's font.
+class TCanvas {
+ public:
+  explicit TCanvas(const TFont& font) : font_(font) {}
+  // Width in pixels of the text drawn on one line in this canvas's font.
+  int TextWidth(std::string_view text) const;
+  // Height in pixels of one line of text in this font.
+  int TextHeight() const;
+
+ private:
+  const TFont& font_;
+};
+
+// What every control has: a name, a place in its form's client area, a font.
+class TControl : public TObject {
+ public:
+  ~TControl() override;
+
+  const std::string& Name() const { return name_; }
+  TForm& Parent() const { return parent_; }
+  const TFont& Font() const { return font_; }
+
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetBounds(int left, int top, int width, int height);
+
+  bool CanFocus() const;
+  bool Focused() const;
+  void SetFocus();
+
+  // Hint shown when the pointer rests on the control (the form's when empty).
+  std::string Hint;
+
+  // Typed characters reaching this control, after the form's preview.
+  TKeyPressEvent OnKeyPress;
+
+  TNativeControl* Native() const { return native_; }
+
+ protected:
+  TControl(TForm& parent, const TControlDef& def);
+
+  TForm& parent_;
+  std::string name_;
+  TFont font_;
+  TNativeControl* native_ = nullptr;  // owned by the form's window
+};
+
+// A caption drawn in the form's colour; it sizes itself to its text.
+class TLabel : public TControl {
+ public:
+  TLabel(TForm& parent, const TControlDef& def);
+
+  const std::string& Caption() const { return caption_; }
+  // Sets the text and resizes the label to fit it on one line.
+  void SetCaption(std::string_view caption);
+  TCanvas& Canvas() { return canvas_; }
+
+ private:
+  std::string caption_;
+  TCanvas canvas_{font_};
+};
+
+// A single-line text field.
+class TEdit : public TControl {
+ public:
+  TEdit(TForm& parent, const TControlDef& def);
+
+  std::string Text() const;
+  void SetText(std::string_view text);
+  bool AutoSelect() const { return autoSelect_; }
+
+ private:
+  bool autoSelect_;
+};
+
+// A drop-down list: the user picks one of its entries and cannot type one.
+class TComboBox : public TControl {
+ public:
+  TComboBox(TForm& parent, const TControlDef& def);
+
+  const std::vector<std::string>& Items() const { return items_; }
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  // The selected entry's text, empty when none is selected.
+  std::string Text() const;
+
+ private:
+  std::vector<std::string> items_;
+};

@@ -1,0 +1,58 @@
+// The toolkit-independent part of TForm: event binding, key routing, activation.
+#include "forms/Form.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void TForm::DefinitionError(const char* what, std::string_view name) {
+  // A definition that does not match its form class is a programming error.
+  std::fprintf(stderr, "form definition error: %s '%.*s'\n", what, static_cast<int>(name.size()), name.data());
+  std::abort();
+}
+
+TControl* TForm::FindControl(std::string_view name) const {
+  for (const auto& control : controls_) {
+    if (control->Name() == name) return control.get();
+  }
+  return nullptr;
+}
+
+TNotifyEvent TForm::NotifyHandler(std::string_view name) const {
+  if (name.empty()) return {};
+  const auto it = notifyHandlers_.find(name);
+  if (it == notifyHandlers_.end()) DefinitionError("no published handler named", name);
+  return it->second;
+}
+
+TKeyPressEvent TForm::KeyHandler(std::string_view name) const {
+  if (name.empty()) return {};
+  const auto it = keyHandlers_.find(name);
+  if (it == keyHandlers_.end()) DefinitionError("no published key handler named", name);
+  return it->second;
+}
+
+void TForm::Loaded() {
+  OnCreate = NotifyHandler(def_.OnCreate);
+  OnActivate = NotifyHandler(def_.OnActivate);
+  OnKeyPress = KeyHandler(def_.OnKeyPress);
+  for (const TControlDef& row : def_.Controls) {
+    if (!row.OnKeyPress.empty()) FindControl(row.Name)->OnKeyPress = KeyHandler(row.OnKeyPress);
+  }
+}
+
+void TForm::DoCreate() {
+  if (OnCreate) OnCreate(this);
+}
+
+void TForm::DoActivate() {
+  if (OnActivate) OnActivate(this);
+}
+
+char TForm::RouteKeyPress(TControl* target, char key) {
+  if (KeyPreview && OnKeyPress) {
+    OnKeyPress(this, key);
+    if (key == '\0') return key;
+  }
+  if (target != nullptr && target->OnKeyPress) target->OnKeyPress(target, key);
+  return key;
+}

@@ -1,0 +1,112 @@
+// A top-level window built from a stored definition; it owns its controls.
+// It holds no behaviour of its own beyond calling the handlers its definition names.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Classes.h"
+#include "forms/Controls.h"
+#include "forms/Definition.h"
+
+struct TNativeForm;  // the toolkit's window behind a form, opaque here
+
+class TForm : public TObject {
+ public:
+  ~TForm() override;
+
+  const std::string& Name() const { return name_; }
+  std::string Caption() const;
+
+  // Outer size, frame included, once the window is on screen (the client size before).
+  int Width() const;
+  int Height() const;
+  // Size of the area inside the frame, where the controls are.
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // Screen position of the outer frame's top left corner.
+  int Left() const;
+  int Top() const;
+
+  TColor Color() const { return color_; }
+  const TFont& Font() const { return font_; }
+  bool Ctl3D() const { return ctl3d_; }
+  const std::string& Hint() const { return hint_; }
+  bool ShowHint() const { return showHint_; }
+
+  // When on, every typed character goes to OnKeyPress before the focused control.
+  bool KeyPreview = false;
+
+  void Show();
+  bool Visible() const;
+  // Hides the window; closing the application's main form ends the application.
+  void Close();
+
+  // The control that has the keyboard focus, or null.
+  TControl* ActiveControl() const;
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+  TControl* FindControl(std::string_view name) const;
+
+  TNotifyEvent OnCreate;
+  TNotifyEvent OnActivate;
+  TKeyPressEvent OnKeyPress;
+  // Called after the window has been hidden by Close.
+  TNotifyEvent OnClose;
+
+  TNativeForm* Native() const { return native_.get(); }
+
+  // Used by the application and the toolkit backend.
+  // Connects the events the definition names to the handlers the form class
+  // published; called once, when construction is complete.
+  void Loaded();
+  void DoCreate();
+  void DoActivate();
+  // Runs a typed character through the form's preview and then the control's own
+  // handler. Returns the character to insert, or '\0' when it was discarded.
+  char RouteKeyPress(TControl* target, char key);
+
+ protected:
+  // Creates the window and every control of the definition with its properties.
+  explicit TForm(const TFormDef& def);
+
+  // Points a field at the control the definition created under that name.
+  template <class C>
+  void Bind(C*& field, std::string_view name) {
+    field = dynamic_cast<C*>(FindControl(name));
+    if (field == nullptr) DefinitionError("no control of that class named", name);
+  }
+
+  // Makes a handler available to the definition under its name.
+  template <class F>
+  void Publish(std::string_view name, void (F::*method)(TObject*)) {
+    notifyHandlers_[std::string(name)] = [this, method](TObject* s) { (static_cast<F*>(this)->*method)(s); };
+  }
+  template <class F>
+  void Publish(std::string_view name, void (F::*method)(TObject*, char&)) {
+    keyHandlers_[std::string(name)] = [this, method](TObject* s, char& k) {
+      (static_cast<F*>(this)->*method)(s, k);
+    };
+  }
+
+ private:
+  [[noreturn]] static void DefinitionError(const char* what, std::string_view name);
+  TNotifyEvent NotifyHandler(std::string_view name) const;
+  TKeyPressEvent KeyHandler(std::string_view name) const;
+
+  const TFormDef& def_;
+  std::string name_;
+  TColor color_;
+  TFont font_;
+  bool ctl3d_;
+  std::string hint_;
+  bool showHint_;
+  std::unique_ptr<TNativeForm> native_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::map<std::string, TNotifyEvent, std::less<>> notifyHandlers_;
+  std::map<std::string, TKeyPressEvent, std::less<>> keyHandlers_;
+
+  friend class TControl;
+};

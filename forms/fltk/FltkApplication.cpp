@@ -1,0 +1,79 @@
+// The application object over FLTK: start-up, the message loop, form activation.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <cerrno>
+
+#include "forms/Application.h"
+#include "forms/fltk/FltkNative.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+Fl_Window* gActiveWindow = nullptr;
+
+// Follows the toolkit's focus after every batch of events.
+void TrackActivation(void*) {
+  Fl_Window* candidate = gActiveWindow;
+  if (Fl::modal() != nullptr) {
+    candidate = Fl::modal();
+  } else if (Fl::focus() != nullptr) {
+    candidate = Fl::focus()->top_window();
+  }
+  ActivateWindow(candidate);
+}
+
+}  // namespace
+
+Fl_Window* ActiveWindow() { return gActiveWindow; }
+
+void ActivateWindow(Fl_Window* window) {
+  if (window == gActiveWindow) return;
+  gActiveWindow = window;
+  if (auto* form = dynamic_cast<FormWindow*>(window)) form->Form().DoActivate();
+}
+
+TApplication::TApplication() : title_(program_invocation_short_name) {
+  if (Application == nullptr) Application = this;
+}
+
+TApplication::~TApplication() {
+  Fl::remove_check(TrackActivation);
+  gActiveWindow = nullptr;
+  forms_.clear();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+  RegisterFormFonts();
+  fl_open_display();
+  // The window class names the program, so desktops can match its windows to it.
+  Fl_Window::default_xclass(title_.c_str());
+  Fl::remove_check(TrackActivation);
+  Fl::add_check(TrackActivation);
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+void TApplication::ShowMainForm() {
+  TForm* main = MainForm();
+  if (main == nullptr) return;
+  main->Show();
+  // A form that has just been shown is the active one, before the window manager
+  // gets round to focusing it.
+  ActivateWindow(main->Native()->Window.get());
+}
+
+void TApplication::Run() {
+  if (MainForm() == nullptr) return;
+  ShowMainForm();
+  while (!terminated_) {
+    Fl::wait(1e20);
+  }
+}
+
+void TApplication::Terminate() { terminated_ = true; }
+
+void TApplication::ProcessMessages(double maxWaitSeconds) { Fl::wait(maxWaitSeconds); }

@@ -1,0 +1,75 @@
+// The message box over FLTK.
+#include <FL/Fl.H>
+#include <FL/Fl_Return_Button.H>
+#include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <string>
+
+#include "forms/Application.h"
+#include "forms/Controls.h"
+#include "forms/Dialogs.h"
+#include "forms/fltk/FltkNative.h"
+
+namespace {
+
+// One line of text drawn as it stands (a label would read '@' as a symbol).
+class MessageText : public Fl_Widget {
+ public:
+  MessageText(int x, int y, int w, int h, std::string text, const TFont& font)
+      : Fl_Widget(x, y, w, h), text_(std::move(text)), font_(font) {
+    // Kept as the (undrawn) label too, so tools that inspect widgets can read it.
+    copy_label(text_.c_str());
+    labeltype(FL_NO_LABEL);
+  }
+  void draw() override {
+    fl_font(FltkFont(font_), FltkFontSize(font_));
+    fl_color(FltkColor(font_.Color));
+    fl_draw(text_.data(), static_cast<int>(text_.size()), x(), y() + fl_height() - fl_descent());
+  }
+
+ private:
+  std::string text_;
+  const TFont& font_;
+};
+
+}  // namespace
+
+void ShowMessage(std::string_view text) {
+  fl_open_display();
+  const TFont font{"Tahoma", 11, clWindowText, false};
+  const TCanvas canvas(font);
+  const std::string message(text);
+
+  constexpr int kMargin = 12, kButtonWidth = 75, kButtonHeight = 23, kGap = 14;
+  const int textWidth = canvas.TextWidth(message);
+  const int textHeight = canvas.TextHeight();
+  const int width = std::max({textWidth + 2 * kMargin, kButtonWidth + 2 * kMargin, 150});
+  const int height = kMargin + textHeight + kGap + kButtonHeight + kMargin;
+
+  const std::string title = Application != nullptr ? Application->Title() : std::string();
+  Fl_Window box(width, height);
+  box.copy_label(title.c_str());
+  box.begin();
+  MessageText label(kMargin, kMargin, width - 2 * kMargin, textHeight, message, font);
+  Fl_Return_Button ok((width - kButtonWidth) / 2, height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight, "OK");
+  ok.labelfont(FltkFont(font));
+  ok.labelsize(FltkFontSize(font));
+  ok.callback([](Fl_Widget* button, void*) { button->window()->hide(); });
+  box.end();
+
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_xywh(sx, sy, sw, sh, 0);
+  box.position(sx + (sw - width) / 2, sy + (sh - height) / 2);
+  box.size_range(width, height, width, height);
+  box.set_modal();
+
+  Fl_Window* previous = ActiveWindow();
+  box.show();
+  ok.take_focus();
+  while (box.shown()) Fl::wait();
+
+  // The window that was active before the box becomes active again.
+  if (previous != nullptr && previous->shown()) ActivateWindow(previous);
+}

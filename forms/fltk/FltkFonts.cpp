@@ -1,0 +1,84 @@
+// Fonts and colours for the FLTK backend. Forms name Windows font families; where
+// the system has no such family, a matching font file from Debian's fonts-wine is
+// made available to this process only, and fontconfig substitutes a close sans
+// font when neither is there.
+#include <FL/Fl.H>
+#include <fontconfig/fontconfig.h>
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "forms/fltk/FltkNative.h"
+
+namespace {
+
+struct StandIn {
+  const char* family;
+  const char* file;
+  bool bitmap;  // a bitmap-only font, which fontconfig's default rules reject
+};
+
+constexpr StandIn kStandIns[] = {
+    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf", false},
+    {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf", false},
+    {"Small Fonts", "/usr/share/wine/fonts/small_fonts.ttf", true},
+};
+
+bool HasFamily(const char* family) {
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+void AcceptBitmapFamily(const char* family) {
+  const std::string rule = std::string(
+                               "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
+                               "<selectfont><acceptfont><pattern><patelt name=\"family\"><string>") +
+                           family + "</string></patelt></pattern></acceptfont></selectfont></fontconfig>";
+  FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule.c_str()), FcFalse);
+}
+
+}  // namespace
+
+void RegisterFormFonts() {
+  static bool registered = false;
+  if (registered || !FcInit()) return;
+  registered = true;
+  std::map<std::string, bool> present;
+  for (const StandIn& standIn : kStandIns) {
+    if (!present.contains(standIn.family)) present[standIn.family] = HasFamily(standIn.family);
+    if (present[standIn.family]) continue;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(standIn.file, error)) continue;
+    if (standIn.bitmap) AcceptBitmapFamily(standIn.family);
+    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(standIn.file));
+  }
+}
+
+Fl_Font FltkFont(const TFont& font) {
+  // FLTK keeps the name pointers it is given: the names live in a deque.
+  static std::deque<std::string> names;
+  static std::map<std::string, Fl_Font, std::less<>> indices;
+  const auto it = indices.find(font.Name);
+  if (it != indices.end()) return it->second;
+  const auto index = static_cast<Fl_Font>(FL_FREE_FONT + static_cast<int>(indices.size()));
+  names.push_back(" " + font.Name);  // leading blank: regular weight, upright
+  Fl::set_font(index, names.back().c_str());
+  indices.emplace(font.Name, index);
+  return index;
+}
+
+int FltkFontSize(const TFont& font) { return font.Height; }
+
+Fl_Color FltkColor(TColor color) {
+  return fl_rgb_color(static_cast<uchar>(RedOf(color)), static_cast<uchar>(GreenOf(color)),
+                      static_cast<uchar>(BlueOf(color)));
+}

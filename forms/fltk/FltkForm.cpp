@@ -1,0 +1,190 @@
+// The FLTK window behind a form: creation from the definition, geometry, closing.
+#include <FL/Fl.H>
+#include <FL/Fl_RGB_Image.H>
+#include <FL/Fl_Tooltip.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <array>
+
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/fltk/FltkNative.h"
+
+namespace {
+
+// Frame sizes (left, right, top, bottom) the window manager put around a window,
+// all zero without a window manager or before the window is on screen.
+std::array<long, 4> FrameExtents(Fl_Window& window) {
+  std::array<long, 4> extents{0, 0, 0, 0};
+  if (!window.shown()) return extents;
+  const Atom property = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", True);
+  if (property == None) return extents;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(fl_display, fl_xid(&window), property, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                         &after, &data) == Success &&
+      data != nullptr && format == 32 && count == 4) {
+    const auto* values = reinterpret_cast<const long*>(data);
+    std::copy(values, values + 4, extents.begin());
+  }
+  if (data != nullptr) XFree(data);
+  return extents;
+}
+
+// Tells the window manager which title-bar buttons and frame functions to offer.
+void SetFrameFunctions(Fl_Window& window, TBorderStyle style, unsigned icons) {
+  constexpr long kFunctions = 1, kDecorations = 2;
+  constexpr long kFuncResize = 2, kFuncMove = 4, kFuncMinimize = 8, kFuncMaximize = 16, kFuncClose = 32;
+  constexpr long kDecorBorder = 2, kDecorResizeH = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32,
+                 kDecorMaximize = 64;
+  long functions = kFuncMove | kFuncClose;
+  long decorations = kDecorBorder | kDecorTitle;
+  if (style == TBorderStyle::Sizeable) {
+    functions |= kFuncResize;
+    decorations |= kDecorResizeH;
+  }
+  if (icons & biSystemMenu) decorations |= kDecorMenu;
+  if (icons & biMinimize) {
+    functions |= kFuncMinimize;
+    decorations |= kDecorMinimize;
+  }
+  if ((icons & biMaximize) && style == TBorderStyle::Sizeable) {
+    functions |= kFuncMaximize;
+    decorations |= kDecorMaximize;
+  }
+  const long hints[5] = {kFunctions | kDecorations, functions, decorations, 0, 0};
+  const Atom property = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, fl_xid(&window), property, property, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
+void CloseCallback(Fl_Widget* widget, void*) {
+  // FLTK closes a window on Esc by itself; here only the close button and the
+  // window manager's close request close a form.
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  static_cast<FormWindow*>(widget)->Form().Close();
+}
+
+}  // namespace
+
+FormWindow::FormWindow(TForm& form, int w, int h) : Fl_Double_Window(w, h), form_(form) {}
+
+int FormWindow::handle(int event) {
+  if (event == FL_KEYBOARD && NativeOf(Fl::focus()) == nullptr) {
+    // No control has the focus: the form alone sees the typed character.
+    const char key = TypedCharacter();
+    if (key != '\0' && form_.RouteKeyPress(nullptr, key) == '\0') return 1;
+  }
+  return Fl_Double_Window::handle(event);
+}
+
+TForm::TForm(const TFormDef& def)
+    : def_(def),
+      name_(def.Name),
+      color_(def.Color),
+      font_(def.Font),
+      ctl3d_(def.Ctl3D),
+      hint_(def.Hint),
+      showHint_(def.ShowHint),
+      native_(std::make_unique<TNativeForm>()) {
+  KeyPreview = def.KeyPreview;
+  fl_open_display();
+  native_->Window = std::make_unique<FormWindow>(*this, def.ClientWidth, def.ClientHeight);
+  FormWindow& window = *native_->Window;
+  window.copy_label(std::string(def.Caption).c_str());
+  window.color(FltkColor(def.Color));
+  window.callback(CloseCallback);
+  if (def.Position == TPosition::Designed) window.position(def.Left, def.Top);
+  if (def.Icon != nullptr && !def.Icon->Rgba.empty()) {
+    // The window keeps a copy of the picture.
+    const Fl_RGB_Image picture(def.Icon->Rgba.data(), def.Icon->Width, def.Icon->Height, 4);
+    window.icon(&picture);
+  }
+  if (def.BorderStyle == TBorderStyle::Single) {
+    window.size_range(def.ClientWidth, def.ClientHeight, def.ClientWidth, def.ClientHeight);
+  }
+
+  window.begin();
+  for (const TControlDef& row : def.Controls) {
+    switch (row.Class) {
+      case TControlClass::Label:
+        controls_.push_back(std::make_unique<TLabel>(*this, row));
+        break;
+      case TControlClass::Edit:
+        controls_.push_back(std::make_unique<TEdit>(*this, row));
+        break;
+      case TControlClass::ComboBox:
+        controls_.push_back(std::make_unique<TComboBox>(*this, row));
+        break;
+    }
+  }
+  window.end();
+
+  // FLTK moves the focus in child order: put focusable controls in tab order.
+  std::vector<const TControlDef*> tabbed;
+  for (const TControlDef& row : def.Controls) {
+    if (row.TabOrder >= 0) tabbed.push_back(&row);
+  }
+  std::stable_sort(tabbed.begin(), tabbed.end(),
+                   [](const TControlDef* a, const TControlDef* b) { return a->TabOrder < b->TabOrder; });
+  for (const TControlDef* row : tabbed) window.add(FindControl(row->Name)->Native()->Widget);
+
+  // Controls without a hint of their own show the form's.
+  if (showHint_ && !hint_.empty()) {
+    Fl_Tooltip::enable(1);
+    window.tooltip(hint_.c_str());
+    for (const auto& control : controls_) {
+      control->Native()->Widget->tooltip(control->Hint.empty() ? hint_.c_str() : control->Hint.c_str());
+    }
+  }
+}
+
+TForm::~TForm() = default;
+
+std::string TForm::Caption() const { return native_->Window->label() ? native_->Window->label() : ""; }
+
+int TForm::ClientWidth() const { return native_->Window->w(); }
+int TForm::ClientHeight() const { return native_->Window->h(); }
+
+int TForm::Width() const {
+  const auto e = FrameExtents(*native_->Window);
+  return native_->Window->w() + static_cast<int>(e[0] + e[1]);
+}
+
+int TForm::Height() const {
+  const auto e = FrameExtents(*native_->Window);
+  return native_->Window->h() + static_cast<int>(e[2] + e[3]);
+}
+
+int TForm::Left() const { return native_->Window->x() - static_cast<int>(FrameExtents(*native_->Window)[0]); }
+int TForm::Top() const { return native_->Window->y() - static_cast<int>(FrameExtents(*native_->Window)[2]); }
+
+void TForm::Show() {
+  FormWindow& window = *native_->Window;
+  if (!native_->Shown && def_.Position == TPosition::ScreenCenter) {
+    int sx = 0, sy = 0, sw = 0, sh = 0;
+    Fl::screen_xywh(sx, sy, sw, sh, 0);
+    window.position(sx + (sw - window.w()) / 2, sy + (sh - window.h()) / 2);
+  }
+  window.show();
+  if (!native_->Shown) SetFrameFunctions(window, def_.BorderStyle, def_.BorderIcons);
+  native_->Shown = true;
+}
+
+bool TForm::Visible() const { return native_->Window->shown() && native_->Window->visible(); }
+
+void TForm::Close() {
+  native_->Window->hide();
+  if (ActiveWindow() == native_->Window.get()) ActivateWindow(nullptr);
+  if (OnClose) OnClose(this);
+  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+TControl* TForm::ActiveControl() const {
+  TNativeControl* native = NativeOf(Fl::focus());
+  return native != nullptr && &native->Control->Parent() == this ? native->Control : nullptr;
+}

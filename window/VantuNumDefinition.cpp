@@ -1,0 +1,67 @@
+// The main window as designed at 96 pixels per inch: a fixed 411 x 159 client
+// area in light grey, the number field and the list of maxima on top, the reading
+// in large red letters below, and a one-line help at the foot.
+#include "window/VantuNumDefinition.h"
+
+#include <array>
+
+#include "window/MainIcon.h"
+#include <string_view>
+
+namespace {
+
+constexpr TColor kFormColor = 16316664;  // 248, 248, 248
+
+const std::array<std::string_view, 5> kMaxima = {"9", "99", "999", "9999", "99999"};
+
+TFont Tahoma(int height, TColor color, bool underline = false) { return TFont{"Tahoma", height, color, underline}; }
+
+}  // namespace
+
+const TFormDef& VantuNumsFormDefinition() {
+  // Rows in creation order, which is also the stacking order.
+  static const std::array<TControlDef, 7> controls = {{
+      {.Name = "ResultLbl", .Class = TControlClass::Label, .Left = 133, .Top = 104, .Width = 28, .Height = 23,
+       .Text = "----", .Font = Tahoma(19, clRed)},
+      {.Name = "Label2", .Class = TControlClass::Label, .Left = 236, .Top = 16, .Width = 155, .Height = 16,
+       .Text = "Maximum Random Number", .Font = Tahoma(13, clGray, true)},
+      {.Name = "Label3", .Class = TControlClass::Label, .Left = 40, .Top = 16, .Width = 118, .Height = 16,
+       .Text = "Number to Translate", .Font = Tahoma(13, clGray, true)},
+      {.Name = "Label1", .Class = TControlClass::Label, .Left = 141, .Top = 86, .Width = 114, .Height = 16,
+       .Text = "Nihongo Translation", .Font = Tahoma(13, clGray, true)},
+      {.Name = "Label4", .Class = TControlClass::Label, .Left = 57, .Top = 148, .Width = 288, .Height = 11,
+       .Text = "Use Enter to generate next random number or translate current number",
+       .Font = TFont{"Small Fonts", 9, clGray, false}},
+      {.Name = "NumEB", .Class = TControlClass::Edit, .Left = 44, .Top = 36, .Width = 105, .Height = 35,
+       .Text = "", .Font = Tahoma(24, clRed), .AutoSelect = false, .TabOrder = 0, .OnKeyPress = "NumEBKeyPress"},
+      {.Name = "MaxRandCB", .Class = TControlClass::ComboBox, .Left = 265, .Top = 38, .Width = 85, .Height = 21,
+       .Text = "", .Font = Tahoma(11, clMaroon), .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13,
+       .TabOrder = 1},
+  }};
+
+  static const TFormDef definition = {
+      .Name = "VantuNumsForm",
+      .Caption = "Vantu - Numbers",
+      .ClientWidth = 411,
+      .ClientHeight = 159,
+      .BorderStyle = TBorderStyle::Single,
+      .BorderIcons = biSystemMenu | biMinimize,
+      .Position = TPosition::ScreenCenter,
+      .Left = 0,
+      .Top = 0,
+      .Color = kFormColor,
+      .Font = Tahoma(11, clWindowText),
+      .Ctl3D = false,
+      .KeyPreview = true,
+      .ShowHint = true,
+      .Hint = "Use Enter to generate next random number or translate current number",
+      .PixelsPerInch = 96,
+      .TextHeight = 13,
+      .Icon = &MainIcon32(),
+      .OnCreate = "FormCreate",
+      .OnActivate = "FormActivate",
+      .OnKeyPress = "FormKeyPress",
+      .Controls = controls,
+  };
+  return definition;
+}
