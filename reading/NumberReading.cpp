@@ -1,8 +1,10 @@
-// The word tables and the place-by-place walk behind ReadNumberText; it does no arithmetic on the value beyond the range check.
+// The word tables and the place-by-place walk behind ReadNumberText; it reads characters and never converts the text to an integer.
 #include "reading/NumberReading.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -26,89 +28,95 @@ constexpr std::string_view TensJoiner = "-";            // multiplier to "juu"
 constexpr std::string_view Ten = "juu";                 // the tens place
 constexpr std::string_view TenThousandSuffix = "-man";  // after the ten-thousands multiplier
 
-constexpr unsigned LargestReadable = 99999;
 constexpr std::size_t PlaceCount = 5;  // units, tens, hundreds, thousands, ten-thousands
 
-struct ParsedText {
-    Kind kind;       // Reading when the text is a decimal value up to LargestReadable
-    unsigned value;  // meaningful only when kind is Reading
-};
+// The longest word each place can give, and so the longest reading: every place's
+// longest word with a separator between each two.
+constexpr std::size_t Longest(const std::array<std::string_view, 9>& names) {
+    std::size_t longest = 0;
+    for (std::string_view name : names) longest = std::max(longest, name.size());
+    return longest;
+}
+constexpr std::size_t LongestReading =
+    Longest(DigitNames) +                                   // units
+    Longest(DigitNames) + TensJoiner.size() + Ten.size() +  // tens
+    Longest(HundredNames) +                                 // hundreds
+    Longest(ThousandNames) +                                // thousands
+    Longest(DigitNames) + TenThousandSuffix.size() +        // ten-thousands
+    (PlaceCount - 1) * WordSeparator.size();
 
-// Accepts leading blanks, at most one plus sign, then decimal digits to the end of the
-// text. A minus sign, hexadecimal forms and every other character make it not a number.
-// The value stops being accumulated once it passes LargestReadable, so any number of
-// digits is judged too large without overflow; the rest of the text is still checked.
-ParsedText ParseDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && text[i] == '+') ++i;
-    if (i == text.size()) return {Kind::NotANumber, 0};
-
-    unsigned value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '0' || c > '9') return {Kind::NotANumber, 0};
-        if (value <= LargestReadable) value = value * 10 + static_cast<unsigned>(c - '0');
+bool AllDigits(std::string_view text) {
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
     }
-    if (value > LargestReadable) return {Kind::TooLarge, 0};
-    return {Kind::Reading, value};
+    return true;
 }
 
-// The word a digit gives in one place: up to three pieces written back to back.
-using Word = std::array<std::string_view, 3>;
-
-// The word for `digit` (1 to 9) in `place` (1 = units ... 5 = ten-thousands).
-Word WordFor(std::size_t place, unsigned digit) {
-    const std::size_t index = digit - 1;
-    switch (place) {
-        case 1: return {DigitNames[index]};
-        case 2:
-            // Ten itself reads "juu", never "ichi-juu".
-            if (digit == 1) return {Ten};
-            return {DigitNames[index], TensJoiner, Ten};
-        case 3: return {HundredNames[index]};
-        case 4: return {ThousandNames[index]};
-        default:
-            // Ten thousand keeps its multiplier: "ichi-man".
-            return {DigitNames[index], TenThousandSuffix};
-    }
-}
-
-// Reads a text whose value is 1 to 99999, place by place. The character at index i of a
-// text of length L stands in place L - i, so the right-most one is the units. Each digit
-// 1 to 9 gives one word; every other character (a 0, a leading blank or sign) gives none
-// but still holds its place. Places above the ten-thousands give nothing, so the walk
-// starts at the first character that can stand in place 5.
-std::string ReadPlaces(std::string_view text) {
-    std::array<Word, PlaceCount> words;
-    std::size_t wordCount = 0;
+// Reads the significant digits of a value from 1 to 99999 place by place, or refuses
+// them as not a number at the first character that is not a digit. The digit at index i
+// of L digits stands in place L - i, so the right-most one is the units. Each digit 1 to
+// 9 gives one word; a 0 gives none but still holds its place.
+ReadingOutcome ReadPlaces(std::string_view digits) {
+    // The reading is written on the stack and becomes a string once, at its exact length.
+    std::array<char, LongestReading> reading;
     std::size_t length = 0;
-    const std::size_t first = text.size() > PlaceCount ? text.size() - PlaceCount : 0;
-    for (std::size_t i = first; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c < '1' || c > '9') continue;
-        const Word word = WordFor(text.size() - i, static_cast<unsigned>(c - '0'));
-        for (std::string_view piece : word) length += piece.size();
-        words[wordCount++] = word;
-    }
-    // A value of at least 1 has at least one word.
-    length += (wordCount - 1) * WordSeparator.size();
+    const auto append = [&reading, &length](std::string_view piece) {
+        std::memcpy(reading.data() + length, piece.data(), piece.size());
+        length += piece.size();
+    };
 
-    // The length is known, so the reading is allocated once.
-    std::string reading;
-    reading.reserve(length);
-    for (std::size_t w = 0; w < wordCount; ++w) {
-        if (w != 0) reading += WordSeparator;
-        for (std::string_view piece : words[w]) reading += piece;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const char c = digits[i];
+        if (c < '0' || c > '9') return {Kind::NotANumber, {}};
+        if (c == '0') continue;
+        const std::size_t index = static_cast<std::size_t>(c - '1');  // DigitNames[index] names c
+        if (length != 0) append(WordSeparator);
+        switch (digits.size() - i) {
+            case 1:
+                append(DigitNames[index]);
+                break;
+            case 2:
+                // Ten itself reads "juu", never "ichi-juu".
+                if (c != '1') {
+                    append(DigitNames[index]);
+                    append(TensJoiner);
+                }
+                append(Ten);
+                break;
+            case 3:
+                append(HundredNames[index]);
+                break;
+            case 4:
+                append(ThousandNames[index]);
+                break;
+            default:
+                // Place 5, the highest a value up to 99999 has. Ten thousand keeps its
+                // multiplier: "ichi-man".
+                append(DigitNames[index]);
+                append(TenThousandSuffix);
+                break;
+        }
     }
-    return reading;
+    return {Kind::Reading, std::string(reading.data(), length)};
 }
 
 }  // namespace
 
+// Leading blanks, a plus sign and leading zeros stand left of the significant digits and
+// would give no word in the walk, so they are passed over before it. A value is above
+// 99999 exactly when more than five digits remain after its leading zeros, so any number
+// of digits is judged without converting them to an integer.
 ReadingOutcome ReadNumberText(std::string_view numberText) {
-    const ParsedText parsed = ParseDecimal(numberText);
-    if (parsed.kind != Kind::Reading) return {parsed.kind, {}};
-    if (parsed.value == 0) return {Kind::Reading, std::string(ZeroReading)};
-    return {Kind::Reading, ReadPlaces(numberText)};
+    std::size_t i = 0;
+    while (i < numberText.size() && numberText[i] == ' ') ++i;
+    if (i < numberText.size() && numberText[i] == '+') ++i;
+    if (i == numberText.size()) return {Kind::NotANumber, {}};  // no digits at all
+
+    while (i < numberText.size() && numberText[i] == '0') ++i;
+    const std::string_view digits = numberText.substr(i);
+    if (digits.size() > PlaceCount) {
+        return {AllDigits(digits) ? Kind::TooLarge : Kind::NotANumber, {}};
+    }
+    if (digits.empty()) return {Kind::Reading, std::string(ZeroReading)};
+    return ReadPlaces(digits);
 }

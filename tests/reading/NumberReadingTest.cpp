@@ -265,6 +265,12 @@ TEST(ReadNumberTextTest, NotANumber) {
         {"-100000", Kind::NotANumber},
         {"-2147483648", Kind::NotANumber},
         {"5-", Kind::NotANumber},
+        // a bad character right after leading zeros, or among them
+        {"0 ", Kind::NotANumber},
+        {"000 ", Kind::NotANumber},
+        {"00x", Kind::NotANumber},
+        {"0a0", Kind::NotANumber},
+        {" 0 12", Kind::NotANumber},
         // hexadecimal forms, including those whose digits are all decimal
         {"$1F", Kind::NotANumber},
         {"0x1F", Kind::NotANumber},
