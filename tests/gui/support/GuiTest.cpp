@@ -1,0 +1,154 @@
+#include "tests/gui/support/GuiTest.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/XKBlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+
+#include "forms/fltk/FltkNative.h"
+
+namespace GuiTest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void FakeKey(KeySym key, bool down) {
+  const KeyCode code = XKeysymToKeycode(fl_display, key);
+  XTestFakeKeyEvent(fl_display, code, down ? True : False, CurrentTime);
+}
+
+}  // namespace
+
+bool PumpUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  const auto start = Clock::now();
+  while (!done()) {
+    if (SecondsSince(start) > timeoutSeconds) return done();
+    Fl::wait(0.02);
+  }
+  return true;
+}
+
+void PumpFor(double seconds) {
+  const auto start = Clock::now();
+  while (SecondsSince(start) < seconds) Fl::wait(0.02);
+}
+
+Window WindowOf(const TForm& form) { return fl_xid(form.Native()->Window.get()); }
+
+bool WaitUntilFocused(const TForm& form, double timeoutSeconds) {
+  return PumpUntil(
+      [&form] {
+        if (!form.Visible()) return false;
+        Window focus = 0;
+        int revert = 0;
+        XGetInputFocus(fl_display, &focus, &revert);
+        return focus == WindowOf(form) && Fl::focus() != nullptr;
+      },
+      timeoutSeconds);
+}
+
+void PressKey(KeySym key, bool shift, bool control) {
+  if (shift) FakeKey(XK_Shift_L, true);
+  if (control) FakeKey(XK_Control_L, true);
+  FakeKey(key, true);
+  FakeKey(key, false);
+  if (control) FakeKey(XK_Control_L, false);
+  if (shift) FakeKey(XK_Shift_L, false);
+  XFlush(fl_display);
+}
+
+void PressKeyAndPump(KeySym key, bool shift, bool control) {
+  PressKey(key, shift, control);
+  // A round trip to the server, then let the toolkit handle what it queued.
+  XSync(fl_display, False);
+  PumpFor(0.05);
+  XSync(fl_display, False);
+  PumpFor(0.05);
+}
+
+void TypeText(std::string_view text) {
+  for (const char c : text) {
+    KeySym key = NoSymbol;
+    switch (c) {
+      case ' ': key = XK_space; break;
+      case '-': key = XK_minus; break;
+      case '+': key = XK_plus; break;
+      case '.': key = XK_period; break;
+      case ',': key = XK_comma; break;
+      case '$': key = XK_dollar; break;
+      default: key = static_cast<KeySym>(static_cast<unsigned char>(c)); break;
+    }
+    // Shifted when the key's unshifted symbol is another one (capitals, '+', '$').
+    const KeyCode code = XKeysymToKeycode(fl_display, key);
+    const bool shift = XkbKeycodeToKeysym(fl_display, code, 0, 0) != key;
+    PressKeyAndPump(key, shift);
+  }
+}
+
+BoxWatcher::BoxWatcher(KeySym closeWith) : closeWith_(closeWith) { Fl::add_check(Poll, this); }
+
+BoxWatcher::~BoxWatcher() { Fl::remove_check(Poll, this); }
+
+void BoxWatcher::Poll(void* self) {
+  auto* watcher = static_cast<BoxWatcher*>(self);
+  Fl_Window* box = Fl::modal();
+  if (box == nullptr || box == watcher->lastBox_ || !box->visible()) return;
+  // Wait until the box holds the focus, so the closing key goes to it.
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  if (focus != fl_xid(box)) return;
+  watcher->lastBox_ = box;
+  SeenBox seen;
+  seen.Title = box->label() != nullptr ? box->label() : "";
+  for (int i = 0; i < box->children(); ++i) {
+    const char* label = box->child(i)->label();
+    if (label != nullptr && std::string(label) != "OK") seen.Text = label;
+  }
+  seen.Modal = box->modal() != 0;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_xywh(sx, sy, sw, sh, 0);
+  seen.ScreenCentreDx = (box->x() + box->w() / 2) - (sx + sw / 2);
+  seen.ScreenCentreDy = (box->y() + box->h() / 2) - (sy + sh / 2);
+  watcher->seen_.push_back(seen);
+  PressKey(watcher->closeWith_);
+}
+
+unsigned long PixelAt(Window window, int x, int y) {
+  XImage* image = XGetImage(fl_display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return 0;
+  const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+  XDestroyImage(image);
+  return pixel;
+}
+
+int CountRedPixels(Window window, int x, int y, int w, int h) {
+  XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
+                            ZPixmap);
+  if (image == nullptr) return 0;
+  int count = 0;
+  for (int py = 0; py < h; ++py) {
+    for (int px = 0; px < w; ++px) {
+      const unsigned long pixel = XGetPixel(image, px, py);
+      const int red = static_cast<int>((pixel >> 16) & 0xFF);
+      const int green = static_cast<int>((pixel >> 8) & 0xFF);
+      const int blue = static_cast<int>(pixel & 0xFF);
+      if (red > 180 && green < 120 && blue < 120) ++count;
+    }
+  }
+  XDestroyImage(image);
+  return count;
+}
+
+}  // namespace GuiTest

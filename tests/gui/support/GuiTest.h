@@ -1,0 +1,65 @@
+// Helpers for GUI tests: synthetic key presses through the X server (XTest), and
+// running the message loop until something has happened. No toolkit is mocked:
+// the keys travel through the X server to whichever window has the focus.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Form.h"
+
+namespace GuiTest {
+
+// Runs the message loop until done() holds or the time runs out; returns done().
+bool PumpUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
+// Runs the message loop for a while (to let something that should NOT happen show).
+void PumpFor(double seconds);
+
+// The X window behind a form (its client area).
+Window WindowOf(const TForm& form);
+// Waits until the window manager has put the form on screen and given it the focus.
+bool WaitUntilFocused(const TForm& form, double timeoutSeconds = 10.0);
+
+// Presses and releases one key, with Shift/Control held as given.
+void PressKey(KeySym key, bool shift = false, bool control = false);
+// Types the text key by key (ASCII letters, digits, punctuation, blanks).
+void TypeText(std::string_view text);
+// Presses a key and runs the loop until the server has delivered it.
+void PressKeyAndPump(KeySym key, bool shift = false, bool control = false);
+
+// A message box seen while it was open.
+struct SeenBox {
+  std::string Title;
+  std::string Text;
+  bool Modal = false;
+  int ScreenCentreDx = 0;  // box centre minus screen centre, in pixels
+  int ScreenCentreDy = 0;
+};
+
+// While alive, watches for message boxes: each one that opens is recorded and
+// then closed by pressing the given key (Enter unless said otherwise).
+class BoxWatcher {
+ public:
+  explicit BoxWatcher(KeySym closeWith = 0xff0d /* XK_Return */);
+  ~BoxWatcher();
+  BoxWatcher(const BoxWatcher&) = delete;
+  BoxWatcher& operator=(const BoxWatcher&) = delete;
+  const std::vector<SeenBox>& Seen() const { return seen_; }
+
+ private:
+  static void Poll(void* self);
+  KeySym closeWith_;
+  std::vector<SeenBox> seen_;
+  void* lastBox_ = nullptr;
+};
+
+// Reads the screen: the colour of one pixel of a window, as 0xRRGGBB.
+unsigned long PixelAt(Window window, int x, int y);
+// Counts the pixels in a rectangle of a window whose colour is close to red.
+int CountRedPixels(Window window, int x, int y, int w, int h);
+
+}  // namespace GuiTest
