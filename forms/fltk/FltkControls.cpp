@@ -87,8 +87,10 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
     const int baseline = y() + fl_height() - fl_descent();
     fl_draw(text.data(), static_cast<int>(text.size()), x(), baseline);
     if (font.Underline && !text.empty()) {
+      // One pixel thick at the designed sizes, thicker as the font is scaled up.
       const int width = static_cast<int>(fl_width(text.data(), static_cast<int>(text.size())));
-      fl_line(x(), baseline + 1, x() + width - 1, baseline + 1);
+      const int thickness = std::max(1, font.Height / 13);
+      fl_rectf(x(), baseline + 1, width, thickness);
     }
   }
 

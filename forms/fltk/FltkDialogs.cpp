@@ -10,6 +10,7 @@
 #include "forms/Application.h"
 #include "forms/Controls.h"
 #include "forms/Dialogs.h"
+#include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -38,22 +39,25 @@ class MessageText : public Fl_Widget {
 
 void ShowMessage(std::string_view text) {
   fl_open_display();
-  const TFont font{"Tahoma", 11, clWindowText, false};
+  // Sizes as designed at 96 pixels per inch, scaled to the screen.
+  const int ppi = ScreenPixelsPerInch();
+  const auto scale = [ppi](int value) { return MulDiv(value, ppi, 96); };
+  const TFont font{"Tahoma", scale(11), clWindowText, false};
   const TCanvas canvas(font);
   const std::string message(text);
 
-  constexpr int kMargin = 12, kButtonWidth = 75, kButtonHeight = 23, kGap = 14;
+  const int margin = scale(12), buttonWidth = scale(75), buttonHeight = scale(23), gap = scale(14);
   const int textWidth = canvas.TextWidth(message);
   const int textHeight = canvas.TextHeight();
-  const int width = std::max({textWidth + 2 * kMargin, kButtonWidth + 2 * kMargin, 150});
-  const int height = kMargin + textHeight + kGap + kButtonHeight + kMargin;
+  const int width = std::max({textWidth + 2 * margin, buttonWidth + 2 * margin, scale(150)});
+  const int height = margin + textHeight + gap + buttonHeight + margin;
 
   const std::string title = Application != nullptr ? Application->Title() : std::string();
   Fl_Window box(width, height);
   box.copy_label(title.c_str());
   box.begin();
-  MessageText label(kMargin, kMargin, width - 2 * kMargin, textHeight, message, font);
-  Fl_Return_Button ok((width - kButtonWidth) / 2, height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight, "OK");
+  MessageText label(margin, margin, width - 2 * margin, textHeight, message, font);
+  Fl_Return_Button ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth, buttonHeight, "OK");
   ok.labelfont(FltkFont(font));
   ok.labelsize(FltkFontSize(font));
   ok.callback([](Fl_Widget* button, void*) { button->window()->hide(); });

@@ -17,14 +17,30 @@ namespace {
 struct StandIn {
   const char* family;
   const char* file;
-  bool bitmap;  // a bitmap-only font, which fontconfig's default rules reject
+  // For a bitmap-only font (which fontconfig's default rules reject): the one
+  // character height its pictures are drawn for; 0 for a scalable font.
+  int bitmapHeight;
 };
 
 constexpr StandIn kStandIns[] = {
-    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf", false},
-    {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf", false},
-    {"Small Fonts", "/usr/share/wine/fonts/small_fonts.ttf", true},
+    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf", 0},
+    {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf", 0},
+    {"Small Fonts", "/usr/share/wine/fonts/small_fonts.ttf", 9},
 };
+
+// A bitmap font cannot be drawn at other heights (on a scaled screen): the
+// scalable family beside it stands in there.
+constexpr const char* kScalableStandIn = "Tahoma";
+
+const std::string& FamilyFor(const TFont& font) {
+  static const std::string scalable = kScalableStandIn;
+  for (const StandIn& standIn : kStandIns) {
+    if (standIn.bitmapHeight != 0 && font.Name == standIn.family && font.Height != standIn.bitmapHeight) {
+      return scalable;
+    }
+  }
+  return font.Name;
+}
 
 bool HasFamily(const char* family) {
   FcPattern* pattern = FcPatternCreate();
@@ -58,7 +74,7 @@ void RegisterFormFonts() {
     if (present[standIn.family]) continue;
     std::error_code error;
     if (!std::filesystem::is_regular_file(standIn.file, error)) continue;
-    if (standIn.bitmap) AcceptBitmapFamily(standIn.family);
+    if (standIn.bitmapHeight != 0) AcceptBitmapFamily(standIn.family);
     FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(standIn.file));
   }
 }
@@ -67,12 +83,13 @@ Fl_Font FltkFont(const TFont& font) {
   // FLTK keeps the name pointers it is given: the names live in a deque.
   static std::deque<std::string> names;
   static std::map<std::string, Fl_Font, std::less<>> indices;
-  const auto it = indices.find(font.Name);
+  const std::string& family = FamilyFor(font);
+  const auto it = indices.find(family);
   if (it != indices.end()) return it->second;
   const auto index = static_cast<Fl_Font>(FL_FREE_FONT + static_cast<int>(indices.size()));
-  names.push_back(" " + font.Name);  // leading blank: regular weight, upright
+  names.push_back(" " + family);  // leading blank: regular weight, upright
   Fl::set_font(index, names.back().c_str());
-  indices.emplace(font.Name, index);
+  indices.emplace(family, index);
   return index;
 }
 

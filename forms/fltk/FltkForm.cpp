@@ -10,6 +10,7 @@
 
 #include "forms/Application.h"
 #include "forms/Form.h"
+#include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -82,18 +83,34 @@ int FormWindow::handle(int event) {
   return Fl_Double_Window::handle(event);
 }
 
+namespace {
+
+// Scales a designed size to the screen, as the form was designed at another resolution.
+struct Scaler {
+  int screen, design;
+  int operator()(int value) const { return MulDiv(value, screen, design); }
+  TFont operator()(TFont font) const {
+    font.Height = (*this)(font.Height);
+    return font;
+  }
+};
+
+}  // namespace
+
 TForm::TForm(const TFormDef& def)
     : def_(def),
       name_(def.Name),
       color_(def.Color),
-      font_(def.Font),
+      font_(Scaler{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font)),
       ctl3d_(def.Ctl3D),
       hint_(def.Hint),
       showHint_(def.ShowHint),
       native_(std::make_unique<TNativeForm>()) {
   KeyPreview = def.KeyPreview;
   fl_open_display();
-  native_->Window = std::make_unique<FormWindow>(*this, def.ClientWidth, def.ClientHeight);
+  const Scaler scale{ScreenPixelsPerInch(), def.PixelsPerInch};
+  const int clientWidth = scale(def.ClientWidth), clientHeight = scale(def.ClientHeight);
+  native_->Window = std::make_unique<FormWindow>(*this, clientWidth, clientHeight);
   FormWindow& window = *native_->Window;
   window.copy_label(std::string(def.Caption).c_str());
   window.color(FltkColor(def.Color));
@@ -105,11 +122,18 @@ TForm::TForm(const TFormDef& def)
     window.icon(&picture);
   }
   if (def.BorderStyle == TBorderStyle::Single) {
-    window.size_range(def.ClientWidth, def.ClientHeight, def.ClientWidth, def.ClientHeight);
+    window.size_range(clientWidth, clientHeight, clientWidth, clientHeight);
   }
 
   window.begin();
-  for (const TControlDef& row : def.Controls) {
+  for (const TControlDef& designed : def.Controls) {
+    TControlDef row = designed;
+    row.Left = scale(designed.Left);
+    row.Top = scale(designed.Top);
+    row.Width = scale(designed.Width);
+    row.Height = scale(designed.Height);
+    row.ItemHeight = scale(designed.ItemHeight);
+    row.Font = scale(designed.Font);
     switch (row.Class) {
       case TControlClass::Label:
         controls_.push_back(std::make_unique<TLabel>(*this, row));
