@@ -311,11 +311,15 @@ TEST(ReadNumberTextTest, TooLarge) {
 }
 
 TEST(ReadNumberTextTest, TooLargeHoweverManyDigits) {
-    for (std::size_t zeros = 5; zeros <= 80; ++zeros) {
-        ExpectRefusal("1" + std::string(zeros, '0'), Kind::TooLarge);
-        ExpectRefusal(std::string(zeros + 1, '9'), Kind::TooLarge);
+    for (std::size_t digits = 6; digits <= 80; ++digits) {
+        std::string oneAndZeros(digits, '0');  // 100000, 1000000, ...
+        oneAndZeros.front() = '1';
+        ExpectRefusal(oneAndZeros, Kind::TooLarge);
+        ExpectRefusal(std::string(digits, '9'), Kind::TooLarge);
         // Digits beyond the fifth place must count even when the last five read something.
-        ExpectRefusal("1" + std::string(zeros - 4, '0') + "2345", Kind::TooLarge);
+        std::string endingInAReading = oneAndZeros;
+        endingInAReading.back() = '5';
+        ExpectRefusal(endingInAReading, Kind::TooLarge);
     }
 }
 
