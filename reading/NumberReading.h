@@ -1,4 +1,4 @@
-// Reads the text of a whole number from 0 to 99999 aloud in Japanese romaji; knows nothing of windows or I/O.
+// Turns the text of a whole number from 0 to 99999 into its Japanese reading in romaji; knows nothing of windows or I/O.
 //
 // ReadNumberText() turns the text that stands in the number field into its reading
 // ("12345" reads "ichi-man ni-sen san-byaku yon-juu go") or into one of two refusals.
