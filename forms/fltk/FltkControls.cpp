@@ -81,10 +81,10 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
     const TFont& font = label_.Font();
     fl_color(FltkColor(label_.Parent().Color()));
     fl_rectf(x(), y(), w(), h());
-    fl_font(FltkFont(font), FltkFontSize(font));
+    SelectFont(font);
     fl_color(FltkColor(font.Color));
     const std::string& text = label_.Caption();
-    const int baseline = y() + fl_height() - fl_descent();
+    const int baseline = y() + FontAscent();
     fl_draw(text.data(), static_cast<int>(text.size()), x(), baseline);
     if (font.Underline && !text.empty()) {
       // One pixel thick at the designed sizes, thicker as the font is scaled up.
@@ -196,15 +196,13 @@ void RedrawForm(TControl& control) {
 // ---- TCanvas ----
 
 int TCanvas::TextWidth(std::string_view text) const {
-  fl_open_display();
-  fl_font(FltkFont(font_), FltkFontSize(font_));
+  SelectFont(font_);
   return static_cast<int>(fl_width(text.data(), static_cast<int>(text.size())));
 }
 
 int TCanvas::TextHeight() const {
-  fl_open_display();
-  fl_font(FltkFont(font_), FltkFontSize(font_));
-  return fl_height();
+  SelectFont(font_);
+  return FontAscent() + FontDescent();
 }
 
 // ---- TControl ----
@@ -235,9 +233,11 @@ void TControl::SetFocus() {
 
 // ---- TLabel ----
 
-TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def), caption_(def.Text) {
+TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
   auto* widget = new LabelWidget(*this, def);
   native_ = &widget->native;
+  // Like every caption change, the defined caption sizes the label to its text.
+  SetCaption(def.Text);
 }
 
 void TLabel::SetCaption(std::string_view caption) {

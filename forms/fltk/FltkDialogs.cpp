@@ -25,9 +25,9 @@ class MessageText : public Fl_Widget {
     labeltype(FL_NO_LABEL);
   }
   void draw() override {
-    fl_font(FltkFont(font_), FltkFontSize(font_));
+    SelectFont(font_);
     fl_color(FltkColor(font_.Color));
-    fl_draw(text_.data(), static_cast<int>(text_.size()), x(), y() + fl_height() - fl_descent());
+    fl_draw(text_.data(), static_cast<int>(text_.size()), x(), y() + FontAscent());
   }
 
  private:

@@ -3,14 +3,23 @@
 // made available to this process only, and fontconfig substitutes a close sans
 // font when neither is there.
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xft/Xft.h>
+#include <freetype/tttables.h>
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <map>
 #include <string>
 
 #include "forms/fltk/FltkNative.h"
+
+// The Xft font of FLTK's current fl_font(); exported by the library, declared
+// only for its own sources.
+extern void* fl_xftfont;
 
 namespace {
 
@@ -99,3 +108,40 @@ Fl_Color FltkColor(TColor color) {
   return fl_rgb_color(static_cast<uchar>(RedOf(color)), static_cast<uchar>(GreenOf(color)),
                       static_cast<uchar>(BlueOf(color)));
 }
+
+void SelectFont(const TFont& font) {
+  fl_open_display();
+  fl_font(FltkFont(font), FltkFontSize(font));
+}
+
+namespace {
+
+struct LineMetrics {
+  int ascent, descent;
+};
+
+// The selected font's line metrics. Windows sizes a line of text by the font's
+// usWinAscent and usWinDescent (the label heights of a form depend on it), while
+// Xft reports the often smaller hhea values; so the OS/2 table is read where the
+// font has one.
+LineMetrics SelectedFontMetrics() {
+  auto* font = static_cast<XftFont*>(fl_xftfont);
+  if (font == nullptr) return {fl_height() - fl_descent(), fl_descent()};
+  LineMetrics metrics{font->ascent, font->descent};
+  if (FT_Face face = XftLockFace(font)) {
+    const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (os2 != nullptr && os2->version != 0xFFFF && face->units_per_EM != 0 && face->size != nullptr) {
+      const double pixelsPerUnit = static_cast<double>(face->size->metrics.y_ppem) / face->units_per_EM;
+      metrics.ascent = static_cast<int>(std::lround(os2->usWinAscent * pixelsPerUnit));
+      metrics.descent = static_cast<int>(std::lround(os2->usWinDescent * pixelsPerUnit));
+    }
+    XftUnlockFace(font);
+  }
+  return metrics;
+}
+
+}  // namespace
+
+int FontAscent() { return SelectedFontMetrics().ascent; }
+
+int FontDescent() { return SelectedFontMetrics().descent; }

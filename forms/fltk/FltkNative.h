@@ -39,6 +39,12 @@ struct TNativeForm {
 Fl_Font FltkFont(const TFont& font);
 int FltkFontSize(const TFont& font);
 Fl_Color FltkColor(TColor color);
+// Selects the font for drawing and measuring, as fl_font does.
+void SelectFont(const TFont& font);
+// The selected font's ascent and descent as the font itself gives them: a line of
+// text is ascent + descent high and its baseline lies ascent below its top.
+int FontAscent();
+int FontDescent();
 // Makes the fonts that forms name available when the system lacks them.
 void RegisterFormFonts();
 
