@@ -12,9 +12,9 @@ std::size_t allocationCount = 0;  // the benchmark is single-threaded
 std::size_t AllocationCount() { return allocationCount; }
 
 void* operator new(std::size_t size) {
-    ++allocationCount;
-    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-    throw std::bad_alloc();
+  ++allocationCount;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
 }
 
 void operator delete(void* block) noexcept { std::free(block); }

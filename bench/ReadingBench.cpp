@@ -1,11 +1,12 @@
-// Measures ReadNumberText over every number text 0 to 99999 beside the floor of copying precomputed readings; it does not check readings.
+// Measures ReadNumberText over every number text 0 to 99999 beside the floor of copying precomputed readings; it does
+// not check readings.
 //
 // Run with no arguments for Google Benchmark. Three other modes serve bench/run:
 //   --pass=read     one pass of ReadNumberText over all texts (for callgrind to count)
 //   --pass=copy     one pass of the floor over all readings (for callgrind to count)
 //   --allocations   heap allocations per reading for both, counted by the operator new of CountingNew.cpp
-#include "reading/NumberReading.h"
 #include "CountingNew.h"
+#include "reading/NumberReading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,24 +22,24 @@ constexpr int TextCount = 100000;
 
 // The texts "0" to "99999", prepared before anything is measured.
 const std::vector<std::string>& NumberTexts() {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> made;
-        made.reserve(TextCount);
-        for (int value = 0; value < TextCount; ++value) made.push_back(std::to_string(value));
-        return made;
-    }();
-    return texts;
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> made;
+    made.reserve(TextCount);
+    for (int value = 0; value < TextCount; ++value) made.push_back(std::to_string(value));
+    return made;
+  }();
+  return texts;
 }
 
 // The reading of every text, computed once, for the floor to hand out.
 const std::vector<std::string>& PrecomputedReadings() {
-    static const std::vector<std::string> readings = [] {
-        std::vector<std::string> made;
-        made.reserve(TextCount);
-        for (const std::string& text : NumberTexts()) made.push_back(ReadNumberText(text).text);
-        return made;
-    }();
-    return readings;
+  static const std::vector<std::string> readings = [] {
+    std::vector<std::string> made;
+    made.reserve(TextCount);
+    for (const std::string& text : NumberTexts()) made.push_back(ReadNumberText(text).text);
+    return made;
+  }();
+  return readings;
 }
 
 }  // namespace
@@ -46,38 +47,37 @@ const std::vector<std::string>& PrecomputedReadings() {
 // One pass of each case. Out of line and with plain names so that callgrind's
 // --toggle-collect can count exactly one pass, the destruction of each result included.
 [[gnu::noinline]] void ReadEveryText(const std::vector<std::string>& texts) {
-    for (const std::string& text : texts) {
-        ReadingOutcome outcome = ReadNumberText(text);
-        benchmark::DoNotOptimize(outcome);
-    }
+  for (const std::string& text : texts) {
+    ReadingOutcome outcome = ReadNumberText(text);
+    benchmark::DoNotOptimize(outcome);
+  }
 }
 
 [[gnu::noinline]] void CopyEveryReading(const std::vector<std::string>& readings) {
-    for (const std::string& reading : readings) {
-        std::string copy = reading;
-        benchmark::DoNotOptimize(copy);
-    }
+  for (const std::string& reading : readings) {
+    std::string copy = reading;
+    benchmark::DoNotOptimize(copy);
+  }
 }
 
 namespace {
 
 // Time per reading, derived from the whole-pass iterations.
 benchmark::Counter PerReading() {
-    return benchmark::Counter(TextCount, benchmark::Counter::kIsIterationInvariantRate |
-                                             benchmark::Counter::kInvert);
+  return benchmark::Counter(TextCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ReadNumberText(benchmark::State& state) {
-    const auto& texts = NumberTexts();
-    for (auto _ : state) ReadEveryText(texts);
-    state.counters["time_per_reading"] = PerReading();
+  const auto& texts = NumberTexts();
+  for (auto _ : state) ReadEveryText(texts);
+  state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadNumberText)->Unit(benchmark::kMillisecond);
 
 void BM_CopyPrecomputedReading(benchmark::State& state) {
-    const auto& readings = PrecomputedReadings();
-    for (auto _ : state) CopyEveryReading(readings);
-    state.counters["time_per_reading"] = PerReading();
+  const auto& readings = PrecomputedReadings();
+  for (auto _ : state) CopyEveryReading(readings);
+  state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_CopyPrecomputedReading)->Unit(benchmark::kMillisecond);
 
@@ -85,60 +85,59 @@ BENCHMARK(BM_CopyPrecomputedReading)->Unit(benchmark::kMillisecond);
 // needed. For comparison it also tells how many readings are too long for std::string's
 // in-place buffer, since only those need a heap block at all.
 void ReportAllocations() {
-    const auto& texts = NumberTexts();
-    const auto& readings = PrecomputedReadings();
+  const auto& texts = NumberTexts();
+  const auto& readings = PrecomputedReadings();
 
-    std::size_t before = AllocationCount();
-    ReadEveryText(texts);
-    const std::size_t readTotal = AllocationCount() - before;
+  std::size_t before = AllocationCount();
+  ReadEveryText(texts);
+  const std::size_t readTotal = AllocationCount() - before;
 
+  before = AllocationCount();
+  CopyEveryReading(readings);
+  const std::size_t copyTotal = AllocationCount() - before;
+
+  std::size_t readMost = 0;
+  for (const std::string& text : texts) {
     before = AllocationCount();
-    CopyEveryReading(readings);
-    const std::size_t copyTotal = AllocationCount() - before;
+    ReadingOutcome outcome = ReadNumberText(text);
+    benchmark::DoNotOptimize(outcome);
+    if (AllocationCount() - before > readMost) readMost = AllocationCount() - before;
+  }
 
-    std::size_t readMost = 0;
-    for (const std::string& text : texts) {
-        before = AllocationCount();
-        ReadingOutcome outcome = ReadNumberText(text);
-        benchmark::DoNotOptimize(outcome);
-        if (AllocationCount() - before > readMost) readMost = AllocationCount() - before;
-    }
+  const std::size_t inPlace = std::string().capacity();
+  std::size_t longer = 0;
+  for (const std::string& reading : readings) longer += reading.size() > inPlace ? 1 : 0;
 
-    const std::size_t inPlace = std::string().capacity();
-    std::size_t longer = 0;
-    for (const std::string& reading : readings) longer += reading.size() > inPlace ? 1 : 0;
-
-    std::printf("allocations per reading: ReadNumberText %.4f (at most %zu in one reading), "
-                "floor %.4f\n",
-                static_cast<double>(readTotal) / TextCount, readMost,
-                static_cast<double>(copyTotal) / TextCount);
-    std::printf("readings longer than std::string's in-place %zu characters: %zu of %d\n",
-                inPlace, longer, TextCount);
+  std::printf(
+      "allocations per reading: ReadNumberText %.4f (at most %zu in one reading), "
+      "floor %.4f\n",
+      static_cast<double>(readTotal) / TextCount, readMost, static_cast<double>(copyTotal) / TextCount);
+  std::printf("readings longer than std::string's in-place %zu characters: %zu of %d\n", inPlace, longer, TextCount);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2) {
-        const std::string_view mode = argv[1];
-        if (mode == "--pass=read") {
-            const auto& texts = NumberTexts();
-            ReadEveryText(texts);
-            return 0;
-        }
-        if (mode == "--pass=copy") {
-            const auto& readings = PrecomputedReadings();
-            CopyEveryReading(readings);
-            return 0;
-        }
-        if (mode == "--allocations") {
-            ReportAllocations();
-            return 0;
-        }
+  if (argc == 2) {
+    const std::string_view mode = argv[1];
+    if (mode == "--pass=read") {
+      const auto& texts = NumberTexts();
+      ReadEveryText(texts);
+      return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    if (mode == "--pass=copy") {
+      const auto& readings = PrecomputedReadings();
+      CopyEveryReading(readings);
+      return 0;
+    }
+    if (mode == "--allocations") {
+      ReportAllocations();
+      return 0;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }

@@ -43,12 +43,12 @@ struct TFormDef {
   int Left = 0, Top = 0;  // used only when Position is Designed
   TColor Color;
   TFont Font;
-  bool Ctl3D = true;      // off: edits and lists get flat, single-line borders
+  bool Ctl3D = true;  // off: edits and lists get flat, single-line borders
   bool KeyPreview = false;
   bool ShowHint = false;
   std::string_view Hint;
-  int PixelsPerInch = 96;  // the resolution the positions and sizes were designed at
-  int TextHeight = 13;     // height of the form font's text at that resolution
+  int PixelsPerInch = 96;       // the resolution the positions and sizes were designed at
+  int TextHeight = 13;          // height of the form font's text at that resolution
   const TIcon* Icon = nullptr;  // the window's icon, none when null
   // Names of the form's handlers, empty for none.
   std::string_view OnCreate, OnActivate, OnKeyPress;

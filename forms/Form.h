@@ -86,9 +86,7 @@ class TForm : public TObject {
   }
   template <class F>
   void Publish(std::string_view name, void (F::*method)(TObject*, char&)) {
-    keyHandlers_[std::string(name)] = [this, method](TObject* s, char& k) {
-      (static_cast<F*>(this)->*method)(s, k);
-    };
+    keyHandlers_[std::string(name)] = [this, method](TObject* s, char& k) { (static_cast<F*>(this)->*method)(s, k); };
   }
 
  private:

@@ -1,4 +1,5 @@
-// Turns the text of a whole number from 0 to 99999 into its Japanese reading in romaji; knows nothing of windows or I/O.
+// Turns the text of a whole number from 0 to 99999 into its Japanese reading in romaji; knows nothing of windows or
+// I/O.
 //
 // ReadNumberText() turns the text that stands in the number field into its reading
 // ("12345" reads "ichi-man ni-sen san-byaku yon-juu go") or into one of two refusals.
@@ -31,9 +32,9 @@
 #include <string_view>
 
 struct ReadingOutcome {
-    enum class Kind { Reading, NotANumber, TooLarge };
-    Kind kind;
-    std::string text;  // the reading when kind is Reading; empty for both refusals
+  enum class Kind { Reading, NotANumber, TooLarge };
+  Kind kind;
+  std::string text;  // the reading when kind is Reading; empty for both refusals
 };
 
 ReadingOutcome ReadNumberText(std::string_view numberText);

@@ -53,7 +53,8 @@ TIcon DrawMainIcon(int size) {
       const int red = inside == 0 ? 0 : (230 * (inside - white) + 255 * white) / inside;
       const int green = inside == 0 ? 0 : (255 * white) / inside;
       const int blue = inside == 0 ? 0 : (18 * (inside - white) + 255 * white) / inside;
-      std::uint8_t* pixel = &icon.Rgba[(static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(px)) * 4];
+      std::uint8_t* pixel =
+          &icon.Rgba[(static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(px)) * 4];
       pixel[0] = static_cast<std::uint8_t>(red);
       pixel[1] = static_cast<std::uint8_t>(green);
       pixel[2] = static_cast<std::uint8_t>(blue);

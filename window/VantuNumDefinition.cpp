@@ -4,9 +4,9 @@
 #include "window/VantuNumDefinition.h"
 
 #include <array>
+#include <string_view>
 
 #include "window/MainIcon.h"
-#include <string_view>
 
 namespace {
 
@@ -20,6 +20,8 @@ TFont Tahoma(int height, TColor color, bool underline = false) { return TFont{"T
 
 const TFormDef& VantuNumsFormDefinition() {
   // Rows in creation order, which is also the stacking order.
+  // One row per control, kept as a table.
+  // clang-format off
   static const std::array<TControlDef, 7> controls = {{
       {.Name = "ResultLbl", .Class = TControlClass::Label, .Left = 133, .Top = 104, .Width = 28, .Height = 23,
        .Text = "----", .Font = Tahoma(19, clRed)},
@@ -38,6 +40,7 @@ const TFormDef& VantuNumsFormDefinition() {
        .Text = "", .Font = Tahoma(11, clMaroon), .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13,
        .TabOrder = 1},
   }};
+  // clang-format on
 
   static const TFormDef definition = {
       .Name = "VantuNumsForm",

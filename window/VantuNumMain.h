@@ -9,13 +9,13 @@ class TVantuNumsForm : public TForm {
  public:
   TVantuNumsForm();
 
-  TLabel* ResultLbl = nullptr;      // the reading
-  TEdit* NumEB = nullptr;           // the number, drawn or typed
-  TComboBox* MaxRandCB = nullptr;   // the largest number a draw may give
-  TLabel* Label2 = nullptr;         // caption over MaxRandCB
-  TLabel* Label3 = nullptr;         // caption over NumEB
-  TLabel* Label1 = nullptr;         // caption over ResultLbl
-  TLabel* Label4 = nullptr;         // one-line help at the foot
+  TLabel* ResultLbl = nullptr;     // the reading
+  TEdit* NumEB = nullptr;          // the number, drawn or typed
+  TComboBox* MaxRandCB = nullptr;  // the largest number a draw may give
+  TLabel* Label2 = nullptr;        // caption over MaxRandCB
+  TLabel* Label3 = nullptr;        // caption over NumEB
+  TLabel* Label1 = nullptr;        // caption over ResultLbl
+  TLabel* Label4 = nullptr;        // one-line help at the foot
 
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);

@@ -6,8 +6,8 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xft/Xft.h>
-#include <freetype/tttables.h>
 #include <fontconfig/fontconfig.h>
+#include <freetype/tttables.h>
 
 #include <cmath>
 #include <deque>
