@@ -1,0 +1,27 @@
+# The Debian package, made by CPack from the install rules (`cpack -G DEB`, or
+# script/package). Library dependencies are computed by dpkg-shlibdeps from the
+# executable; only what no library link shows is named here: the fonts the
+# window is drawn in (Tahoma and Small Fonts stand-ins from fonts-wine).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vantunum)
+set(CPACK_PACKAGE_VENDOR "VantuNum maintainers")
+set(CPACK_PACKAGE_CONTACT "VantuNum maintainers <maintainers@vantunum.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill for saying numbers in Japanese")
+# One paragraph, lines kept short for the control file (no semicolons: CMake would
+# read them as list separators).
+set(CPACK_PACKAGE_DESCRIPTION "A small desktop drill for learning to say numbers in Japanese.\n\
+A window shows a number in a large red field. Enter shows its reading in\n\
+romaji, the next Enter draws a new random number up to a chosen maximum\n\
+(9 to 99999). Readings exist for 0 to 99,999.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # vantunum_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VANTUNUM_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)  # the computed library dependencies are added to it
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)
