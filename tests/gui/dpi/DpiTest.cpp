@@ -1,0 +1,163 @@
+// The main window on a screen of another resolution: the window is designed at
+// 96 pixels per inch, and at N ppi (Xft.dpi) the window, every control's place
+// and size and every font are scaled by N/96. Run once per resolution, each in
+// a private X server (see CMakeLists.txt); VANTUNUM_EXPECTED_PPI names the
+// resolution that server was given.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "forms/Application.h"
+#include "forms/Screen.h"
+#include "tests/gui/support/GuiTest.h"
+#include "window/VantuNumMain.h"
+
+namespace {
+
+// The window's controls as designed at 96 ppi: place, size and character height.
+struct Designed {
+  const char* name;
+  bool label;
+  int left, top, width, height;
+  int fontHeight;
+};
+
+// clang-format off
+constexpr Designed kControls[] = {
+    // name        label  left  top  width height  font
+    {"ResultLbl",  true,  133,  104,   28,   23,    19},
+    {"Label2",     true,  236,   16,  155,   16,    13},
+    {"Label3",     true,   40,   16,  118,   16,    13},
+    {"Label1",     true,  141,   86,  114,   16,    13},
+    {"Label4",     true,   57,  148,  288,   11,     9},
+    {"NumEB",      false,  44,   36,  105,   35,    24},
+    {"MaxRandCB",  false, 265,   38,   85,   21,    11},
+};
+// clang-format on
+
+constexpr int kDesignPpi = 96;
+constexpr const char* kLongestReading = "kyuu-man kyuu-sen kyuu-hyaku kyuu-juu kyuu";
+
+class DpiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    app_->Initialize();
+    app_->CreateForm(VantuNumsForm);
+    app_->ShowMainForm();
+    ASSERT_TRUE(GuiTest::WaitUntilFocused(*VantuNumsForm));
+    form_ = VantuNumsForm;
+    ppi_ = ScreenPixelsPerInch();
+  }
+  void TearDown() override {
+    app_.reset();
+    VantuNumsForm = nullptr;
+  }
+
+  int Scaled(int designed) const { return MulDiv(designed, ppi_, kDesignPpi); }
+  TControl& Control(const char* name) const {
+    TControl* control = form_->FindControl(name);
+    EXPECT_NE(control, nullptr) << name;
+    return *control;
+  }
+
+  std::unique_ptr<TApplication> app_;
+  TVantuNumsForm* form_ = nullptr;
+  int ppi_ = 0;
+};
+
+TEST_F(DpiTest, RunsAtTheResolutionTheServerWasGiven) {
+  const char* expected = std::getenv("VANTUNUM_EXPECTED_PPI");
+  if (expected == nullptr) GTEST_SKIP() << "VANTUNUM_EXPECTED_PPI not set; running at " << ppi_ << " ppi";
+  EXPECT_EQ(ppi_, std::atoi(expected)) << "Xft.dpi did not reach the program";
+}
+
+TEST_F(DpiTest, ClientAreaIsTheDesignedSizeScaled) {
+  EXPECT_EQ(form_->ClientWidth(), Scaled(411)) << ppi_ << " ppi";
+  EXPECT_EQ(form_->ClientHeight(), Scaled(159)) << ppi_ << " ppi";
+}
+
+TEST_F(DpiTest, ControlsAreAtTheDesignedPlacesScaled) {
+  for (const Designed& d : kControls) {
+    SCOPED_TRACE(std::string(d.name) + " at " + std::to_string(ppi_) + " ppi");
+    const TControl& c = Control(d.name);
+    if (std::string(d.name) == "Label1") {
+      // Centred over the client area on its own width when the window is created.
+      EXPECT_EQ(c.Left(), form_->ClientWidth() / 2 - c.Width() / 2);
+    } else {
+      EXPECT_EQ(c.Left(), Scaled(d.left));
+    }
+    EXPECT_EQ(c.Top(), Scaled(d.top));
+    EXPECT_EQ(c.Font().Height, Scaled(d.fontHeight));
+    if (!d.label) {
+      EXPECT_EQ(c.Width(), Scaled(d.width));
+      EXPECT_EQ(c.Height(), Scaled(d.height));
+    }
+  }
+}
+
+TEST_F(DpiTest, LabelsSizeToTheirScaledText) {
+  // A label sizes itself to its text, so its size follows the font actually
+  // drawn rather than the table exactly. The font's pixel height is rounded
+  // first (13 px at 1.5x is 19.5, drawn at 20: 2.6% more than 1.5x), so widths
+  // are compared with the designed width times the ratio of the font heights.
+  // Tolerance 3%: glyph advances are hinted to whole pixels at each size, and
+  // above 96 ppi the help line's bitmap font is replaced by the scalable Tahoma
+  // (measured: at most 2% off). Heights are the font's ascent plus descent, each
+  // rounded on its own: one pixel either way.
+  for (const Designed& d : kControls) {
+    if (!d.label || std::string(d.name) == "ResultLbl") continue;  // the reading is empty at start
+    SCOPED_TRACE(std::string(d.name) + " at " + std::to_string(ppi_) + " ppi");
+    const TControl& c = Control(d.name);
+    const double expectedWidth = static_cast<double>(d.width) * Scaled(d.fontHeight) / d.fontHeight;
+    EXPECT_NEAR(c.Width(), expectedWidth, expectedWidth * 0.03);
+    EXPECT_NEAR(c.Height(), Scaled(d.height), 1);
+    if (ppi_ == kDesignPpi) {
+      // At the design resolution the table holds exactly.
+      EXPECT_EQ(c.Width(), d.width);
+      EXPECT_EQ(c.Height(), d.height);
+    }
+  }
+}
+
+TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
+  form_->NumEB->SetText("99999");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
+
+  const int clientWidth = form_->ClientWidth(), clientHeight = form_->ClientHeight();
+  for (const auto& control : form_->Controls()) {
+    SCOPED_TRACE(control->Name() + " at " + std::to_string(ppi_) + " ppi");
+    EXPECT_GE(control->Left(), 0);
+    EXPECT_GE(control->Top(), 0);
+    EXPECT_LE(control->Left() + control->Width(), clientWidth);
+    EXPECT_LE(control->Top() + control->Height(), clientHeight);
+  }
+  // And the text itself, measured in the label's font, inside its label.
+  for (TLabel* label : {form_->ResultLbl, form_->Label4}) {
+    SCOPED_TRACE(label->Name());
+    EXPECT_GE(label->Width(), label->Canvas().TextWidth(label->Caption()));
+    EXPECT_GE(label->Height(), label->Canvas().TextHeight());
+  }
+}
+
+TEST_F(DpiTest, NoTwoControlsOverlap) {
+  form_->NumEB->SetText("99999");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
+  const auto& controls = form_->Controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      const TControl& a = *controls[i];
+      const TControl& b = *controls[j];
+      const bool apart = a.Left() + a.Width() <= b.Left() || b.Left() + b.Width() <= a.Left() ||
+                         a.Top() + a.Height() <= b.Top() || b.Top() + b.Height() <= a.Top();
+      EXPECT_TRUE(apart) << a.Name() << " and " << b.Name() << " overlap at " << ppi_ << " ppi";
+    }
+  }
+}
+
+}  // namespace
