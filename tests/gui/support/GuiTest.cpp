@@ -103,13 +103,13 @@ BoxWatcher::~BoxWatcher() { Fl::remove_check(Poll, this); }
 void BoxWatcher::Poll(void* self) {
   auto* watcher = static_cast<BoxWatcher*>(self);
   Fl_Window* box = Fl::modal();
-  if (box == nullptr || box == watcher->lastBox_ || !box->visible()) return;
+  if (box == nullptr || !box->visible() || fl_xid(box) == watcher->lastBox_) return;
   // Wait until the box holds the focus, so the closing key goes to it.
   Window focus = 0;
   int revert = 0;
   XGetInputFocus(fl_display, &focus, &revert);
   if (focus != fl_xid(box)) return;
-  watcher->lastBox_ = box;
+  watcher->lastBox_ = fl_xid(box);
   SeenBox seen;
   seen.Title = box->label() != nullptr ? box->label() : "";
   for (int i = 0; i < box->children(); ++i) {

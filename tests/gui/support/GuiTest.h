@@ -54,7 +54,9 @@ class BoxWatcher {
   static void Poll(void* self);
   KeySym closeWith_;
   std::vector<SeenBox> seen_;
-  void* lastBox_ = nullptr;
+  // The X window of the last box recorded. Each box gets a window of its own, while
+  // the toolkit object of the next box may sit at the same address.
+  Window lastBox_ = 0;
 };
 
 // Reads the screen: the colour of one pixel of a window, as 0xRRGGBB.
