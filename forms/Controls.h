@@ -16,6 +16,8 @@ struct TNativeControl;  // the toolkit's widget behind a control, opaque here
 class TCanvas {
  public:
   explicit TCanvas(const TFont& font) : font_(font) {}
+  // The canvas keeps a reference to the font: a temporary would be gone by the first measure.
+  explicit TCanvas(TFont&&) = delete;
   // Width in pixels of the text drawn on one line in this canvas's font.
   int TextWidth(std::string_view text) const;
   // Height in pixels of one line of text in this font.
