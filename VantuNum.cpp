@@ -1,8 +1,11 @@
 // Program entry: creates the main window and runs the message loop until it closes.
 #include "forms/Application.h"
+#include "forms/NoFileWrites.h"
 #include "window/VantuNumMain.h"
 
 int main() {
+  // The program writes nothing; the guard holds the libraries it loads to that too.
+  ForbidFileWrites();
   TApplication application;
   Application->Initialize();
   Application->CreateForm(VantuNumsForm);
