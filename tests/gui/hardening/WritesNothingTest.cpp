@@ -1,0 +1,230 @@
+// The real program, run under strace through start, readings, both refusals and Esc,
+// writes nothing anywhere: no file opened for writing, nothing created, renamed,
+// removed or changed, by its own code or by any library it loads.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/gui/hardening/ProgramDriver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ProgramDriver;
+
+// Calls that change the file system by path, whatever their arguments.
+const std::set<std::string> kChangingCalls = {
+    "creat",     "mkdir",     "mkdirat",   "mknod",     "mknodat",     "rename",      "renameat",  "renameat2",
+    "unlink",    "unlinkat",  "rmdir",     "link",      "linkat",      "symlink",     "symlinkat", "truncate",
+    "chmod",     "fchmodat",  "fchmodat2", "chown",     "lchown",      "fchownat",    "utime",     "utimes",
+    "utimensat", "futimesat", "setxattr",  "lsetxattr", "removexattr", "lremovexattr"};
+
+struct Call {
+  std::string Name;
+  std::string Args;
+  std::string Result;
+  std::string Line;
+};
+
+// Splits "name(args) = result" (args may hold parentheses and quoted text).
+bool SplitCall(std::string_view text, Call& call) {
+  const size_t open = text.find('(');
+  const size_t close = text.rfind(") = ");
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return false;
+  call.Name = text.substr(0, open);
+  call.Args = text.substr(open + 1, close - open - 1);
+  call.Result = text.substr(close + 4);
+  return true;
+}
+
+// The calls in an strace -f log, with calls that another process interrupted
+// ("name(args <unfinished ...>" ... "<... name resumed>rest) = result") joined again.
+std::vector<Call> ReadTrace(const fs::path& log) {
+  constexpr std::string_view kUnfinished = " <unfinished ...>";
+  constexpr std::string_view kResumedStart = "<... ";
+  constexpr std::string_view kResumedEnd = " resumed>";
+  std::vector<Call> calls;
+  std::map<std::string, std::string> pending;  // pid -> "name(args" so far
+  std::ifstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos) continue;
+    const std::string pid = line.substr(0, blank);
+    std::string_view text(line);
+    text.remove_prefix(line.find_first_not_of(' ', blank));
+    Call call;
+    call.Line = line;
+    if (text.ends_with(kUnfinished)) {
+      text.remove_suffix(kUnfinished.size());
+      pending[pid] = std::string(text);
+      continue;
+    }
+    if (text.starts_with(kResumedStart)) {
+      const size_t end = text.find(kResumedEnd);
+      if (end == std::string_view::npos) continue;
+      const std::string joined = pending[pid] + std::string(text.substr(end + kResumedEnd.size()));
+      pending.erase(pid);
+      if (SplitCall(joined, call)) calls.push_back(call);
+      continue;
+    }
+    if (SplitCall(text, call)) calls.push_back(call);
+  }
+  return calls;
+}
+
+// Whether the flag (O_CREAT ...) stands among the call's arguments as a whole word.
+bool HasFlag(std::string_view args, std::string_view flag) {
+  const auto wordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = args.find(flag); at != std::string_view::npos; at = args.find(flag, at + 1)) {
+    const size_t end = at + flag.size();
+    if ((at == 0 || !wordChar(args[at - 1])) && (end == args.size() || !wordChar(args[end]))) return true;
+  }
+  return false;
+}
+
+// Whether the call writes: an open for writing, creating, truncating or appending,
+// or a call that changes the file system.
+bool Writes(const Call& call) {
+  if (call.Name == "open" || call.Name == "openat" || call.Name == "openat2") {
+    for (const char* flag : {"O_WRONLY", "O_RDWR", "O_CREAT", "O_TRUNC", "O_APPEND", "O_TMPFILE"}) {
+      if (HasFlag(call.Args, flag)) return true;
+    }
+    return false;
+  }
+  return kChangingCalls.contains(call.Name);
+}
+
+bool Succeeded(const Call& call) { return !call.Result.starts_with("-1") && !call.Result.starts_with("?"); }
+
+// The quoted paths among a call's arguments (as strace writes them, escapes kept).
+std::vector<std::string> Paths(const Call& call) {
+  std::vector<std::string> paths;
+  const std::string& args = call.Args;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] != '"') continue;
+    std::string path;
+    for (++i; i < args.size() && args[i] != '"'; ++i) {
+      if (args[i] == '\\' && i + 1 < args.size()) path += args[i++];
+      path += args[i];
+    }
+    paths.push_back(path);
+  }
+  return paths;
+}
+
+// The one exception: the cache the system's font library (fontconfig) keeps for
+// itself under the user's cache folder, and that folder made to hold it.
+bool IsFontconfigCache(const Call& call, const fs::path& home) {
+  const std::string cacheDir = (home / ".cache").string();
+  const std::string fontconfigCache = (home / ".cache/fontconfig").string();
+  const std::vector<std::string> paths = Paths(call);
+  if (paths.empty()) return false;
+  for (const std::string& path : paths) {
+    const bool inCache = path == fontconfigCache || path.starts_with(fontconfigCache + "/");
+    const bool makesCacheDir = call.Name.starts_with("mkdir") && path == cacheDir;
+    if (!inCache && !makesCacheDir) return false;
+  }
+  return true;
+}
+
+class WritesNothingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/vantunum-writes-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    home_ = dir_ / "home";
+    fs::create_directory(home_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  fs::path dir_, home_;
+};
+
+TEST_F(WritesNothingTest, StartReadingsRefusalsAndEscWriteNothing) {
+  const fs::path log = dir_ / "trace";
+  // A fresh home, with the user folders a library might write to inside it.
+  const std::string home = home_.string();
+  // In a sanitizer build, LeakSanitizer cannot run under ptrace and would fail the
+  // program at exit; leaks are the other tests' business, the trace is this one's.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  const std::string noLeakCheck =
+      std::string("ASAN_OPTIONS=") + (asanOptions != nullptr ? std::string(asanOptions) + ":" : "") + "detect_leaks=0";
+  Child program({"strace", "-f", "-qq", "-o", log.string(), "-e", "trace=%file", ProgramPath()},
+                {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_CACHE_HOME=" + home + "/.cache",
+                 "XDG_DATA_HOME=" + home + "/.local/share", "XDG_STATE_HOME=" + home + "/.local/state", noLeakCheck});
+  XDisplay x;
+  DrillScreen screen(x);
+  ASSERT_TRUE(screen.WaitForMainWindow(30)) << "no focused main window";
+
+  // A reading of the number drawn at start (0 to 9999), then a draw.
+  x.Press(XK_Return);
+  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
+  x.Press(XK_Return);
+  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() == 0; }, 10)) << "reading not cleared";
+
+  // Not a number: the emptied field.
+  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  x.Press(XK_Return);
+  Window box = screen.WaitForBox(10);
+  ASSERT_NE(box, 0u) << "no box for an empty field";
+  ASSERT_TRUE(screen.CloseBox(box, XK_Return, 10));
+
+  // Too large, the box closed with Esc (which leaves the window open).
+  for (const char c : std::string("100000")) x.Type(c);
+  x.Press(XK_Return);
+  box = screen.WaitForBox(10);
+  ASSERT_NE(box, 0u) << "no box for 100000";
+  ASSERT_TRUE(screen.CloseBox(box, XK_Escape, 10));
+
+  // A typed number read, then Esc ends the program.
+  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  x.Type('1');
+  x.Type('2');
+  x.Press(XK_Return);
+  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading of 12";
+  x.Press(XK_Escape);
+  const std::optional<int> status = program.WaitForExit(30);
+  ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";
+  ASSERT_EQ(*status, 0);
+
+  const std::vector<Call> calls = ReadTrace(log);
+  // The trace saw the program at work: it read its fonts.
+  const bool readFonts = std::any_of(calls.begin(), calls.end(), [](const Call& call) {
+    return call.Args.find("tahoma.ttf") != std::string::npos || call.Args.find("/fonts/") != std::string::npos;
+  });
+  EXPECT_TRUE(readFonts) << "the trace holds no font file: did strace follow the program? " << calls.size() << " calls";
+
+  std::string writes;
+  for (const Call& call : calls) {
+    if (Writes(call) && Succeeded(call) && !IsFontconfigCache(call, home_)) writes += call.Line + "\n";
+  }
+  EXPECT_EQ(writes, "") << "calls that wrote to the file system";
+
+  // Nothing left behind in the home folder either, but fontconfig's cache.
+  std::string left;
+  for (const auto& entry : fs::recursive_directory_iterator(home_)) {
+    const fs::path relative = fs::relative(entry.path(), home_);
+    if (relative == ".cache" || relative.string().starts_with(".cache/fontconfig")) continue;
+    left += relative.string() + "\n";
+  }
+  EXPECT_EQ(left, "") << "files left in the home folder";
+}
+
+}  // namespace
