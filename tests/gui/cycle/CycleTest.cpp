@@ -1,8 +1,18 @@
 // The Enter cycle of the main window, driven by real key presses on a real X server.
-#include <X11/keysym.h>
+// GoogleTest before the X headers, whose macros (None, Bool) clash with it.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 #include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "forms/Application.h"
 #include "tests/gui/support/GuiTest.h"
@@ -10,20 +20,120 @@
 
 namespace {
 
+constexpr std::string_view kNotANumber = "Only able to translate numeric values... ";
+constexpr std::string_view kTooLarge = "Sorry - only able to translate numbers less than 100,000";
+constexpr std::string_view kLongestReading = "kyuu-man kyuu-sen kyuu-hyaku kyuu-juu kyuu";
+
+// One key press, with Control held when said.
+struct Key {
+  KeySym Sym;
+  bool Control = false;
+};
+
+// Moves the pointer to a screen position through the X server.
+void MovePointer(int x, int y) {
+  XTestFakeMotionEvent(fl_display, -1, x, y, CurrentTime);
+  XFlush(fl_display);
+}
+
+// Names a parameterised case after its table row, in test names and in failures.
+template <class Row>
+std::string RowName(const ::testing::TestParamInfo<Row>& row) {
+  return row.param.Name;
+}
+template <class Row>
+  requires requires(const Row& row) { row.Name; }
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.Name;
+}
+
 // A fresh application and main window for each test, shown and focused.
 class CycleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
     app_->Initialize();
+    // The pointer rests away from the window, so no hint pops up over it.
+    MovePointer(0, 0);
     app_->CreateForm(VantuNumsForm);
     app_->ShowMainForm();
     ASSERT_TRUE(GuiTest::WaitUntilFocused(*VantuNumsForm));
     form_ = VantuNumsForm;
+    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->NumEB->Focused(); }));
   }
   void TearDown() override {
     app_.reset();
     VantuNumsForm = nullptr;
+  }
+
+  std::string Field() const { return form_->NumEB->Text(); }
+  std::string Reading() const { return form_->ResultLbl->Caption(); }
+
+  bool WaitForField(std::string_view expected) {
+    return GuiTest::PumpUntil([&] { return Field() == expected; });
+  }
+  bool WaitForReading(std::string_view expected) {
+    return GuiTest::PumpUntil([&] { return Reading() == expected; });
+  }
+  bool WaitForAnyReading() {
+    return GuiTest::PumpUntil([&] { return !Reading().empty(); });
+  }
+  bool WaitUntilClosed() {
+    return GuiTest::PumpUntil([&] { return !form_->Visible() && app_->Terminated(); });
+  }
+
+  void Press(Key key) { GuiTest::PressKey(key.Sym, false, key.Control); }
+
+  // Types text key by key; '\b' stands for Backspace.
+  void Type(std::string_view text) {
+    for (const char c : text) {
+      if (c == '\b') {
+        GuiTest::PressKeyAndPump(XK_BackSpace);
+      } else {
+        GuiTest::TypeText(std::string_view(&c, 1));
+      }
+    }
+  }
+
+  // Empties the number field with End and Backspace, as a user would.
+  void EraseField() {
+    GuiTest::PressKeyAndPump(XK_End);
+    const size_t length = Field().size();
+    for (size_t i = 0; i < length; ++i) GuiTest::PressKey(XK_BackSpace);
+    ASSERT_TRUE(WaitForField("")) << "field still holds '" << Field() << "'";
+  }
+
+  // Replaces the field's text by typing it.
+  void TypeIntoField(std::string_view text) {
+    EraseField();
+    Type(text);
+    ASSERT_TRUE(WaitForField(text)) << "field holds '" << Field() << "'";
+  }
+
+  // Puts text on the clipboard and pastes it into the empty field with Ctrl+V.
+  void PasteIntoField(std::string_view text) {
+    EraseField();
+    Fl::copy(text.data(), static_cast<int>(text.size()), 1);
+    Press({XK_v, true});
+    ASSERT_TRUE(WaitForField(text)) << "field holds '" << Field() << "'";
+  }
+
+  // Shows the reading of the number: the "read" state.
+  void ReadNumber(std::string_view number) {
+    form_->NumEB->SetText(number);
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(WaitForAnyReading()) << "no reading for " << number;
+  }
+
+  void FocusList() {
+    GuiTest::PressKey(XK_Tab);
+    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Focused(); }));
+  }
+
+  // The client-area rectangle of the reading's line, across the whole window.
+  int CountRedInReadingLine() {
+    const TLabel& label = *form_->ResultLbl;
+    return GuiTest::CountRedPixels(GuiTest::WindowOf(*form_), 0, label.Top(), form_->ClientWidth(), label.Height());
   }
 
   std::unique_ptr<TApplication> app_;
@@ -57,6 +167,397 @@ TEST_F(CycleTest, EmptyFieldIsRefusedAndStaysUnread) {
   EXPECT_EQ(watcher.Seen()[0].Text, "Only able to translate numeric values... ");
   EXPECT_EQ(form_->NumEB->Text(), "");
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
+}
+
+// ---- The two states and what Enter and Esc do in each, from either control ----
+
+enum class Focus { Field, List };
+enum class Outcome { Reads, Draws, Closes };
+
+struct StateRow {
+  const char* Name;
+  Focus On;
+  bool Read;  // whether a reading is shown before the key
+  KeySym Sym;
+  Outcome Expected;
+};
+
+class CycleStateTest : public CycleTest, public ::testing::WithParamInterface<StateRow> {};
+
+TEST_P(CycleStateTest, KeyActsAsTheStateSays) {
+  const StateRow& row = GetParam();
+  // With "9" as the maximum a draw gives one digit, never the five-digit number read before.
+  form_->MaxRandCB->SetItemIndex(0);
+  form_->NumEB->SetText("12345");
+  if (row.Read) ReadNumber("12345");
+  if (row.On == Focus::List) FocusList();
+  const std::string readingBefore = Reading();
+
+  GuiTest::BoxWatcher watcher;
+  GuiTest::PressKey(row.Sym);
+  switch (row.Expected) {
+    case Outcome::Reads:
+      ASSERT_TRUE(WaitForReading("ichi-man ni-sen san-byaku yon-juu go")) << "reading: '" << Reading() << "'";
+      EXPECT_EQ(Field(), "12345");
+      break;
+    case Outcome::Draws: {
+      ASSERT_TRUE(WaitForReading("")) << "reading: '" << Reading() << "'";
+      const std::string drawn = Field();
+      ASSERT_EQ(drawn.size(), 1u) << "field: '" << drawn << "'";
+      EXPECT_TRUE(drawn[0] >= '0' && drawn[0] <= '9') << drawn;
+      // The draw left the "not read" state: the next Enter reads the drawn number.
+      GuiTest::PressKey(XK_Return);
+      EXPECT_TRUE(WaitForAnyReading()) << "drawn " << drawn << " was not read";
+      EXPECT_EQ(Field(), drawn);
+      break;
+    }
+    case Outcome::Closes:
+      ASSERT_TRUE(WaitUntilClosed()) << "visible " << form_->Visible() << ", terminated " << app_->Terminated();
+      EXPECT_EQ(Reading(), readingBefore);
+      break;
+  }
+  if (row.Expected != Outcome::Closes) {
+    EXPECT_TRUE(form_->Visible());
+    EXPECT_FALSE(app_->Terminated());
+    EXPECT_EQ(form_->MaxRandCB->Text(), "9") << "the key changed the selected maximum";
+  }
+  EXPECT_TRUE(watcher.Seen().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EnterAndEsc, CycleStateTest,
+    ::testing::Values(StateRow{"FieldNotReadEnterReads", Focus::Field, false, XK_Return, Outcome::Reads},
+                      StateRow{"FieldReadEnterDraws", Focus::Field, true, XK_Return, Outcome::Draws},
+                      StateRow{"FieldNotReadEscCloses", Focus::Field, false, XK_Escape, Outcome::Closes},
+                      StateRow{"FieldReadEscCloses", Focus::Field, true, XK_Escape, Outcome::Closes},
+                      StateRow{"FieldNotReadKeypadEnterReads", Focus::Field, false, XK_KP_Enter, Outcome::Reads},
+                      StateRow{"FieldReadKeypadEnterDraws", Focus::Field, true, XK_KP_Enter, Outcome::Draws},
+                      StateRow{"ListNotReadEnterReads", Focus::List, false, XK_Return, Outcome::Reads},
+                      StateRow{"ListReadEnterDraws", Focus::List, true, XK_Return, Outcome::Draws},
+                      StateRow{"ListNotReadEscCloses", Focus::List, false, XK_Escape, Outcome::Closes},
+                      StateRow{"ListReadEscCloses", Focus::List, true, XK_Escape, Outcome::Closes}),
+    RowName<StateRow>);
+
+// ---- Refusals: the message, the field afterwards, and the state staying "not read" ----
+
+enum class Entry { Typed, Pasted };
+
+struct RefusalRow {
+  const char* Name;
+  Entry How;
+  std::string_view Text;
+  std::string_view Message;
+  std::string_view FieldAfter;
+};
+
+class CycleRefusalTest : public CycleTest, public ::testing::WithParamInterface<RefusalRow> {};
+
+TEST_P(CycleRefusalTest, RefusedWithItsMessageAndReadAgainOnEnter) {
+  const RefusalRow& row = GetParam();
+  if (row.How == Entry::Typed) {
+    TypeIntoField(row.Text);
+  } else {
+    PasteIntoField(row.Text);
+  }
+  if (HasFatalFailure()) return;
+
+  GuiTest::BoxWatcher watcher;  // closes each box with Enter
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 1; }));
+  // The Enter that closed the box must not reach the window: it would read again
+  // and open a second box.
+  GuiTest::PumpFor(0.3);
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].Text, row.Message);
+  EXPECT_EQ(Field(), row.FieldAfter);
+  EXPECT_EQ(Reading(), "");
+
+  // Still "not read": the next Enter judges the same field again.
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 2; }));
+  EXPECT_EQ(watcher.Seen()[1].Text, row.Message);
+  EXPECT_EQ(Field(), row.FieldAfter);
+  EXPECT_EQ(Reading(), "");
+
+  // A readable number typed now is read, not replaced by a draw.
+  TypeIntoField("12");
+  GuiTest::PressKey(XK_Return);
+  EXPECT_TRUE(WaitForReading("juu ni")) << "reading: '" << Reading() << "'";
+  EXPECT_EQ(Field(), "12");
+  EXPECT_EQ(watcher.Seen().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CycleRefusalTest,
+    ::testing::Values(RefusalRow{"EmptyField", Entry::Typed, "", kNotANumber, ""},
+                      RefusalRow{"TypedHundredThousand", Entry::Typed, "100000", kTooLarge, "100000"},
+                      RefusalRow{"PastedNegative", Entry::Pasted, "-5", kNotANumber, ""},
+                      RefusalRow{"PastedLetters", Entry::Pasted, "12ab", kNotANumber, ""},
+                      RefusalRow{"PastedAboveInt", Entry::Pasted, "2147483648", kTooLarge, "2147483648"},
+                      RefusalRow{"PastedTwentyNines", Entry::Pasted, "99999999999999999999", kTooLarge,
+                                 "99999999999999999999"}),
+    RowName<RefusalRow>);
+
+TEST_F(CycleTest, EscClosingTheBoxLeavesTheWindowOpen) {
+  TypeIntoField("100000");
+  GuiTest::BoxWatcher watcher(XK_Escape);
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 1; }));
+  ASSERT_TRUE(GuiTest::PumpUntil([] { return Fl::modal() == nullptr; }));
+  // Had the Esc reached the window, the window would close.
+  GuiTest::PumpFor(0.3);
+  EXPECT_TRUE(form_->Visible());
+  EXPECT_FALSE(app_->Terminated());
+  EXPECT_EQ(Field(), "100000");
+  EXPECT_EQ(watcher.Seen().size(), 1u);
+}
+
+// ---- What typing puts into the field ----
+
+struct TypingRow {
+  const char* Name;
+  std::string_view Typed;  // '\b' is Backspace
+  std::string_view Field;
+};
+
+class CycleTypingTest : public CycleTest, public ::testing::WithParamInterface<TypingRow> {};
+
+TEST_P(CycleTypingTest, OnlyDigitsAndBackspaceReachTheField) {
+  const TypingRow& row = GetParam();
+  EraseField();
+  if (HasFatalFailure()) return;
+  Type(row.Typed);
+  // A final digit shows that every key before it has been handled.
+  Type("7");
+  const std::string expected = std::string(row.Field) + "7";
+  EXPECT_TRUE(WaitForField(expected)) << "field holds '" << Field() << "'";
+  EXPECT_EQ(Reading(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Filter, CycleTypingTest,
+                         ::testing::Values(TypingRow{"Digits", "1234567890", "1234567890"},
+                                           TypingRow{"Letters", "abzABZ", ""},
+                                           TypingRow{"LettersBetweenDigits", "1a2Q3x", "123"},
+                                           TypingRow{"Blanks", " 4 5 ", "45"},
+                                           TypingRow{"Signs", "+-8-+", "8"},
+                                           TypingRow{"Punctuation", ".,$/*=#%()_!?;:'\"@&", ""},
+                                           TypingRow{"BackspaceDeletes", "123\b4", "124"},
+                                           TypingRow{"BackspaceOnEmpty", "\b\b5", "5"},
+                                           TypingRow{"FilteredKeysLeaveTextAlone", "12.\b", "1"}),
+                         RowName<TypingRow>);
+
+TEST_F(CycleTest, KeypadDigitsReachTheFieldButNotKeypadSigns) {
+  // Keypad keys type digits only while Num Lock is on.
+  const unsigned numLock = XkbKeysymToModifiers(fl_display, XK_Num_Lock);
+  ASSERT_NE(numLock, 0u);
+  XkbLockModifiers(fl_display, XkbUseCoreKbd, numLock, numLock);
+  XSync(fl_display, False);
+  struct NumLockOff {
+    unsigned mask;
+    ~NumLockOff() {
+      XkbLockModifiers(fl_display, XkbUseCoreKbd, mask, 0);
+      XSync(fl_display, False);
+    }
+  } restore{numLock};
+
+  EraseField();
+  for (const KeySym key : {XK_KP_1, XK_KP_Add, XK_KP_2, XK_KP_Subtract, XK_KP_3, XK_KP_Multiply, XK_KP_4,
+                           XK_KP_Divide, XK_KP_5, XK_KP_Decimal, XK_KP_0, XK_KP_9}) {
+    GuiTest::PressKey(key);
+  }
+  EXPECT_TRUE(WaitForField("1234509")) << "field holds '" << Field() << "'";
+}
+
+// ---- The field's usual editing keys ----
+
+struct EditingRow {
+  const char* Name;
+  std::vector<Key> Keys;  // pressed in the field holding "1234", caret at the end
+  std::string_view ThenTyped;
+  std::string_view Field;
+};
+
+class CycleEditingTest : public CycleTest, public ::testing::WithParamInterface<EditingRow> {};
+
+TEST_P(CycleEditingTest, EditingKeysWorkInTheField) {
+  const EditingRow& row = GetParam();
+  TypeIntoField("1234");
+  if (HasFatalFailure()) return;
+  for (const Key& key : row.Keys) Press(key);
+  Type(row.ThenTyped);
+  EXPECT_TRUE(WaitForField(row.Field)) << "field holds '" << Field() << "'";
+  EXPECT_EQ(Reading(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editing, CycleEditingTest,
+    ::testing::Values(EditingRow{"Home", {{XK_Home}}, "9", "91234"},
+                      EditingRow{"End", {{XK_Home}, {XK_End}}, "9", "12349"},
+                      EditingRow{"Left", {{XK_Left}, {XK_Left}}, "9", "12934"},
+                      EditingRow{"Right", {{XK_Home}, {XK_Right}}, "9", "19234"},
+                      EditingRow{"DeleteAtStart", {{XK_Home}, {XK_Delete}}, "9", "9234"},
+                      EditingRow{"DeleteInside", {{XK_Left}, {XK_Left}, {XK_Delete}}, "", "124"},
+                      EditingRow{"BackspaceInside", {{XK_Left}}, "\b", "124"},
+                      EditingRow{"SelectAllThenTypeReplaces", {{XK_a, true}}, "56", "56"},
+                      EditingRow{"SelectAllThenDelete", {{XK_a, true}, {XK_Delete}}, "8", "8"}),
+    RowName<EditingRow>);
+
+TEST_F(CycleTest, CopyCutAndPasteGoThroughTheClipboard) {
+  TypeIntoField("1234");
+  Fl::copy("77", 2, 1);
+
+  // Ctrl+C copies the selection: the paste gives "1234", not the "77" there before.
+  Press({XK_a, true});
+  Press({XK_c, true});
+  GuiTest::PressKey(XK_End);
+  Press({XK_v, true});
+  EXPECT_TRUE(WaitForField("12341234")) << "field holds '" << Field() << "'";
+
+  // Ctrl+X removes the selection and puts it on the clipboard.
+  Press({XK_Left});
+  Press({XK_Left});
+  GuiTest::PressKey(XK_Left, true);  // Shift+Left selects the "2" before the caret
+  Press({XK_x, true});
+  EXPECT_TRUE(WaitForField("1234134")) << "field holds '" << Field() << "'";
+  Press({XK_Home});
+  Press({XK_v, true});
+  EXPECT_TRUE(WaitForField("21234134")) << "field holds '" << Field() << "'";
+}
+
+TEST_F(CycleTest, MiddleClickPastesTheSelectionUnfiltered) {
+  EraseField();
+  Fl::copy("x-1", 3, 0);  // the primary selection, which the middle button pastes
+  const TEdit& field = *form_->NumEB;
+  int rootX = 0, rootY = 0;
+  Window child = 0;
+  XTranslateCoordinates(fl_display, GuiTest::WindowOf(*form_), DefaultRootWindow(fl_display),
+                        field.Left() + field.Width() / 2, field.Top() + field.Height() / 2, &rootX, &rootY, &child);
+  MovePointer(rootX, rootY);
+  XTestFakeButtonEvent(fl_display, 2, True, CurrentTime);
+  XTestFakeButtonEvent(fl_display, 2, False, CurrentTime);
+  XFlush(fl_display);
+  EXPECT_TRUE(WaitForField("x-1")) << "field holds '" << Field() << "'";
+  MovePointer(0, 0);
+}
+
+// ---- After a reading, typing changes nothing: Enter draws ----
+
+struct EditAfterReadingRow {
+  const char* Name;
+  std::string_view Typed;
+};
+
+class CycleEditAfterReadingTest : public CycleTest, public ::testing::WithParamInterface<EditAfterReadingRow> {};
+
+TEST_P(CycleEditAfterReadingTest, TypedNumberIsReplacedByADraw) {
+  form_->MaxRandCB->SetItemIndex(0);  // draws of one digit tell a draw from a reading
+  ReadNumber("12");
+  if (HasFatalFailure()) return;
+  TypeIntoField(GetParam().Typed);
+  if (HasFatalFailure()) return;
+
+  GuiTest::BoxWatcher watcher;
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForReading("")) << "reading: '" << Reading() << "'";
+  GuiTest::PumpFor(0.2);
+  EXPECT_EQ(Reading(), "") << "the typed number was read";
+  EXPECT_TRUE(watcher.Seen().empty()) << "the typed text was judged";
+  const std::string drawn = Field();
+  ASSERT_EQ(drawn.size(), 1u) << "field: '" << drawn << "'";
+  EXPECT_TRUE(drawn[0] >= '0' && drawn[0] <= '9') << drawn;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditAfterReading, CycleEditAfterReadingTest,
+                         ::testing::Values(EditAfterReadingRow{"ReadableNumber", "345"},
+                                           EditAfterReadingRow{"EmptyField", ""},
+                                           EditAfterReadingRow{"TooLarge", "100000"}),
+                         RowName<EditAfterReadingRow>);
+
+// ---- Draws ----
+
+TEST_F(CycleTest, DrawnZeroReadsZero) {
+  // Pick "9" in the list from the keyboard, and keep the focus there: Enter works from it.
+  FocusList();
+  for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Up);
+  ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Text() == "9"; }));
+
+  // Each round reads the shown number then draws the next; a 0 turns up in one
+  // round in ten, so 200 rounds miss it with a chance of about 1e-9.
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForAnyReading());  // the number drawn at start, up to 9999
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForReading(""));
+  bool sawZero = false;
+  for (int round = 0; round < 200 && !sawZero; ++round) {
+    const std::string drawn = Field();
+    ASSERT_EQ(drawn.size(), 1u) << "a draw up to 9 gave '" << drawn << "'";
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(WaitForAnyReading()) << "no reading for " << drawn;
+    if (drawn == "0") {
+      EXPECT_EQ(Reading(), "zero");
+      sawZero = true;
+    }
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(WaitForReading(""));
+  }
+  EXPECT_TRUE(sawZero) << "no 0 in 200 draws up to 9";
+}
+
+// ---- Where and how the reading is shown ----
+
+class CycleCentringTest : public CycleTest, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(CycleCentringTest, ReadingIsCentredOnTheOuterWidth) {
+  // The outer width differs from the client width only with a frame around the window.
+  ASSERT_GT(form_->Width(), form_->ClientWidth()) << "no window frame to tell outer from client width";
+  TypeIntoField(GetParam());
+  if (HasFatalFailure()) return;
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForAnyReading());
+
+  const std::string reading = Reading();
+  const int w = form_->ResultLbl->Canvas().TextWidth(reading);
+  EXPECT_EQ(form_->ResultLbl->Left(), form_->Width() / 2 - w / 2) << reading << ", w " << w;
+  EXPECT_GE(form_->ResultLbl->Width(), w) << "the label is narrower than its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, CycleCentringTest, ::testing::Values("2", "10", "4096", "99999"));
+
+TEST_F(CycleTest, LongestReadingLiesInsideTheWindow) {
+  TypeIntoField("99999");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForReading(kLongestReading)) << "reading: '" << Reading() << "'";
+  TLabel& label = *form_->ResultLbl;
+  EXPECT_GE(label.Left(), 0);
+  EXPECT_LE(label.Left() + label.Canvas().TextWidth(kLongestReading), form_->ClientWidth());
+}
+
+TEST_F(CycleTest, ReadingIsPaintedAndErased) {
+  const Window window = GuiTest::WindowOf(*form_);
+  const TLabel& label = *form_->ResultLbl;
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() == 0; }))
+      << CountRedInReadingLine() << " red pixels before any reading";
+
+  // A long reading, then a short one: the short one must not stand on leftovers.
+  TypeIntoField("99999");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForReading(kLongestReading));
+  EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() > 200; }))
+      << CountRedInReadingLine() << " red pixels";
+
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForReading(""));
+  EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() == 0; }))
+      << CountRedInReadingLine() << " red pixels left after the draw";
+
+  TypeIntoField("2");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForReading("ni"));
+  EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() > 0; }));
+  // Every red pixel of the line lies on the label ("ni"), none left of or right of it.
+  const int inside = GuiTest::CountRedPixels(window, label.Left(), label.Top(), label.Width(), label.Height());
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(CountRedInReadingLine(), inside) << "red pixels outside the reading's label";
 }
 
 }  // namespace
