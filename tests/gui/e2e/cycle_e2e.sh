@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# End to end, as a user would: starts the real program, drives it only with key
+# presses through the X server (xdotool) and checks only what the X server and
+# the screen show: the reading appearing and going, a refusal's message box
+# opening and closing, and Esc ending the process with status 0.
+#
+# Usage: cycle_e2e.sh PATH/TO/vantunum   (needs DISPLAY with a window manager;
+# script/xsession provides both)
+set -uo pipefail
+
+app=${1:?usage: cycle_e2e.sh PATH/TO/vantunum}
+timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
+
+passed=0
+failed=0
+pid=""
+tmp=$(mktemp -d)
+
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+summary() { echo "$passed passed, $failed failed"; }
+
+pass() {
+  passed=$((passed + 1))
+  echo "ok: $1"
+}
+fail() {
+  failed=$((failed + 1))
+  echo "FAILED: $1" >&2
+}
+# A failure the later steps cannot go on from.
+fatal() {
+  fail "$1"
+  summary
+  exit 1
+}
+
+# wait_for CMD...: runs CMD until it succeeds or the time runs out.
+wait_for() {
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+# ---- What the X server and the screen show ----
+
+# The program's visible top-level windows, one id a line.
+app_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
+
+focused_window() { xdotool getwindowfocus 2>/dev/null; }
+has_focus() { [ "$(focused_window)" = "$1" ]; }
+
+# Red pixels (the reading's and the number's colour) in a rectangle of the main
+# window: red_pixels X Y W H.
+red_pixels() {
+  import -silent -window "$main" "$tmp/shot.png" 2>/dev/null || { echo -1; return; }
+  convert "$tmp/shot.png" -crop "${3}x${4}+${1}+${2}" +repage -depth 8 txt:- 2>/dev/null | awk '
+    NR > 1 {
+      s = $0; sub(/^[^(]*\(/, "", s); sub(/\).*/, "", s); split(s, c, ",")
+      if (c[1] > 180 && c[2] < 120 && c[3] < 120) n++
+    }
+    END { print n + 0 }'
+}
+
+# The reading's line and the number field, as parts of the 411 x 159 client area
+# (in proportion, so a scaled window is read the same way).
+reading_red() { red_pixels 0 $((height * 60 / 100)) "$width" $((height * 30 / 100)); }
+field_red() { red_pixels 0 $((height * 20 / 100)) $((width / 2)) $((height * 26 / 100)); }
+
+reading_shown() { [ "$(reading_red)" -gt 0 ]; }
+reading_empty() { [ "$(reading_red)" -eq 0 ]; }
+field_shown() { [ "$(field_red)" -gt 0 ]; }
+field_empty() { [ "$(field_red)" -eq 0 ]; }
+
+# The first visible window of the program other than the main one.
+other_window() { app_windows | grep -vx "$main" | head -n1; }
+box_open() {
+  box=$(other_window)
+  [ -n "$box" ]
+}
+box_gone() { ! app_windows | grep -qx "$box"; }
+main_gone() { ! app_windows | grep -qx "$main"; }
+app_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+press() { xdotool key "$@"; }
+
+# ---- The drill ----
+
+[ -x "$app" ] || fatal "no program at $app"
+xdpyinfo >/dev/null 2>&1 || fatal "no X display (DISPLAY='${DISPLAY:-}'); run through script/xsession"
+
+# The pointer rests away from where the window opens, so no hint covers it.
+xdotool mousemove 0 0
+
+"$app" &
+pid=$!
+
+main=""
+find_main() {
+  main=$(xdotool search --onlyvisible --pid "$pid" --name '^Vantu - Numbers$' 2>/dev/null | head -n1)
+  [ -n "$main" ]
+}
+wait_for find_main || fatal "the main window did not appear within ${timeout}s"
+pass "the main window appeared ($main)"
+
+read -r width height < <(xwininfo -id "$main" | awk '/^ +Width:/ {w = $2} /^ +Height:/ {h = $2} END {print w, h}')
+[ -n "${width:-}" ] && [ -n "${height:-}" ] || fatal "cannot read the main window's size"
+
+wait_for has_focus "$main" || fatal "the main window did not get the keyboard focus (focus: $(focused_window))"
+
+if wait_for field_shown && reading_empty; then
+  pass "at start a number is shown and the reading area is empty"
+else
+  fail "at start: $(field_red) red pixels in the number field, $(reading_red) in the reading area"
+fi
+
+press Return
+if wait_for reading_shown; then
+  pass "Enter shows a reading"
+else
+  fail "Enter showed no reading ($(reading_red) red pixels in the reading area)"
+fi
+
+press Return
+if wait_for reading_empty && field_shown; then
+  pass "the next Enter empties the reading and shows a new number"
+else
+  fail "the next Enter: $(reading_red) red pixels left in the reading area, $(field_red) in the field"
+fi
+
+# A drawn number has at most four digits (the list starts at 9999).
+press BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+if wait_for field_empty; then
+  pass "Backspace empties the number field"
+else
+  fail "the number field still shows $(field_red) red pixels after Backspace"
+fi
+
+box=""
+press Return
+wait_for box_open || fatal "Enter on an empty field opened no message box within ${timeout}s"
+pass "Enter on an empty field opens a message box ($box)"
+owner=$(xprop -id "$box" WM_TRANSIENT_FOR 2>/dev/null | awk '{print $NF}')
+if [ -n "$owner" ] && [ "$((owner))" = "$main" ]; then
+  pass "the message box belongs to the main window"
+else
+  fail "the message box is not transient for the main window (WM_TRANSIENT_FOR: ${owner:-none})"
+fi
+
+wait_for has_focus "$box" || fatal "the message box did not get the keyboard focus (focus: $(focused_window))"
+press Return
+if wait_for box_gone; then
+  pass "Enter closes the message box"
+else
+  fatal "the message box is still open after Enter"
+fi
+
+# Had the closing Enter reached the main window, it would judge the empty field
+# again and open a second box: once the focus is back, give that a moment to show.
+focus_back_or_box() { has_focus "$main" || [ -n "$(other_window)" ]; }
+wait_for focus_back_or_box
+sleep 0.5
+second=$(other_window)
+if [ -n "$second" ]; then
+  fatal "the key that closed the box reached the main window: another window opened ($second)"
+elif ! has_focus "$main"; then
+  fatal "the focus did not come back to the main window (focus: $(focused_window))"
+elif reading_empty; then
+  pass "the key that closed the box did not reach the main window"
+else
+  fail "after closing the box $(reading_red) red pixels are in the reading area"
+fi
+
+press Escape
+if wait_for app_ended; then
+  wait "$pid"
+  status=$?
+  pid=""
+  if [ "$status" -eq 0 ]; then
+    pass "Esc ends the program with status 0"
+  else
+    fail "Esc ended the program with status $status"
+  fi
+else
+  fail "the program is still running ${timeout}s after Esc (main window gone: $(main_gone && echo yes || echo no))"
+fi
+
+summary
+[ "$failed" -eq 0 ]
