@@ -7,6 +7,7 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,12 @@ class EditWidget : public Fl_Input, public ControlWidget {
         return 1;
       }
       return Fl_Input::handle(event);  // editing keys: arrows, Delete, shortcuts
+    }
+    if (event == FL_PASTE) {
+      // Pasted text goes in as it stands: Fl_Input would drop trailing blanks and
+      // line ends, but the field's text is only judged when it is read.
+      if (Fl::event_length() > 0) replace(position(), mark(), Fl::event_text(), Fl::event_length());
+      return 1;
     }
     const int result = Fl_Input::handle(event);
     if (event == FL_FOCUS && !edit_.AutoSelect()) {
@@ -256,6 +263,9 @@ TEdit::TEdit(TForm& parent, const TControlDef& def) : TControl(parent, def), aut
   widget->box(FieldBox(parent));
   widget->color(FL_WHITE);
   ApplyFont(widget, font_);
+  // No limit on the text's length (Fl_Input's is 32767 characters): pasted text
+  // stays whole and is judged whole.
+  widget->maximum_size(std::numeric_limits<int>::max());
   widget->value(std::string(def.Text).c_str());
 }
 
