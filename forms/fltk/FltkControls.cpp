@@ -157,6 +157,31 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
     menu(menu_.data());
   }
 
+  void draw() override {
+    // Fl_Choice draws every list sunken, whatever its box. With the 3-D look off the
+    // list is drawn flat like the edit: a one-pixel frame round the white field, the
+    // button and its arrow just inside, placed and sized as Fl_Choice does.
+    if (box() != FL_BORDER_BOX) {
+      Fl_Choice::draw();
+      return;
+    }
+    draw_box(FL_BORDER_BOX, color());
+    const int dx = Fl::box_dx(FL_BORDER_BOX), dy = Fl::box_dy(FL_BORDER_BOX);
+    const int buttonH = h() - 2 * dy, buttonW = std::min(buttonH, 20);
+    const int buttonX = x() + w() - buttonW - dx, buttonY = y() + dy;
+    draw_box(FL_UP_BOX, buttonX, buttonY, buttonW, buttonH, color());
+    const int side = std::max(1, (buttonW - 4) / 3);
+    const int arrowX = buttonX + (buttonW - 2 * side - 1) / 2, arrowY = buttonY + (buttonH - side - 1) / 2;
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+    fl_polygon(arrowX, arrowY, arrowX + side, arrowY + side, arrowX + 2 * side, arrowY);
+    if (const Fl_Menu_Item* selected = mvalue()) {
+      const int textX = x() + dx, textY = y() + dy + 1, textW = w() - buttonW - 2 * dx, textH = buttonH - 2;
+      fl_push_clip(textX, textY, textW, textH);
+      selected->draw(textX, textY, textW, textH, this, Fl::focus() == this);
+      fl_pop_clip();
+    }
+  }
+
   int handle(int event) override {
     if (event == FL_KEYBOARD) {
       const int routed = RouteTyped(nullptr);
