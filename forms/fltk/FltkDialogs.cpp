@@ -63,14 +63,13 @@ void ShowMessage(std::string_view text) {
   ok.callback([](Fl_Widget* button, void*) { button->window()->hide(); });
   box.end();
 
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  Fl::screen_xywh(sx, sy, sw, sh, 0);
-  box.position(sx + (sw - width) / 2, sy + (sh - height) / 2);
+  CentreOnScreen(box);
   box.size_range(width, height, width, height);
   box.set_modal();
 
   Fl_Window* previous = ActiveWindow();
   box.show();
+  CentreOnScreen(box);
   ok.take_focus();
   while (box.shown()) Fl::wait();
 

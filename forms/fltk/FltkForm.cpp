@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "forms/Application.h"
 #include "forms/Form.h"
@@ -34,6 +36,20 @@ std::array<long, 4> FrameExtents(Fl_Window& window) {
   }
   if (data != nullptr) XFree(data);
   return extents;
+}
+
+bool WindowManagerRunning() {
+  const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool running = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &data) == Success &&
+                       count == 1;
+  if (data != nullptr) XFree(data);
+  return running;
 }
 
 // Tells the window manager which title-bar buttons and frame functions to offer.
@@ -71,6 +87,26 @@ void CloseCallback(Fl_Widget* widget, void*) {
 }
 
 }  // namespace
+
+void CentreOnScreen(Fl_Window& window) {
+  std::array<long, 4> frame{0, 0, 0, 0};
+  if (window.shown() && WindowManagerRunning()) {
+    // The window manager frames a new window a moment after it is mapped.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    for (;;) {
+      XSync(fl_display, False);
+      frame = FrameExtents(window);
+      if (frame != std::array<long, 4>{0, 0, 0, 0} || std::chrono::steady_clock::now() > deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  Fl::screen_xywh(sx, sy, sw, sh, 0);
+  const int outerWidth = window.w() + static_cast<int>(frame[0] + frame[1]);
+  const int outerHeight = window.h() + static_cast<int>(frame[2] + frame[3]);
+  window.position(sx + (sw - outerWidth) / 2 + static_cast<int>(frame[0]),
+                  sy + (sh - outerHeight) / 2 + static_cast<int>(frame[2]));
+}
 
 FormWindow::FormWindow(TForm& form, int w, int h) : Fl_Double_Window(w, h), form_(form) {}
 
@@ -189,13 +225,11 @@ int TForm::Top() const { return native_->Window->y() - static_cast<int>(FrameExt
 
 void TForm::Show() {
   FormWindow& window = *native_->Window;
-  if (!native_->Shown && def_.Position == TPosition::ScreenCenter) {
-    int sx = 0, sy = 0, sw = 0, sh = 0;
-    Fl::screen_xywh(sx, sy, sw, sh, 0);
-    window.position(sx + (sw - window.w()) / 2, sy + (sh - window.h()) / 2);
-  }
+  const bool centre = !native_->Shown && def_.Position == TPosition::ScreenCenter;
+  if (centre) CentreOnScreen(window);
   window.show();
   if (!native_->Shown) SetFrameFunctions(window, def_.BorderStyle, def_.BorderIcons);
+  if (centre) CentreOnScreen(window);
   native_->Shown = true;
 }
 

@@ -48,6 +48,11 @@ int FontDescent();
 // Makes the fonts that forms name available when the system lacks them.
 void RegisterFormFonts();
 
+// Centres a top-level window on the screen, its frame included. Before the window is
+// shown its frame is unknown and the client area is centred; called again once it is
+// shown, it waits (briefly) for the window manager's frame and centres that.
+void CentreOnScreen(Fl_Window& window);
+
 // The program's active window: the one holding the keyboard focus, or the modal
 // box while one is open. It changes only between the program's own windows;
 // losing the focus to another program leaves it as it is.
