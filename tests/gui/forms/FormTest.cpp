@@ -1,0 +1,296 @@
+// The form itself: creation order, labels that size themselves to their text, outer
+// against client size as the window manager frames the window, hints, and the
+// main form whose closing ends the message loop.
+// GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/fltk/FltkNative.h"
+#include "tests/gui/forms/ProbeForm.h"
+#include "tests/gui/forms/XInspect.h"
+#include "tests/gui/support/GuiTest.h"
+
+namespace {
+
+using Probe::ProbeTest;
+using Probe::TProbeForm;
+
+// ---- creation ----
+
+TEST_F(ProbeTest, CreateFormAssignsTheReferenceBeforeTheCreationHandlerRuns) {
+  EXPECT_EQ(form_->globalAtCreate, form_);
+  EXPECT_EQ(form_->mainFormAtCreate, form_);
+  EXPECT_EQ(app_->MainForm(), form_);
+}
+
+TEST_F(ProbeTest, TheFirstFormCreatedStaysTheMainForm) {
+  TProbeForm* second = nullptr;
+  app_->CreateForm(second);
+  EXPECT_EQ(second->globalAtCreate, form_) << "the second form's handler read the first form's reference";
+  EXPECT_EQ(app_->MainForm(), form_);
+}
+
+// ---- labels ----
+
+TEST_F(ProbeTest, ALabelIsCreatedAtTheSizeOfItsText) {
+  TLabel& label = *form_->CaptionLbl;
+  ASSERT_EQ(label.Caption(), Probe::kCaption);
+  EXPECT_EQ(label.Width(), label.Canvas().TextWidth(Probe::kCaption)) << "the designed width is 20";
+  EXPECT_EQ(label.Height(), label.Canvas().TextHeight()) << "the designed height is 5";
+  EXPECT_GT(label.Width(), 100);
+}
+
+TEST_F(ProbeTest, SettingTheCaptionResizesTheLabelToItsText) {
+  TLabel& label = *form_->CaptionLbl;
+  const int lineHeight = label.Canvas().TextHeight();
+  EXPECT_GT(lineHeight, 0);
+
+  label.SetCaption("Hi");
+  EXPECT_EQ(label.Width(), label.Canvas().TextWidth("Hi"));
+  EXPECT_EQ(label.Height(), lineHeight);
+  EXPECT_EQ(label.Left(), 10);
+  EXPECT_EQ(label.Top(), 10);
+
+  label.SetCaption("A longer caption than before, much longer");
+  EXPECT_EQ(label.Width(), label.Canvas().TextWidth("A longer caption than before, much longer"));
+  EXPECT_EQ(label.Height(), lineHeight);
+
+  label.SetCaption("");
+  EXPECT_EQ(label.Caption(), "");
+  EXPECT_EQ(label.Height(), lineHeight) << "an empty label keeps the height of a line";
+  EXPECT_LE(label.Width(), label.Canvas().TextWidth("Hi"));
+}
+
+TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
+  TLabel& label = *form_->CaptionLbl;
+  EXPECT_EQ(label.Canvas().TextWidth(""), 0);
+  EXPECT_GT(label.Canvas().TextWidth("ab"), label.Canvas().TextWidth("a"));
+  const TFont largeFont{"Tahoma", 26, clGray, false};
+  const TCanvas larger(largeFont);
+  EXPECT_GT(larger.TextWidth("Translation"), label.Canvas().TextWidth("Translation"));
+  EXPECT_GT(larger.TextHeight(), label.Canvas().TextHeight());
+}
+
+TEST_F(ProbeTest, AShortenedCaptionLeavesNoTraceOfTheLongerOne) {
+  TLabel& label = *form_->CaptionLbl;
+  const int longWidth = label.Width();
+  GuiTest::PumpFor(0.2);
+  label.SetCaption("Hi");
+  const int shortWidth = label.Width();
+  GuiTest::PumpFor(0.2);
+  Fl::flush();
+  XSync(fl_display, False);
+  const XInspect::Pixels pixels(fl_display, GuiTest::WindowOf(*form_), 0, 0, Probe::kClientWidth, Probe::kClientHeight);
+  ASSERT_EQ(pixels.Width(), Probe::kClientWidth);
+  const auto background = [](std::uint32_t c) { return c == 0xF8F8F8; };
+  const int height = label.Height() + 4;  // the underline lies just below the text
+  EXPECT_EQ(pixels.Count(label.Left() + shortWidth + 1, label.Top(), longWidth - shortWidth, height, background),
+            (longWidth - shortWidth) * height)
+      << "the old caption is still on screen";
+  // The short caption itself is drawn, in grey.
+  EXPECT_GT(pixels.Count(label.Left(), label.Top(), shortWidth, label.Height(),
+                         [](std::uint32_t c) { return XInspect::Near(c, 128, 128, 128, 60); }),
+            5);
+}
+
+// ---- outer and client size ----
+
+TEST_F(ProbeTest, WidthIsTheOuterWidthAndClientWidthTheInside) {
+  const Window window = GuiTest::WindowOf(*form_);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return XInspect::FrameExtents(fl_display, window)[2] > 0; }))
+      << "the window manager gave the window no frame";
+  const auto extents = XInspect::FrameExtents(fl_display, window);
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window);
+  XInspect::Rect frame;
+  // The window manager may still be carrying out the move that centres the window.
+  GuiTest::PumpUntil([&] {
+    frame = XInspect::FrameOnScreen(fl_display, window);
+    return form_->Left() == frame.x && form_->Top() == frame.y;
+  });
+
+  EXPECT_EQ(form_->ClientWidth(), Probe::kClientWidth);
+  EXPECT_EQ(form_->ClientHeight(), Probe::kClientHeight);
+  EXPECT_EQ(client.w, form_->ClientWidth());
+  EXPECT_EQ(client.h, form_->ClientHeight());
+
+  EXPECT_EQ(form_->Width(), form_->ClientWidth() + extents[0] + extents[1]);
+  EXPECT_EQ(form_->Height(), form_->ClientHeight() + extents[2] + extents[3]);
+  EXPECT_GT(form_->Width(), form_->ClientWidth());
+  EXPECT_GT(form_->Height(), form_->ClientHeight());
+  // The same as the window manager's frame window measures on the server.
+  EXPECT_EQ(form_->Width(), frame.w);
+  EXPECT_EQ(form_->Height(), frame.h);
+  EXPECT_EQ(form_->Left(), frame.x);
+  EXPECT_EQ(form_->Top(), frame.y);
+}
+
+// ---- hints ----
+
+// The FLTK tooltip window, when one is on screen.
+Fl_Window* ShownTooltip() {
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    if (w->tooltip_window() && w->visible()) return w;
+  }
+  return nullptr;
+}
+
+TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
+  const Window window = GuiTest::WindowOf(*form_);
+  struct Spot {
+    const char* what;
+    int x, y;
+  };
+  const Spot spots[] = {
+      {"the label", form_->CaptionLbl->Left() + 5, form_->CaptionLbl->Top() + 5},
+      {"the edit", form_->FieldEB->Left() + 20, form_->FieldEB->Top() + 10},
+      {"the list", form_->ChoiceCB->Left() + 20, form_->ChoiceCB->Top() + 10},
+      {"the window", Probe::kClientWidth - 10, Probe::kClientHeight - 10},
+  };
+  for (const Spot& spot : spots) {
+    SCOPED_TRACE(spot.what);
+    XInspect::MovePointer(fl_display, 0, 0);
+    ASSERT_TRUE(GuiTest::PumpUntil([] { return ShownTooltip() == nullptr; }));
+    const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window);
+    XInspect::MovePointer(fl_display, client.x + spot.x, client.y + spot.y);
+    // Shown after the toolkit's resting delay (a second by default).
+    ASSERT_TRUE(GuiTest::PumpUntil([] { return ShownTooltip() != nullptr; }, 5.0)) << "no hint appeared";
+    ASSERT_NE(Fl_Tooltip::current(), nullptr);
+    ASSERT_NE(Fl_Tooltip::current()->tooltip(), nullptr);
+    EXPECT_EQ(std::string(Fl_Tooltip::current()->tooltip()), Probe::kHint);
+    EXPECT_TRUE(Fl_Tooltip::current() == form_->Native()->Window.get() ||
+                Fl_Tooltip::current()->window() == form_->Native()->Window.get());
+  }
+  XInspect::MovePointer(fl_display, 0, 0);
+}
+
+// ---- the message loop ----
+
+// Runs functions after a delay from inside the message loop; whatever has not run
+// yet when it goes out of scope is cancelled.
+class Timers {
+ public:
+  Timers() = default;
+  Timers(const Timers&) = delete;
+  Timers& operator=(const Timers&) = delete;
+  ~Timers() { CancelAll(); }
+  void CancelAll() {
+    for (auto& task : pending_) Fl::remove_timeout(Run, task.get());
+    pending_.clear();
+  }
+  void After(double seconds, std::function<void()> fn) {
+    pending_.push_back(std::make_unique<Task>(Task{this, std::move(fn)}));
+    Fl::add_timeout(seconds, Run, pending_.back().get());
+  }
+
+ private:
+  struct Task {
+    Timers* owner;
+    std::function<void()> fn;
+  };
+  static void Run(void* data) {
+    auto* task = static_cast<Task*>(data);
+    std::function<void()> fn = std::move(task->fn);
+    auto& pending = task->owner->pending_;
+    std::erase_if(pending, [task](const std::unique_ptr<Task>& t) { return t.get() == task; });
+    fn();
+  }
+  std::vector<std::unique_ptr<Task>> pending_;
+};
+
+// An application with the probe form created but not yet running.
+class RunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    app_->Initialize();
+    XInspect::MovePointer(fl_display, 0, 0);
+    app_->CreateForm(ProbeForm);
+    form_ = ProbeForm;
+    // Should Run not end by itself, the watchdog ends it and the test fails.
+    timers_.After(15.0, [this] {
+      watchdogFired_ = true;
+      app_->Terminate();
+    });
+  }
+  void TearDown() override {
+    timers_.CancelAll();
+    app_.reset();
+    ProbeForm = nullptr;
+  }
+
+  // Runs fn once the main form is on screen with the focus.
+  void WhenShown(std::function<void()> fn) {
+    timers_.After(0.05, [this, fn = std::move(fn)]() mutable {
+      Window focus = 0;
+      int revert = 0;
+      XGetInputFocus(fl_display, &focus, &revert);
+      if (form_->Visible() && focus == GuiTest::WindowOf(*form_)) {
+        fn();
+      } else {
+        WhenShown(std::move(fn));
+      }
+    });
+  }
+
+  Timers timers_;
+  std::unique_ptr<TApplication> app_;
+  TProbeForm* form_ = nullptr;
+  bool watchdogFired_ = false;
+};
+
+TEST_F(RunTest, ClosingTheMainFormEndsRun) {
+  WhenShown([this] { form_->Close(); });
+  app_->Run();
+  EXPECT_FALSE(watchdogFired_) << "Run went on after the main form was closed";
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_FALSE(form_->Visible());
+}
+
+TEST_F(RunTest, TheWindowManagersCloseRequestEndsRun) {
+  // What the close button does: ask the window manager to close the window.
+  WhenShown([this] {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = GuiTest::WindowOf(*form_);
+    event.xclient.message_type = XInternAtom(fl_display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // from a pager or a user's action
+    XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    XFlush(fl_display);
+  });
+  app_->Run();
+  EXPECT_FALSE(watchdogFired_) << "Run went on after the window manager closed the main form";
+  EXPECT_FALSE(form_->Visible());
+}
+
+TEST_F(RunTest, ClosingAnotherFormDoesNotEndRun) {
+  TProbeForm* second = nullptr;
+  app_->CreateForm(second);
+  bool runningAfterSecondClosed = false;
+  WhenShown([&] {
+    second->Show();
+    timers_.After(0.3, [&] {
+      second->Close();
+      timers_.After(0.3, [&] {
+        runningAfterSecondClosed = !app_->Terminated();
+        form_->Close();
+      });
+    });
+  });
+  app_->Run();
+  EXPECT_TRUE(runningAfterSecondClosed);
+  EXPECT_FALSE(watchdogFired_);
+}
+
+}  // namespace

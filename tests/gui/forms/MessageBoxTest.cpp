@@ -1,0 +1,204 @@
+// ShowMessage: a modal box titled with the application's title, centred on the
+// screen; while it is open the other windows take no input, and the key that
+// closes it does not reach them. Driven by real clicks and key presses.
+// GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "forms/Dialogs.h"
+#include "forms/fltk/FltkNative.h"
+#include "tests/gui/forms/ProbeForm.h"
+#include "tests/gui/forms/XInspect.h"
+#include "tests/gui/support/GuiTest.h"
+
+namespace {
+
+using Probe::ProbeTest;
+
+// Steps run one after another from inside whatever message loop is running: a modal
+// box runs a loop of its own, so the test body cannot act while the box is open.
+// The current step is called every 20 ms until it returns true.
+// Past the deadline the steps stop and any box still open is closed, so that a
+// failing test cannot hang in the box's loop.
+class Steps {
+ public:
+  explicit Steps(std::vector<std::function<bool()>> steps, double deadlineSeconds = 15.0)
+      : steps_(std::move(steps)),
+        deadline_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                         std::chrono::duration<double>(deadlineSeconds))) {
+    Fl::add_timeout(kTick, Tick, this);
+  }
+  ~Steps() { Fl::remove_timeout(Tick, this); }
+  Steps(const Steps&) = delete;
+  Steps& operator=(const Steps&) = delete;
+  bool Done() const { return next_ == steps_.size(); }
+  // The step that was running when the deadline passed, or -1.
+  int StalledAt() const { return stalledAt_; }
+
+ private:
+  static constexpr double kTick = 0.02;
+  static void Tick(void* self) {
+    auto* steps = static_cast<Steps*>(self);
+    if (steps->Done()) return;
+    Fl::repeat_timeout(kTick, Tick, self);
+    if (std::chrono::steady_clock::now() > steps->deadline_) {
+      steps->stalledAt_ = static_cast<int>(steps->next_);
+      steps->next_ = steps->steps_.size();
+      if (Fl_Window* box = Fl::modal()) box->hide();
+      return;
+    }
+    if (steps->steps_[steps->next_]()) ++steps->next_;
+  }
+  std::vector<std::function<bool()>> steps_;
+  size_t next_ = 0;
+  std::chrono::steady_clock::time_point deadline_;
+  int stalledAt_ = -1;
+};
+
+// The modal box once it is on screen, framed and holding the keyboard focus.
+Fl_Window* FocusedBox() {
+  Fl_Window* box = Fl::modal();
+  if (box == nullptr || !box->visible()) return nullptr;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  if (focus != fl_xid(box)) return nullptr;
+  if (XInspect::FrameExtents(fl_display, fl_xid(box))[2] == 0) return nullptr;
+  // Wait until the window manager has carried out the box's last move, too.
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, fl_xid(box));
+  if (client.x != box->x() || client.y != box->y()) return nullptr;
+  return box;
+}
+
+void ShowMessageSoon(const char* text) {
+  Fl::add_timeout(
+      0.0, [](void* data) { ShowMessage(static_cast<const char*>(data)); }, const_cast<char*>(text));
+}
+
+std::string ExecutableName() { return std::filesystem::read_symlink("/proc/self/exe").filename().string(); }
+
+// What was seen while the box was open.
+struct WhileOpen {
+  std::string title;
+  int children = 0;
+  XInspect::Rect frame;
+  bool mainFormActive = true;
+  bool stillOpenAfterInput = false;
+  std::string logAfterInput;
+  std::string fieldAfterInput;
+};
+
+class MessageBoxModality : public ProbeTest, public ::testing::WithParamInterface<KeySym> {};
+
+TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBox) {
+  const int activationsBefore = form_->activations;
+  Fl_Window* mainWindow = form_->Native()->Window.get();
+  WhileOpen seen;
+  Fl_Window* box = nullptr;
+  auto mark = std::chrono::steady_clock::now();
+  Steps steps({
+      [&] {
+        box = FocusedBox();
+        if (box == nullptr) return false;
+        seen.title = box->label() != nullptr ? box->label() : "";
+        seen.children = box->children();
+        seen.frame = XInspect::FrameOnScreen(fl_display, fl_xid(box));
+        seen.mainFormActive = ActiveWindow() == mainWindow;
+        // Try to reach the main window: click into its field and type.
+        const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
+        XInspect::ClickAt(fl_display, client.x + form_->FieldEB->Left() + 10, client.y + form_->FieldEB->Top() + 10);
+        GuiTest::PressKey(XK_q);
+        mark = std::chrono::steady_clock::now();
+        return true;
+      },
+      [&] { return std::chrono::steady_clock::now() - mark > std::chrono::milliseconds(500); },
+      [&] {
+        seen.stillOpenAfterInput = Fl::modal() == box && box->visible();
+        seen.logAfterInput = form_->log;
+        seen.fieldAfterInput = form_->FieldEB->Text();
+        if (!seen.stillOpenAfterInput) return true;
+        // Back to the box (the click may have moved the focus), then close it with the key.
+        if (FocusedBox() == nullptr) {
+          XSetInputFocus(fl_display, fl_xid(box), RevertToParent, CurrentTime);
+          return false;
+        }
+        return true;
+      },
+      [&] {
+        if (seen.stillOpenAfterInput) GuiTest::PressKey(GetParam());
+        return true;
+      },
+  });
+  ShowMessageSoon("Something to say");
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "the box did not close with its key";
+  ASSERT_EQ(steps.StalledAt(), -1) << "stalled at step " << steps.StalledAt();
+  GuiTest::PumpFor(0.5);
+  XInspect::MovePointer(fl_display, 0, 0);
+
+  EXPECT_TRUE(seen.stillOpenAfterInput) << "a click on the main window closed the box";
+  EXPECT_EQ(seen.logAfterInput, "") << "keys reached the main window while the box was open";
+  EXPECT_EQ(seen.fieldAfterInput, "");
+  EXPECT_FALSE(seen.mainFormActive);
+
+  EXPECT_EQ(form_->log, "") << "the key that closed the box reached the main window";
+  EXPECT_EQ(form_->FieldEB->Text(), "");
+  // The main form is the active window again, and was told so.
+  EXPECT_EQ(ActiveWindow(), mainWindow);
+  EXPECT_EQ(form_->activations, activationsBefore + 1);
+
+  EXPECT_EQ(seen.title, ExecutableName());
+  EXPECT_EQ(seen.children, 2) << "the text and the OK button, no icon";
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  EXPECT_NEAR(seen.frame.x + seen.frame.w / 2.0, screen.w / 2.0, 1.0) << "not centred across the screen";
+  EXPECT_NEAR(seen.frame.y + seen.frame.h / 2.0, screen.h / 2.0, 1.0) << "not centred down the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosingKey, MessageBoxModality, ::testing::Values(XK_Return, XK_Escape, XK_space),
+                         [](const ::testing::TestParamInfo<KeySym>& key) {
+                           return std::string(XKeysymToString(key.param));
+                         });
+
+TEST_F(ProbeTest, TheApplicationTitleIsTheExecutablesNameByDefault) { EXPECT_EQ(app_->Title(), ExecutableName()); }
+
+TEST_F(ProbeTest, TheMessageBoxShowsTheTextUnderTheApplicationsTitle) {
+  app_->SetTitle("Drill");
+  GuiTest::BoxWatcher watcher;
+  struct Outcome {
+    GuiTest::BoxWatcher* watcher;
+    bool returned = false;
+    size_t boxesSeenOnReturn = 0;
+    bool boxOpenOnReturn = true;
+  } outcome{&watcher};
+  Fl::add_timeout(
+      0.0,
+      [](void* data) {
+        ShowMessage("Only 100 & 50% of @text");
+        auto* result = static_cast<Outcome*>(data);
+        result->returned = true;
+        result->boxesSeenOnReturn = result->watcher->Seen().size();
+        result->boxOpenOnReturn = Fl::modal() != nullptr;
+      },
+      &outcome);
+  ASSERT_TRUE(GuiTest::PumpUntil([&] { return outcome.returned; }, 20.0));
+  ASSERT_EQ(watcher.Seen().size(), 1u);
+  EXPECT_EQ(watcher.Seen()[0].Title, "Drill");
+  EXPECT_EQ(watcher.Seen()[0].Text, "Only 100 & 50% of @text");
+  EXPECT_TRUE(watcher.Seen()[0].Modal);
+  // ShowMessage returns once the box has been closed, not before.
+  EXPECT_EQ(outcome.boxesSeenOnReturn, 1u);
+  EXPECT_FALSE(outcome.boxOpenOnReturn);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// The run-time helpers: decimal text to and from integers, the random draw below a
+// bound and its clock seeding.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
+#include <stdexcept>
+#include <vector>
+
+#include "forms/SysUtils.h"
+
+namespace {
+
+TEST(StrToIntTest, ReadsDecimalIntegers) {
+  EXPECT_EQ(StrToInt("0"), 0);
+  EXPECT_EQ(StrToInt("9999"), 9999);
+  EXPECT_EQ(StrToInt("99999"), 99999);
+  EXPECT_EQ(StrToInt("007"), 7);
+  EXPECT_EQ(StrToInt("-42"), -42);
+  EXPECT_EQ(StrToInt("+42"), 42);
+  EXPECT_EQ(StrToInt("2147483647"), INT_MAX);
+  EXPECT_EQ(StrToInt("-2147483648"), INT_MIN);
+}
+
+TEST(StrToIntTest, RefusesEverythingElseWithEConvertError) {
+  for (const char* text : {"", " ", "abc", "12a", "a12", "1.5", "1 ", "1,000", "+", "-", "+-1", "-+1", "--1", "++1",
+                           "2147483648", "-2147483649", "99999999999999999999"}) {
+    SCOPED_TRACE(text);
+    EXPECT_THROW(StrToInt(text), EConvertError);
+  }
+}
+
+TEST(StrToIntTest, EConvertErrorNamesTheText) {
+  try {
+    StrToInt("12a");
+    FAIL() << "no exception";
+  } catch (const EConvertError& error) {
+    EXPECT_NE(std::string(error.what()).find("12a"), std::string::npos) << error.what();
+  }
+}
+
+TEST(IntToStrTest, WritesPlainDecimalText) {
+  EXPECT_EQ(IntToStr(0), "0");
+  EXPECT_EQ(IntToStr(7), "7");
+  EXPECT_EQ(IntToStr(99999), "99999");
+  EXPECT_EQ(IntToStr(-42), "-42");
+  EXPECT_EQ(IntToStr(INT_MIN), "-2147483648");
+  for (int value : {0, 1, 9, 10, 4096, 99999, INT_MAX}) EXPECT_EQ(StrToInt(IntToStr(value)), value);
+}
+
+TEST(RandomTest, DrawsEveryValueBelowTheBoundAndNoneOutside) {
+  Randomize();
+  constexpr int kBound = 10, kDraws = 20000;
+  std::array<int, kBound> counts{};
+  for (int i = 0; i < kDraws; ++i) {
+    const int value = Random(kBound);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, kBound);
+    ++counts[static_cast<size_t>(value)];
+  }
+  // Each value expects 2000 draws; a fair draw strays far less than 20 % from that.
+  for (int value = 0; value < kBound; ++value) {
+    EXPECT_GT(counts[static_cast<size_t>(value)], 1600) << "value " << value;
+    EXPECT_LT(counts[static_cast<size_t>(value)], 2400) << "value " << value;
+  }
+}
+
+TEST(RandomTest, ABoundOfOneAlwaysDrawsZero) {
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(Random(1), 0);
+}
+
+TEST(RandomTest, LargeBoundsReachTheirTopRange) {
+  Randomize();
+  int highest = 0;
+  for (int i = 0; i < 1000; ++i) {
+    const int value = Random(100000);
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 100000);
+    highest = std::max(highest, value);
+  }
+  EXPECT_GT(highest, 90000);
+}
+
+TEST(RandomTest, ABoundBelowOneIsRefused) {
+  EXPECT_THROW(Random(0), std::invalid_argument);
+  EXPECT_THROW(Random(-5), std::invalid_argument);
+}
+
+TEST(RandomTest, EachRandomizeStartsAnotherSequence) {
+  const auto draw = [] {
+    Randomize();
+    std::vector<int> values;
+    for (int i = 0; i < 20; ++i) values.push_back(Random(1000000));
+    return values;
+  };
+  EXPECT_NE(draw(), draw());
+}
+
+}  // namespace

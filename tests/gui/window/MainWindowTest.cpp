@@ -1,0 +1,465 @@
+// The main window as it opens: its size, frame and place on the screen, every
+// control where the control table puts it with its font, colour and text, what is
+// painted, where the focus is, the first number and the empty reading. Read back
+// from the X server and the screen, not only from the form's own idea of itself.
+// GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
+#include <gtest/gtest.h>
+
+#include <FL/Fl.H>
+#include <FL/Fl_Input.H>
+#include <FL/x.H>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/SysUtils.h"
+#include "forms/fltk/FltkNative.h"
+#include "tests/gui/forms/XInspect.h"
+#include "tests/gui/support/GuiTest.h"
+#include "window/VantuNumMain.h"
+
+namespace {
+
+constexpr int kClientWidth = 411, kClientHeight = 159;
+constexpr std::uint32_t kWindowColour = 0xF8F8F8;  // 248, 248, 248
+constexpr const char* kHelp = "Use Enter to generate next random number or translate current number";
+
+// One row of the control table. A width or height of 0 is not checked (the empty
+// reading has no width of its own).
+struct Row {
+  const char* Name;
+  int Left, Top, Width, Height;
+  const char* Text;
+  const char* FontName;
+  int FontHeight;
+  TColor Color;
+  bool Underline;
+};
+
+// Label1's left edge is the one centred over the client area: 411 div 2 - 114 div 2.
+const Row kTable[] = {
+    {"ResultLbl", 133, 104, 0, 23, "", "Tahoma", 19, clRed, false},
+    {"Label2", 236, 16, 155, 16, "Maximum Random Number", "Tahoma", 13, clGray, true},
+    {"Label3", 40, 16, 118, 16, "Number to Translate", "Tahoma", 13, clGray, true},
+    {"Label1", 148, 86, 114, 16, "Nihongo Translation", "Tahoma", 13, clGray, true},
+    {"Label4", 57, 148, 288, 11, kHelp, "Small Fonts", 9, clGray, false},
+    {"NumEB", 44, 36, 105, 35, nullptr, "Tahoma", 24, clRed, false},
+    {"MaxRandCB", 265, 38, 85, 21, "9999", "Tahoma", 11, clMaroon, false},
+};
+
+// A fresh application and main window for each test, shown, focused and painted.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    app_->Initialize();
+    // The pointer rests away from the window, so no hint pops up over it.
+    XInspect::MovePointer(fl_display, 0, 0);
+    app_->CreateForm(VantuNumsForm);
+    form_ = VantuNumsForm;
+    readingAfterCreate_ = form_->ResultLbl->Caption();
+    app_->ShowMainForm();
+    ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
+    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->NumEB->Focused(); }));
+    window_ = GuiTest::WindowOf(*form_);
+    ASSERT_TRUE(GuiTest::PumpUntil([this] { return XInspect::FrameExtents(fl_display, window_)[2] > 0; }))
+        << "the window manager gave the window no frame";
+    // Settled where the form means it to be (the window manager carries out moves later).
+    ASSERT_TRUE(GuiTest::PumpUntil([this] {
+      const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
+      return form_->Left() == frame.x && form_->Top() == frame.y;
+    })) << "the frame is not where the form says it is";
+    GuiTest::PumpFor(0.2);
+    Fl::flush();
+    XSync(fl_display, False);
+  }
+  void TearDown() override {
+    app_.reset();
+    VantuNumsForm = nullptr;
+  }
+
+  XInspect::Pixels Screen() const { return XInspect::Pixels(fl_display, window_, 0, 0, kClientWidth, kClientHeight); }
+
+  std::unique_ptr<TApplication> app_;
+  TVantuNumsForm* form_ = nullptr;
+  Window window_ = 0;
+  std::string readingAfterCreate_;
+};
+
+bool IsGreyInk(std::uint32_t c) {
+  // Grey text, anti-aliased onto the window colour: neutral and clearly darker.
+  return c != kWindowColour && XInspect::Red(c) < 225 && std::abs(XInspect::Red(c) - XInspect::Blue(c)) < 12;
+}
+
+// ---- the window ----
+
+TEST_F(MainWindowTest, ClientAreaIs411By159) {
+  EXPECT_EQ(form_->ClientWidth(), kClientWidth);
+  EXPECT_EQ(form_->ClientHeight(), kClientHeight);
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window_);
+  EXPECT_EQ(client.w, kClientWidth);
+  EXPECT_EQ(client.h, kClientHeight);
+  // The frame adds to the outer size only.
+  EXPECT_GT(form_->Width(), kClientWidth);
+  EXPECT_GT(form_->Height(), kClientHeight);
+}
+
+TEST_F(MainWindowTest, TheWindowManagerSeesAFixedSize) {
+  XSizeHints hints{};
+  long supplied = 0;
+  ASSERT_TRUE(XGetWMNormalHints(fl_display, window_, &hints, &supplied));
+  ASSERT_TRUE(hints.flags & PMinSize);
+  ASSERT_TRUE(hints.flags & PMaxSize);
+  EXPECT_EQ(hints.min_width, kClientWidth);
+  EXPECT_EQ(hints.min_height, kClientHeight);
+  EXPECT_EQ(hints.max_width, hints.min_width);
+  EXPECT_EQ(hints.max_height, hints.min_height);
+
+  // The window manager offers neither resizing nor maximizing, but minimizing and closing.
+  const std::vector<std::string> actions = XInspect::AtomNames(fl_display, window_, "_NET_WM_ALLOWED_ACTIONS");
+  ASSERT_FALSE(actions.empty());
+  const auto allowed = [&](const char* action) {
+    return std::find(actions.begin(), actions.end(), action) != actions.end();
+  };
+  EXPECT_FALSE(allowed("_NET_WM_ACTION_RESIZE"));
+  EXPECT_FALSE(allowed("_NET_WM_ACTION_MAXIMIZE_HORZ"));
+  EXPECT_FALSE(allowed("_NET_WM_ACTION_MAXIMIZE_VERT"));
+  EXPECT_TRUE(allowed("_NET_WM_ACTION_MINIMIZE"));
+  EXPECT_TRUE(allowed("_NET_WM_ACTION_CLOSE"));
+}
+
+// Sends a request about the window to the window manager, as a pager or a user would.
+void AskWindowManager(Window window, const char* message, long a, long b, long c, long d, long e) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(fl_display, message, False);
+  event.xclient.format = 32;
+  const long data[5] = {a, b, c, d, e};
+  std::copy(data, data + 5, event.xclient.data.l);
+  XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+             &event);
+  XFlush(fl_display);
+}
+
+TEST_F(MainWindowTest, AsksToMaximizeOrResizeLeaveTheSizeAlone) {
+  const long kAdd = 1, kFromUser = 2;
+  AskWindowManager(window_, "_NET_WM_STATE", kAdd, XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                   XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False), kFromUser, 0);
+  // _NET_MOVERESIZE_WINDOW: gravity static, width and height given.
+  AskWindowManager(window_, "_NET_MOVERESIZE_WINDOW", 10 | (1 << 14) | (1 << 15) | (kFromUser << 12), 0, 0, 700, 500);
+  GuiTest::PumpFor(0.5);
+  XSync(fl_display, False);
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window_);
+  EXPECT_EQ(client.w, kClientWidth);
+  EXPECT_EQ(client.h, kClientHeight);
+  EXPECT_EQ(form_->ClientWidth(), kClientWidth);
+  EXPECT_EQ(form_->ClientHeight(), kClientHeight);
+  const std::vector<std::string> state = XInspect::AtomNames(fl_display, window_, "_NET_WM_STATE");
+  EXPECT_EQ(std::count(state.begin(), state.end(), "_NET_WM_STATE_MAXIMIZED_VERT"), 0);
+}
+
+TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
+  // The whole window, frame and title bar included, as the user sees it.
+  EXPECT_NEAR(frame.x + frame.w / 2.0, screen.w / 2.0, 1.0) << "frame at " << frame.x << "," << frame.y;
+  EXPECT_NEAR(frame.y + frame.h / 2.0, screen.h / 2.0, 1.0) << "frame at " << frame.x << "," << frame.y;
+  EXPECT_EQ(form_->Left(), frame.x);
+  EXPECT_EQ(form_->Top(), frame.y);
+}
+
+TEST_F(MainWindowTest, CaptionIsVantuNumbers) {
+  EXPECT_EQ(form_->Caption(), "Vantu - Numbers");
+  EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), "Vantu - Numbers");
+}
+
+TEST_F(MainWindowTest, TheWindowIsPaintedInItsColour) {
+  EXPECT_EQ(form_->Color(), RGBColor(248, 248, 248));
+  const XInspect::Pixels pixels = Screen();
+  ASSERT_EQ(pixels.Width(), kClientWidth);
+  // Corners, the margins between the controls, and the empty reading line.
+  const std::pair<int, int> spots[] = {{1, 1}, {409, 1}, {1, 157}, {409, 157}, {20, 80}, {200, 60}, {380, 120}};
+  for (const auto& [x, y] : spots) {
+    EXPECT_EQ(pixels.At(x, y), kWindowColour) << "at " << x << "," << y;
+  }
+}
+
+TEST_F(MainWindowTest, TheIconIsOne32By32Picture) {
+  const std::vector<long> icon = XInspect::LongProperty(fl_display, window_, "_NET_WM_ICON");
+  ASSERT_GE(icon.size(), 2u) << "no _NET_WM_ICON on the window";
+  EXPECT_EQ(icon[0], 32);
+  EXPECT_EQ(icon[1], 32);
+  ASSERT_EQ(icon.size(), 2u + 32u * 32u) << "one picture only";
+  // ARGB, one item a pixel: something opaque is drawn, in more than one colour.
+  const auto opaque = std::count_if(icon.begin() + 2, icon.end(), [](long p) { return ((p >> 24) & 0xFF) == 0xFF; });
+  EXPECT_GT(opaque, 32 * 32 / 2);
+  std::vector<long> colours(icon.begin() + 2, icon.end());
+  std::sort(colours.begin(), colours.end());
+  EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 2);
+}
+
+// ---- the controls ----
+
+TEST_F(MainWindowTest, EveryControlStandsWhereTheTableSaysWithItsFontAndText) {
+  ASSERT_EQ(form_->Controls().size(), std::size(kTable));
+  size_t index = 0;
+  for (const Row& row : kTable) {
+    SCOPED_TRACE(row.Name);
+    TControl* control = form_->FindControl(row.Name);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(form_->Controls()[index++].get(), control) << "creation order differs from the table";
+    EXPECT_EQ(control->Left(), row.Left);
+    EXPECT_EQ(control->Top(), row.Top);
+    if (row.Width != 0) {
+      EXPECT_EQ(control->Width(), row.Width);
+    }
+    if (row.Height != 0) {
+      EXPECT_EQ(control->Height(), row.Height);
+    }
+    EXPECT_EQ(control->Font().Name, row.FontName);
+    EXPECT_EQ(control->Font().Height, row.FontHeight);
+    EXPECT_EQ(control->Font().Color, row.Color);
+    EXPECT_EQ(control->Font().Underline, row.Underline);
+    if (auto* label = dynamic_cast<TLabel*>(control)) {
+      EXPECT_EQ(label->Caption(), row.Text);
+      EXPECT_FALSE(label->CanFocus()) << "labels take no focus";
+    }
+  }
+  EXPECT_EQ(form_->MaxRandCB->Items(), (std::vector<std::string>{"9", "99", "999", "9999", "99999"}));
+  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), 3);
+  EXPECT_EQ(form_->MaxRandCB->Text(), "9999");
+  EXPECT_FALSE(form_->NumEB->AutoSelect());
+}
+
+TEST_F(MainWindowTest, TheCaptionsHaveTheWidthsOfTheirTextInTahoma) {
+  // The table's widths are those of Tahoma (Debian's fonts-wine has the same metrics);
+  // every label is as wide as its text measures.
+  EXPECT_EQ(form_->Label1->Width(), 114);
+  EXPECT_EQ(form_->Label2->Width(), 155);
+  EXPECT_EQ(form_->Label3->Width(), 118);
+  for (TLabel* label : {form_->Label1, form_->Label2, form_->Label3, form_->Label4}) {
+    SCOPED_TRACE(label->Name());
+    EXPECT_EQ(label->Width(), label->Canvas().TextWidth(label->Caption()));
+    EXPECT_EQ(label->Height(), label->Canvas().TextHeight());
+  }
+}
+
+TEST_F(MainWindowTest, Label1IsCentredOverTheClientArea) {
+  EXPECT_EQ(form_->Label1->Left(), form_->ClientWidth() / 2 - form_->Label1->Width() / 2);
+  // And so is what is painted of it: as much ink left of the centre as right of it.
+  const XInspect::Pixels pixels = Screen();
+  int first = kClientWidth, last = -1;
+  for (int y = form_->Label1->Top(); y < form_->Label1->Top() + form_->Label1->Height() + 3; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) {
+      if (IsGreyInk(pixels.At(x, y))) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  }
+  ASSERT_LE(first, last) << "Label1 is not painted";
+  EXPECT_NEAR((first + last + 1) / 2.0, kClientWidth / 2.0, 1.5) << "ink from " << first << " to " << last;
+}
+
+TEST_F(MainWindowTest, TheHelpLineLiesEntirelyInsideTheWindow) {
+  TLabel& help = *form_->Label4;
+  EXPECT_GE(help.Left(), 0);
+  EXPECT_LE(help.Left() + help.Width(), kClientWidth);
+  EXPECT_LE(help.Top() + help.Height(), kClientHeight);
+  // Painted whole: ink near both ends of its text, none beyond the window's edge.
+  const XInspect::Pixels pixels = Screen();
+  int first = kClientWidth, last = -1, lowest = -1;
+  for (int y = help.Top() - 2; y < kClientHeight; ++y) {
+    for (int x = 0; x < kClientWidth; ++x) {
+      if (IsGreyInk(pixels.At(x, y))) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+        lowest = std::max(lowest, y);
+      }
+    }
+  }
+  ASSERT_LE(first, last) << "the help line is not painted";
+  EXPECT_LE(std::abs(first - help.Left()), 3);
+  EXPECT_LE(std::abs(last - (help.Left() + help.Width() - 1)), 3);
+  EXPECT_LT(lowest, kClientHeight);
+}
+
+// The rows of a label's area (and a few below it) where the ink runs almost the
+// whole width of its text: an underline, which no row of letters does.
+std::vector<int> UnderlineRows(const XInspect::Pixels& pixels, const TLabel& label) {
+  std::vector<int> rows;
+  for (int y = label.Top(); y < std::min(label.Top() + label.Height() + 3, kClientHeight); ++y) {
+    const int ink = pixels.Count(label.Left(), y, label.Width(), 1, IsGreyInk);
+    if (ink >= label.Width() * 9 / 10) rows.push_back(y);
+  }
+  return rows;
+}
+
+TEST_F(MainWindowTest, TheThreeCaptionsAreUnderlinedBelowTheirBaseline) {
+  const XInspect::Pixels pixels = Screen();
+  for (TLabel* label : {form_->Label1, form_->Label2, form_->Label3}) {
+    SCOPED_TRACE(label->Name());
+    SelectFont(label->Font());
+    const int baseline = label->Top() + FontAscent();
+    const std::vector<int> rows = UnderlineRows(pixels, *label);
+    ASSERT_FALSE(rows.empty()) << "no underline";
+    EXPECT_GE(rows.front(), baseline) << "the line runs through the letters, not under them";
+    EXPECT_LE(rows.back(), baseline + 3);
+  }
+  EXPECT_TRUE(UnderlineRows(pixels, *form_->Label4).empty()) << "the help line is not underlined";
+}
+
+TEST_F(MainWindowTest, TextIsPaintedInItsColours) {
+  const XInspect::Pixels pixels = Screen();
+  const auto inside = [&](const TControl& c, auto test) {
+    return pixels.Count(c.Left(), c.Top(), c.Width(), c.Height(), test);
+  };
+  const auto red = [](std::uint32_t c) { return XInspect::Near(c, 255, 0, 0, 40); };
+  const auto maroon = [](std::uint32_t c) { return XInspect::Near(c, 128, 0, 0, 40); };
+  const auto grey = [](std::uint32_t c) { return XInspect::Near(c, 128, 128, 128, 30); };
+  EXPECT_GT(inside(*form_->NumEB, red), 20) << "the number is not red";
+  EXPECT_GT(inside(*form_->MaxRandCB, maroon), 5) << "the list's entry is not maroon";
+  for (TLabel* label : {form_->Label1, form_->Label2, form_->Label3, form_->Label4}) {
+    EXPECT_GT(inside(*label, grey), 10) << label->Name() << " is not grey";
+    EXPECT_EQ(inside(*label, red), 0) << label->Name();
+  }
+}
+
+// Whether the rectangle's outermost ring of pixels is one dark colour all round
+// (a flat border) with white just inside it, rather than a sunken 3-D edge.
+::testing::AssertionResult HasFlatBorder(const XInspect::Pixels& pixels, const TControl& c) {
+  const int l = c.Left(), t = c.Top(), r = c.Left() + c.Width() - 1, b = c.Top() + c.Height() - 1;
+  const std::uint32_t border = pixels.At(l, t);
+  if (XInspect::Red(border) > 96)
+    return ::testing::AssertionFailure() << "the corner is not dark: " << std::hex << border;
+  for (int x = l; x <= r; ++x) {
+    if (pixels.At(x, t) != border || pixels.At(x, b) != border) {
+      return ::testing::AssertionFailure() << "top or bottom edge differs at x=" << x << ": " << std::hex
+                                           << pixels.At(x, t) << " / " << pixels.At(x, b);
+    }
+  }
+  for (int y = t; y <= b; ++y) {
+    if (pixels.At(l, y) != border) {
+      return ::testing::AssertionFailure() << "left edge differs at y=" << y << ": " << std::hex << pixels.At(l, y);
+    }
+    if (pixels.At(r, y) != border) {
+      return ::testing::AssertionFailure() << "right edge differs at y=" << y << ": " << std::hex << pixels.At(r, y);
+    }
+  }
+  if (pixels.At(l + 1, t + 1) != 0xFFFFFF) {
+    return ::testing::AssertionFailure() << "not white inside the border: " << std::hex << pixels.At(l + 1, t + 1);
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(MainWindowTest, TheEditAndTheListHaveFlatBorders) {
+  const XInspect::Pixels pixels = Screen();
+  EXPECT_TRUE(HasFlatBorder(pixels, *form_->NumEB));
+  EXPECT_TRUE(HasFlatBorder(pixels, *form_->MaxRandCB));
+}
+
+// ---- after start ----
+
+TEST_F(MainWindowTest, TheFocusIsInTheNumberFieldWithNothingSelected) {
+  EXPECT_TRUE(form_->NumEB->Focused());
+  EXPECT_EQ(form_->ActiveControl(), form_->NumEB);
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  EXPECT_EQ(focus, window_);
+  auto* input = static_cast<Fl_Input*>(form_->NumEB->Native()->Widget);
+  EXPECT_EQ(input->position(), input->mark()) << "text is selected";
+  EXPECT_EQ(input->position(), input->size()) << "the caret is not at the end";
+}
+
+TEST_F(MainWindowTest, TheFirstNumberIsWithin0To9999AndPlainDecimal) {
+  const std::string text = form_->NumEB->Text();
+  ASSERT_FALSE(text.empty());
+  const int value = StrToInt(text);
+  EXPECT_GE(value, 0);
+  EXPECT_LE(value, 9999);
+  EXPECT_EQ(IntToStr(value), text) << "no sign, no leading zeros";
+}
+
+TEST_F(MainWindowTest, TheReadingAreaIsEmptyFromTheStart) {
+  EXPECT_EQ(readingAfterCreate_, "") << "the designed \"----\" survived the creation handler";
+  EXPECT_EQ(form_->ResultLbl->Caption(), "");
+  // Nothing red below the captions: neither "----" nor any reading is painted.
+  EXPECT_EQ(
+      GuiTest::CountRedPixels(window_, 0, form_->Label1->Top(), kClientWidth, kClientHeight - form_->Label1->Top()), 0);
+}
+
+// ---- the draw ----
+
+TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
+  const int maxima[] = {9, 99, 999, 9999, 99999};
+  for (int index = 0; index < 5; ++index) {
+    const int max = maxima[index];
+    SCOPED_TRACE(max);
+    form_->MaxRandCB->SetItemIndex(index);
+    ASSERT_EQ(StrToInt(form_->MaxRandCB->Text()), max);
+    int lowest = max + 1, highest = -1;
+    for (int draw = 0; draw < 2000; ++draw) {
+      form_->GenRand();
+      const int value = StrToInt(form_->NumEB->Text());
+      ASSERT_GE(value, 0);
+      ASSERT_LE(value, max);
+      lowest = std::min(lowest, value);
+      highest = std::max(highest, value);
+    }
+    // Far more draws than needed to come near both ends (for 9: to reach them).
+    EXPECT_LE(lowest, max / 10);
+    EXPECT_GE(highest, max - max / 10);
+  }
+}
+
+TEST_F(MainWindowTest, WithNineSelectedTheDrawsReachBothZeroAndNine) {
+  form_->MaxRandCB->SetItemIndex(0);
+  bool zero = false, nine = false;
+  for (int draw = 0; draw < 1000 && !(zero && nine); ++draw) {
+    form_->GenRand();
+    zero = zero || form_->NumEB->Text() == "0";
+    nine = nine || form_->NumEB->Text() == "9";
+  }
+  EXPECT_TRUE(zero);
+  EXPECT_TRUE(nine);
+}
+
+TEST_F(MainWindowTest, ADrawEmptiesTheReadingAndLeavesItsPlace) {
+  form_->ResultLbl->SetLeft(50);
+  form_->ResultLbl->SetCaption("san-zen");
+  form_->GenRand();
+  EXPECT_EQ(form_->ResultLbl->Caption(), "");
+  EXPECT_EQ(form_->ResultLbl->Left(), 50);
+  EXPECT_EQ(form_->ResultLbl->Top(), 104);
+}
+
+TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
+  const std::string shown = form_->NumEB->Text();
+  // As the user does it: into the list, and one entry up to "999".
+  form_->MaxRandCB->SetFocus();
+  ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Focused(); }));
+  GuiTest::PressKeyAndPump(XK_Up);
+  ASSERT_EQ(form_->MaxRandCB->Text(), "999");
+  GuiTest::PumpFor(0.2);
+  EXPECT_EQ(form_->NumEB->Text(), shown);
+  EXPECT_EQ(form_->ResultLbl->Caption(), "");
+
+  form_->MaxRandCB->SetItemIndex(0);
+  EXPECT_EQ(form_->NumEB->Text(), shown);
+
+  // The new maximum counts from the next draw on.
+  for (int draw = 0; draw < 50; ++draw) {
+    form_->GenRand();
+    ASSERT_LE(StrToInt(form_->NumEB->Text()), 9);
+  }
+}
+
+}  // namespace

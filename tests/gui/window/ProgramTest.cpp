@@ -1,0 +1,89 @@
+// The real program started as a user starts it: its window appears on the X server,
+// and the window manager's close request (the title bar's close button) ends the
+// program with exit status 0. Shares nothing with the program but the X server.
+// GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/gui/forms/XInspect.h"
+#include "tests/gui/hardening/ProgramDriver.h"
+
+namespace {
+
+using ProgramDriver::Child;
+using ProgramDriver::kMainTitle;
+using ProgramDriver::XDisplay;
+
+// Sends a client message about a window: to the root window for the window
+// manager, or to the window itself.
+void SendMessage(Display* display, Window to, Window about, const char* type, long first, long second) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = about;
+  event.xclient.message_type = XInternAtom(display, type, False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = first;
+  event.xclient.data.l[1] = second;
+  const long mask = to == DefaultRootWindow(display) ? SubstructureRedirectMask | SubstructureNotifyMask : NoEventMask;
+  XSendEvent(display, to, False, mask, &event);
+  XFlush(display);
+}
+
+// Starts the program and waits for its window to be on screen with the focus.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    child_ = std::make_unique<Child>(std::vector<std::string>{VANTUNUM_EXE});
+    ASSERT_TRUE(ProgramDriver::PollUntil(
+        [this] {
+          window_ = x_.WindowTitled(kMainTitle);
+          return window_ != 0;
+        },
+        10.0))
+        << "no window titled \"" << kMainTitle << "\" appeared";
+    ASSERT_TRUE(x_.WaitForFocus(window_, 10.0));
+  }
+
+  XDisplay x_;
+  std::unique_ptr<Child> child_;
+  Window window_ = 0;
+};
+
+TEST_F(ProgramTest, TheWindowBelongsToTheProgramAndNamesIt) {
+  const std::vector<long> pid = XInspect::LongProperty(x_.Get(), window_, "_NET_WM_PID");
+  ASSERT_EQ(pid.size(), 1u);
+  EXPECT_EQ(pid[0], child_->Pid());
+  const std::optional<std::string> wmClass = XInspect::TextProperty(x_.Get(), window_, "WM_CLASS");
+  ASSERT_TRUE(wmClass.has_value());
+  EXPECT_EQ(wmClass->substr(0, wmClass->find('\0')), "vantunum");
+  int width = 0, height = 0;
+  x_.Size(window_, width, height);
+  EXPECT_EQ(width, 411);
+  EXPECT_EQ(height, 159);
+}
+
+TEST_F(ProgramTest, TheCloseButtonsRequestEndsTheProgramWithStatusZero) {
+  // What the close button does: the window manager is asked, and sends WM_DELETE_WINDOW.
+  SendMessage(x_.Get(), DefaultRootWindow(x_.Get()), window_, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+  const std::optional<int> status = child_->WaitForExit(10.0);
+  ASSERT_TRUE(status.has_value()) << "the program still runs";
+  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(x_.WindowTitled(kMainTitle), 0u);
+}
+
+TEST_F(ProgramTest, WmDeleteWindowEndsTheProgramWithStatusZero) {
+  // The same request as any window manager delivers it, straight to the window.
+  SendMessage(x_.Get(), window_, window_, "WM_PROTOCOLS", XInternAtom(x_.Get(), "WM_DELETE_WINDOW", False),
+              CurrentTime);
+  const std::optional<int> status = child_->WaitForExit(10.0);
+  ASSERT_TRUE(status.has_value()) << "the program still runs";
+  EXPECT_EQ(*status, 0);
+}
+
+}  // namespace
