@@ -4,6 +4,7 @@
 #include <FL/x.H>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include "forms/Application.h"
 #include "forms/fltk/FltkNative.h"
@@ -47,6 +48,12 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  // Forms take typed text one byte at a time (see TypedCharacter), so characters
+  // composed by the input method (accented letters from dead keys and compose
+  // sequences) are of no use to them. Xlib would still parse the locale's compose
+  // table, thousands of sequences, on opening the display: a large part of the
+  // start-up's time and memory. An empty table is given instead.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
   RegisterFormFonts();
   fl_open_display();
   // The window class names the program, so desktops can match its windows to it.
