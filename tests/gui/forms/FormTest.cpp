@@ -258,16 +258,8 @@ TEST_F(RunTest, ClosingTheMainFormEndsRun) {
 TEST_F(RunTest, TheWindowManagersCloseRequestEndsRun) {
   // What the close button does: ask the window manager to close the window.
   WhenShown([this] {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = GuiTest::WindowOf(*form_);
-    event.xclient.message_type = XInternAtom(fl_display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // from a pager or a user's action
-    XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    XFlush(fl_display);
+    XInspect::SendClientMessage(fl_display, GuiTest::WindowOf(*form_), "_NET_CLOSE_WINDOW",
+                                {CurrentTime, XInspect::kFromUser});
   });
   app_->Run();
   EXPECT_FALSE(watchdogFired_) << "Run went on after the window manager closed the main form";

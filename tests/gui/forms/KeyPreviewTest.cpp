@@ -12,6 +12,7 @@
 #include "tests/gui/forms/ProbeForm.h"
 #include "tests/gui/support/GuiTest.h"
 
+// The global the probe form is created into (declared in ProbeForm.h).
 Probe::TProbeForm* ProbeForm = nullptr;
 
 namespace {

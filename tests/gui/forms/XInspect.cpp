@@ -104,6 +104,21 @@ Rect ScreenRect(Display* display) {
   return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
 }
 
+void SendClientMessage(Display* display, Window window, const char* type, std::array<long, 5> data, MessageTo to) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, type, False);
+  event.xclient.format = 32;
+  std::copy(data.begin(), data.end(), event.xclient.data.l);
+  if (to == MessageTo::WindowManager) {
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  } else {
+    XSendEvent(display, window, False, NoEventMask, &event);
+  }
+  XFlush(display);
+}
+
 void MovePointer(Display* display, int rootX, int rootY) {
   XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
   XSync(display, False);

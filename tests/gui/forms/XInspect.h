@@ -34,6 +34,15 @@ Rect FrameOnScreen(Display* display, Window window);
 // The screen's size.
 Rect ScreenRect(Display* display);
 
+// Sends a client message about a window, with up to five 32-bit items: to the root
+// window, where the window manager takes requests (_NET_CLOSE_WINDOW, _NET_WM_STATE,
+// _NET_MOVERESIZE_WINDOW), or to the window itself (WM_PROTOCOLS).
+enum class MessageTo { WindowManager, Window };
+void SendClientMessage(Display* display, Window window, const char* type, std::array<long, 5> data,
+                       MessageTo to = MessageTo::WindowManager);
+// Items of a request to the window manager that say it comes from the user's action.
+constexpr long kFromUser = 2;
+
 // Moves the pointer to a point of the root window; clicks the left button there.
 void MovePointer(Display* display, int rootX, int rootY);
 void ClickAt(Display* display, int rootX, int rootY);

@@ -134,26 +134,15 @@ TEST_F(MainWindowTest, TheWindowManagerSeesAFixedSize) {
   EXPECT_TRUE(allowed("_NET_WM_ACTION_CLOSE"));
 }
 
-// Sends a request about the window to the window manager, as a pager or a user would.
-void AskWindowManager(Window window, const char* message, long a, long b, long c, long d, long e) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(fl_display, message, False);
-  event.xclient.format = 32;
-  const long data[5] = {a, b, c, d, e};
-  std::copy(data, data + 5, event.xclient.data.l);
-  XSendEvent(fl_display, DefaultRootWindow(fl_display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-             &event);
-  XFlush(fl_display);
-}
-
 TEST_F(MainWindowTest, AsksToMaximizeOrResizeLeaveTheSizeAlone) {
-  const long kAdd = 1, kFromUser = 2;
-  AskWindowManager(window_, "_NET_WM_STATE", kAdd, XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
-                   XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False), kFromUser, 0);
-  // _NET_MOVERESIZE_WINDOW: gravity static, width and height given.
-  AskWindowManager(window_, "_NET_MOVERESIZE_WINDOW", 10 | (1 << 14) | (1 << 15) | (kFromUser << 12), 0, 0, 700, 500);
+  const long kAdd = 1;
+  XInspect::SendClientMessage(
+      fl_display, window_, "_NET_WM_STATE",
+      {kAdd, static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+       static_cast<long>(XInternAtom(fl_display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)), XInspect::kFromUser});
+  // Static gravity; width and height given; from the user.
+  const long kFlags = StaticGravity | (1L << 14) | (1L << 15) | (XInspect::kFromUser << 12);
+  XInspect::SendClientMessage(fl_display, window_, "_NET_MOVERESIZE_WINDOW", {kFlags, 0, 0, 700, 500});
   GuiTest::PumpFor(0.5);
   XSync(fl_display, False);
   const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window_);

@@ -20,21 +20,6 @@ using ProgramDriver::Child;
 using ProgramDriver::kMainTitle;
 using ProgramDriver::XDisplay;
 
-// Sends a client message about a window: to the root window for the window
-// manager, or to the window itself.
-void SendMessage(Display* display, Window to, Window about, const char* type, long first, long second) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = about;
-  event.xclient.message_type = XInternAtom(display, type, False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = first;
-  event.xclient.data.l[1] = second;
-  const long mask = to == DefaultRootWindow(display) ? SubstructureRedirectMask | SubstructureNotifyMask : NoEventMask;
-  XSendEvent(display, to, False, mask, &event);
-  XFlush(display);
-}
-
 // Starts the program and waits for its window to be on screen with the focus.
 class ProgramTest : public ::testing::Test {
  protected:
@@ -70,7 +55,7 @@ TEST_F(ProgramTest, TheWindowBelongsToTheProgramAndNamesIt) {
 
 TEST_F(ProgramTest, TheCloseButtonsRequestEndsTheProgramWithStatusZero) {
   // What the close button does: the window manager is asked, and sends WM_DELETE_WINDOW.
-  SendMessage(x_.Get(), DefaultRootWindow(x_.Get()), window_, "_NET_CLOSE_WINDOW", CurrentTime, 2);
+  XInspect::SendClientMessage(x_.Get(), window_, "_NET_CLOSE_WINDOW", {CurrentTime, XInspect::kFromUser});
   const std::optional<int> status = child_->WaitForExit(10.0);
   ASSERT_TRUE(status.has_value()) << "the program still runs";
   EXPECT_EQ(*status, 0);
@@ -79,8 +64,9 @@ TEST_F(ProgramTest, TheCloseButtonsRequestEndsTheProgramWithStatusZero) {
 
 TEST_F(ProgramTest, WmDeleteWindowEndsTheProgramWithStatusZero) {
   // The same request as any window manager delivers it, straight to the window.
-  SendMessage(x_.Get(), window_, window_, "WM_PROTOCOLS", XInternAtom(x_.Get(), "WM_DELETE_WINDOW", False),
-              CurrentTime);
+  XInspect::SendClientMessage(x_.Get(), window_, "WM_PROTOCOLS",
+                              {static_cast<long>(XInternAtom(x_.Get(), "WM_DELETE_WINDOW", False)), CurrentTime},
+                              XInspect::MessageTo::Window);
   const std::optional<int> status = child_->WaitForExit(10.0);
   ASSERT_TRUE(status.has_value()) << "the program still runs";
   EXPECT_EQ(*status, 0);
