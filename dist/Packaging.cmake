@@ -3,6 +3,9 @@
 # executable; only what no library link shows is named here: the fonts the
 # window is drawn in (Tahoma and Small Fonts stand-ins from fonts-wine).
 set(CPACK_GENERATOR DEB)
+# CPack packs what has been built (script/package builds first) instead of first
+# rebuilding every target of the tree, tests included, through `preinstall`.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON CACHE BOOL "Install and package without building all targets first")
 set(CPACK_PACKAGE_NAME vantunum)
 set(CPACK_PACKAGE_VENDOR "VantuNum maintainers")
 set(CPACK_PACKAGE_CONTACT "VantuNum maintainers <maintainers@vantunum.org>")
