@@ -163,6 +163,7 @@ std::vector<sock_filter> BuildFilter() {
 }  // namespace
 
 bool ForbidFileWrites() {
+  if (!kForbidsFileWrites) return false;
   std::vector<sock_filter> filter = BuildFilter();
   const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   // Without privileges a filter may only be installed by a process that can gain none.
