@@ -5,8 +5,6 @@
 
 #include <X11/keysym.h>
 
-#include <cstdlib>
-
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -17,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/NoFileWrites.h"
 #include "tests/gui/hardening/ProgramDriver.h"
 
 namespace {
@@ -158,17 +157,13 @@ class WritesNothingTest : public ::testing::Test {
 };
 
 TEST_F(WritesNothingTest, StartReadingsRefusalsAndEscWriteNothing) {
+  if (!kForbidsFileWrites) GTEST_SKIP() << "a sanitizer build, which goes without the file-write guard";
   const fs::path log = dir_ / "trace";
   // A fresh home, with the user folders a library might write to inside it.
   const std::string home = home_.string();
-  // In a sanitizer build, LeakSanitizer cannot run under ptrace and would fail the
-  // program at exit; leaks are the other tests' business, the trace is this one's.
-  const char* asanOptions = std::getenv("ASAN_OPTIONS");
-  const std::string noLeakCheck =
-      std::string("ASAN_OPTIONS=") + (asanOptions != nullptr ? std::string(asanOptions) + ":" : "") + "detect_leaks=0";
   Child program({"strace", "-f", "-qq", "-o", log.string(), "-e", "trace=%file", ProgramPath()},
                 {"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config", "XDG_CACHE_HOME=" + home + "/.cache",
-                 "XDG_DATA_HOME=" + home + "/.local/share", "XDG_STATE_HOME=" + home + "/.local/state", noLeakCheck});
+                 "XDG_DATA_HOME=" + home + "/.local/share", "XDG_STATE_HOME=" + home + "/.local/state"});
   XDisplay x;
   DrillScreen screen(x);
   ASSERT_TRUE(screen.WaitForMainWindow(30)) << "no focused main window";
