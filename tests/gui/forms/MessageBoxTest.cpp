@@ -93,7 +93,6 @@ struct WhileOpen {
   std::string title;
   int children = 0;
   XInspect::Rect frame;
-  bool mainFormActive = true;
   bool stillOpenAfterInput = false;
   std::string logAfterInput;
   std::string fieldAfterInput;
@@ -110,11 +109,11 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
   Steps steps({
       [&] {
         box = FocusedBox();
-        if (box == nullptr) return false;
+        // The box is the program's active window while it is open (not the main form).
+        if (box == nullptr || ActiveWindow() != box) return false;
         seen.title = box->label() != nullptr ? box->label() : "";
         seen.children = box->children();
         seen.frame = XInspect::FrameOnScreen(fl_display, fl_xid(box));
-        seen.mainFormActive = ActiveWindow() == mainWindow;
         // Try to reach the main window: click into its field and type.
         const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
         XInspect::ClickAt(fl_display, client.x + form_->FieldEB->Left() + 10, client.y + form_->FieldEB->Top() + 10);
@@ -150,7 +149,6 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
   EXPECT_TRUE(seen.stillOpenAfterInput) << "a click on the main window closed the box";
   EXPECT_EQ(seen.logAfterInput, "") << "keys reached the main window while the box was open";
   EXPECT_EQ(seen.fieldAfterInput, "");
-  EXPECT_FALSE(seen.mainFormActive);
 
   EXPECT_EQ(form_->log, "") << "the key that closed the box reached the main window";
   EXPECT_EQ(form_->FieldEB->Text(), "");
