@@ -65,7 +65,10 @@ void PressKey(KeySym key, bool shift, bool control) {
   FakeKey(key, false);
   if (control) FakeKey(XK_Control_L, false);
   if (shift) FakeKey(XK_Shift_L, false);
-  XFlush(fl_display);
+  // Wait until the server has taken the presses in: a process that ends right
+  // after a flush can leave them unprocessed, and a modifier held down for
+  // whatever runs next on the display.
+  XSync(fl_display, False);
 }
 
 void PressKeyAndPump(KeySym key, bool shift, bool control) {
