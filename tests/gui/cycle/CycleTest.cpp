@@ -33,7 +33,21 @@ struct Key {
 // Moves the pointer to a screen position through the X server.
 void MovePointer(int x, int y) {
   XTestFakeMotionEvent(fl_display, -1, x, y, CurrentTime);
-  XFlush(fl_display);
+  XSync(fl_display, False);
+}
+
+// The keys the server holds down, as "keycode (keysym name)" items; empty when none.
+std::string HeldKeys() {
+  char keys[32] = {};
+  XQueryKeymap(fl_display, keys);
+  std::string held;
+  for (int code = 0; code < 256; ++code) {
+    if ((keys[code / 8] >> (code % 8)) & 1) {
+      const char* name = XKeysymToString(XkbKeycodeToKeysym(fl_display, static_cast<KeyCode>(code), 0, 0));
+      held += std::to_string(code) + " (" + (name != nullptr ? name : "?") + ") ";
+    }
+  }
+  return held;
 }
 
 // Names a parameterised case after its table row, in test names and in failures.
@@ -53,6 +67,8 @@ class CycleTest : public ::testing::Test {
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
     app_->Initialize();
+    // A key left down by whatever ran before would change every key press here.
+    ASSERT_EQ(HeldKeys(), "") << "keys held down before the test";
     // The pointer rests away from the window, so no hint pops up over it.
     MovePointer(0, 0);
     app_->CreateForm(VantuNumsForm);
@@ -435,7 +451,7 @@ TEST_F(CycleTest, MiddleClickPastesTheSelectionUnfiltered) {
   MovePointer(rootX, rootY);
   XTestFakeButtonEvent(fl_display, 2, True, CurrentTime);
   XTestFakeButtonEvent(fl_display, 2, False, CurrentTime);
-  XFlush(fl_display);
+  XSync(fl_display, False);
   EXPECT_TRUE(WaitForField("x-1")) << "field holds '" << Field() << "'";
   MovePointer(0, 0);
 }

@@ -188,7 +188,7 @@ if wait_for app_ended; then
     fail "Esc ended the program with status $status"
   fi
 else
-  fail "the program is still running ${timeout}s after Esc (main window gone: $(main_gone && echo yes || echo no))"
+  fail "the program is still running ${timeout}s after Esc (main window gone: $(main_gone && echo yes || echo no), focus: $(focused_window), main: $main)"
 fi
 
 summary
