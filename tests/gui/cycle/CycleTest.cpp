@@ -146,7 +146,7 @@ class CycleTest : public ::testing::Test {
     ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Focused(); }));
   }
 
-  // The client-area rectangle of the reading's line, across the whole window.
+  // Red pixels in the reading's line: the label's rows across the whole client area.
   int CountRedInReadingLine() {
     const TLabel& label = *form_->ResultLbl;
     return GuiTest::CountRedPixels(GuiTest::WindowOf(*form_), 0, label.Top(), form_->ClientWidth(), label.Height());
@@ -158,19 +158,19 @@ class CycleTest : public ::testing::Test {
 
 TEST_F(CycleTest, EnterReadsThenDrawsThenReadsAgain) {
   form_->NumEB->SetText("12345");
-  GuiTest::PressKeyAndPump(XK_Return);
-  EXPECT_EQ(form_->ResultLbl->Caption(), "ichi-man ni-sen san-byaku yon-juu go");
+  GuiTest::PressKey(XK_Return);
+  EXPECT_TRUE(WaitForReading("ichi-man ni-sen san-byaku yon-juu go")) << "reading: '" << Reading() << "'";
   EXPECT_EQ(form_->NumEB->Text(), "12345");
 
-  GuiTest::PressKeyAndPump(XK_Return);
-  EXPECT_EQ(form_->ResultLbl->Caption(), "");
+  GuiTest::PressKey(XK_Return);
+  EXPECT_TRUE(WaitForReading("")) << "reading: '" << Reading() << "'";
   const std::string drawn = form_->NumEB->Text();
   const int value = std::stoi(drawn);
   EXPECT_GE(value, 0);
   EXPECT_LE(value, 9999);
 
-  GuiTest::PressKeyAndPump(XK_Return);
-  EXPECT_FALSE(form_->ResultLbl->Caption().empty()) << "number " << drawn;
+  GuiTest::PressKey(XK_Return);
+  EXPECT_TRUE(WaitForAnyReading()) << "number " << drawn;
 }
 
 TEST_F(CycleTest, EmptyFieldIsRefusedAndStaysUnread) {
@@ -425,7 +425,7 @@ TEST_F(CycleTest, CopyCutAndPasteGoThroughTheClipboard) {
   // Ctrl+C copies the selection: the paste gives "1234", not the "77" there before.
   Press({XK_a, true});
   Press({XK_c, true});
-  GuiTest::PressKey(XK_End);
+  Press({XK_End});
   Press({XK_v, true});
   EXPECT_TRUE(WaitForField("12341234")) << "field holds '" << Field() << "'";
 
@@ -558,6 +558,7 @@ TEST_F(CycleTest, ReadingIsPaintedAndErased) {
   TypeIntoField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading(kLongestReading));
+  // Forty-odd letters 19 pixels high: far more than a stray pixel or two.
   EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() > 200; }))
       << CountRedInReadingLine() << " red pixels";
 
