@@ -33,11 +33,12 @@ constexpr int kPresses = 5000;
 // (glyphs, the box's fonts) are filled.
 constexpr int kWarmUpPresses = 600;
 constexpr int kMemorySampleEvery = 100;
-// The growth allowed after warm-up. The resident size moves by a page or two as
-// the allocator reuses memory (4 KiB over a whole run here); 256 KiB is exceeded
-// by a leak of 60 bytes per press over the 4400 presses after warm-up.
+// The growth allowed after warm-up. The resident size moves by a few pages as the
+// allocator reuses memory (4 to 16 KiB over a whole run here); a program that
+// leaked 200 bytes on each key its number field handles went past 256 KiB before
+// the run's end.
 constexpr long kGrowthKiB = 256;
-// The whole run's bound: some 20 times what it takes on an idle machine.
+// The whole run's bound: some ten times the slowest run seen here (9 to 25 s).
 constexpr double kRunSeconds = 240;
 constexpr double kStepSeconds = 10;
 
