@@ -38,18 +38,24 @@ std::array<long, 4> FrameExtents(Fl_Window& window) {
   return extents;
 }
 
-bool WindowManagerRunning() {
-  const Atom check = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", True);
-  if (check == None) return false;
+// Whether the window manager says it puts _NET_FRAME_EXTENTS on the windows it frames.
+bool WindowManagerReportsFrames() {
+  const Atom supported = XInternAtom(fl_display, "_NET_SUPPORTED", True);
+  const Atom extents = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", True);
+  if (supported == None || extents == None) return false;
   Atom type = None;
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const bool running = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), check, 0, 1, False, XA_WINDOW,
-                                          &type, &format, &count, &after, &data) == Success &&
-                       count == 1;
+  bool reports = false;
+  if (XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), supported, 0, 1024, False, XA_ATOM, &type,
+                         &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    reports = std::find(atoms, atoms + count, extents) != atoms + count;
+  }
   if (data != nullptr) XFree(data);
-  return running;
+  return reports;
 }
 
 // Tells the window manager which title-bar buttons and frame functions to offer.
@@ -90,9 +96,10 @@ void CloseCallback(Fl_Widget* widget, void*) {
 
 void CentreOnScreen(Fl_Window& window) {
   std::array<long, 4> frame{0, 0, 0, 0};
-  if (window.shown() && WindowManagerRunning()) {
-    // The window manager frames a new window a moment after it is mapped.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  if (window.shown() && WindowManagerReportsFrames()) {
+    // The window manager frames a new window a moment after it is mapped (longer
+    // when the machine is busy).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     for (;;) {
       XSync(fl_display, False);
       frame = FrameExtents(window);
