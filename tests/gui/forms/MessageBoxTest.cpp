@@ -113,7 +113,6 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
         if (box == nullptr || ActiveWindow() != box) return false;
         seen.title = box->label() != nullptr ? box->label() : "";
         seen.children = box->children();
-        seen.frame = XInspect::FrameOnScreen(fl_display, fl_xid(box));
         // Try to reach the main window: click into its field and type.
         const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
         XInspect::ClickAt(fl_display, client.x + form_->FieldEB->Left() + 10, client.y + form_->FieldEB->Top() + 10);
@@ -133,6 +132,13 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
           return false;
         }
         return true;
+      },
+      [&] {
+        if (!seen.stillOpenAfterInput) return true;
+        // Centred once the window manager has framed and placed it (a busy one takes a while).
+        seen.frame = XInspect::FrameOnScreen(fl_display, fl_xid(box));
+        return XInspect::CentredOnScreen(fl_display, seen.frame) ||
+               std::chrono::steady_clock::now() - mark > std::chrono::seconds(5);
       },
       [&] {
         if (seen.stillOpenAfterInput) GuiTest::PressKey(GetParam());

@@ -104,6 +104,11 @@ Rect ScreenRect(Display* display) {
   return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
 }
 
+bool CentredOnScreen(Display* display, const Rect& rect) {
+  const Rect screen = ScreenRect(display);
+  return std::abs((2 * rect.x + rect.w) - screen.w) <= 2 && std::abs((2 * rect.y + rect.h) - screen.h) <= 2;
+}
+
 void SendClientMessage(Display* display, Window window, const char* type, std::array<long, 5> data, MessageTo to) {
   XEvent event{};
   event.xclient.type = ClientMessage;

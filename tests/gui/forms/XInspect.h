@@ -33,6 +33,8 @@ Rect ClientOnScreen(Display* display, Window window);
 Rect FrameOnScreen(Display* display, Window window);
 // The screen's size.
 Rect ScreenRect(Display* display);
+// Whether a rectangle's centre is the screen's, give or take a pixel (for odd sizes).
+bool CentredOnScreen(Display* display, const Rect& rect);
 
 // Sends a client message about a window, with up to five 32-bit items: to the root
 // window, where the window manager takes requests (_NET_CLOSE_WINDOW, _NET_WM_STATE,

@@ -156,8 +156,13 @@ TEST_F(MainWindowTest, AsksToMaximizeOrResizeLeaveTheSizeAlone) {
 
 TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
   const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
-  const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
-  // The whole window, frame and title bar included, as the user sees it.
+  XInspect::Rect frame;
+  // The whole window, frame and title bar included, as the user sees it, once the
+  // window manager has framed and placed it (a busy one takes a while).
+  GuiTest::PumpUntil([&] {
+    frame = XInspect::FrameOnScreen(fl_display, window_);
+    return XInspect::CentredOnScreen(fl_display, frame) && form_->Left() == frame.x && form_->Top() == frame.y;
+  });
   EXPECT_NEAR(frame.x + frame.w / 2.0, screen.w / 2.0, 1.0) << "frame at " << frame.x << "," << frame.y;
   EXPECT_NEAR(frame.y + frame.h / 2.0, screen.h / 2.0, 1.0) << "frame at " << frame.x << "," << frame.y;
   EXPECT_EQ(form_->Left(), frame.x);
