@@ -207,14 +207,10 @@ class Timers {
 };
 
 // An application with the probe form created but not yet running.
-class RunTest : public ::testing::Test {
+class RunTest : public Probe::ProbeCreatedTest {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    XInspect::MovePointer(fl_display, 0, 0);
-    app_->CreateForm(ProbeForm);
-    form_ = ProbeForm;
+    ProbeCreatedTest::SetUp();
     // Should Run not end by itself, the watchdog ends it and the test fails.
     timers_.After(15.0, [this] {
       watchdogFired_ = true;
@@ -223,8 +219,7 @@ class RunTest : public ::testing::Test {
   }
   void TearDown() override {
     timers_.CancelAll();
-    app_.reset();
-    ProbeForm = nullptr;
+    ProbeCreatedTest::TearDown();
   }
 
   // Runs fn once the main form is on screen with the focus.
@@ -242,8 +237,6 @@ class RunTest : public ::testing::Test {
   }
 
   Timers timers_;
-  std::unique_ptr<TApplication> app_;
-  TProbeForm* form_ = nullptr;
   bool watchdogFired_ = false;
 };
 

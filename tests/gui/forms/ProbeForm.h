@@ -151,8 +151,8 @@ class TProbeForm : public TForm {
   int activations = 0;
 };
 
-// A fresh application with the probe form shown, focused, the focus in its field.
-class ProbeTest : public ::testing::Test {
+// A fresh application with the probe form created, not yet shown.
+class ProbeCreatedTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
@@ -161,10 +161,6 @@ class ProbeTest : public ::testing::Test {
     XInspect::MovePointer(fl_display, 0, 0);
     app_->CreateForm(ProbeForm);
     form_ = ProbeForm;
-    app_->ShowMainForm();
-    ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
-    form_->FieldEB->SetFocus();
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->FieldEB->Focused(); }));
   }
   void TearDown() override {
     app_.reset();
@@ -173,6 +169,18 @@ class ProbeTest : public ::testing::Test {
 
   std::unique_ptr<TApplication> app_;
   TProbeForm* form_ = nullptr;
+};
+
+// The same, shown and focused, the focus in its field.
+class ProbeTest : public ProbeCreatedTest {
+ protected:
+  void SetUp() override {
+    ProbeCreatedTest::SetUp();
+    app_->ShowMainForm();
+    ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
+    form_->FieldEB->SetFocus();
+    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->FieldEB->Focused(); }));
+  }
 };
 
 }  // namespace Probe
