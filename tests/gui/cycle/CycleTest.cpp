@@ -16,6 +16,7 @@
 
 #include "forms/Application.h"
 #include "tests/gui/support/GuiTest.h"
+#include "tests/gui/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
 
 namespace {
@@ -62,7 +63,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 }
 
 // A fresh application and main window for each test, shown and focused.
-class CycleTest : public ::testing::Test {
+class CycleTest : public GuiTest::MainWindowFixture<> {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
@@ -71,19 +72,8 @@ class CycleTest : public ::testing::Test {
     ASSERT_EQ(HeldKeys(), "") << "keys held down before the test";
     // The pointer rests away from the window, so no hint pops up over it.
     MovePointer(0, 0);
-    app_->CreateForm(VantuNumsForm);
-    app_->ShowMainForm();
-    ASSERT_TRUE(GuiTest::WaitUntilFocused(*VantuNumsForm));
-    form_ = VantuNumsForm;
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->NumEB->Focused(); }));
+    StartMainWindow();
   }
-  void TearDown() override {
-    app_.reset();
-    VantuNumsForm = nullptr;
-  }
-
-  std::string Field() const { return form_->NumEB->Text(); }
-  std::string Reading() const { return form_->ResultLbl->Caption(); }
 
   bool WaitForField(std::string_view expected) {
     return GuiTest::PumpUntil([&] { return Field() == expected; });
@@ -152,8 +142,6 @@ class CycleTest : public ::testing::Test {
     return GuiTest::CountRedPixels(GuiTest::WindowOf(*form_), 0, label.Top(), form_->ClientWidth(), label.Height());
   }
 
-  std::unique_ptr<TApplication> app_;
-  TVantuNumsForm* form_ = nullptr;
 };
 
 TEST_F(CycleTest, EnterReadsThenDrawsThenReadsAgain) {

@@ -13,6 +13,7 @@
 #include "forms/Application.h"
 #include "forms/Screen.h"
 #include "tests/gui/support/GuiTest.h"
+#include "tests/gui/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
 
 namespace {
@@ -41,20 +42,11 @@ constexpr Designed kControls[] = {
 constexpr int kDesignPpi = 96;
 constexpr const char* kLongestReading = "kyuu-man kyuu-sen kyuu-hyaku kyuu-juu kyuu";
 
-class DpiTest : public ::testing::Test {
+class DpiTest : public GuiTest::MainWindowFixture<> {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->CreateForm(VantuNumsForm);
-    app_->ShowMainForm();
-    ASSERT_TRUE(GuiTest::WaitUntilFocused(*VantuNumsForm));
-    form_ = VantuNumsForm;
+    StartMainWindow();
     ppi_ = ScreenPixelsPerInch();
-  }
-  void TearDown() override {
-    app_.reset();
-    VantuNumsForm = nullptr;
   }
 
   int Scaled(int designed) const { return MulDiv(designed, ppi_, kDesignPpi); }
@@ -64,8 +56,6 @@ class DpiTest : public ::testing::Test {
     return *control;
   }
 
-  std::unique_ptr<TApplication> app_;
-  TVantuNumsForm* form_ = nullptr;
   int ppi_ = 0;
 };
 

@@ -18,6 +18,7 @@
 
 #include "forms/Application.h"
 #include "tests/gui/support/GuiTest.h"
+#include "tests/gui/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
 
 namespace {
@@ -67,24 +68,8 @@ std::string WithNul(std::string_view before, std::string_view after) {
   return std::string(before) + '\0' + std::string(after);
 }
 
-class PasteTest : public ::testing::TestWithParam<PasteRow> {
+class PasteTest : public GuiTest::MainWindowFixture<::testing::TestWithParam<PasteRow>> {
  protected:
-  void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize();
-    app_->CreateForm(VantuNumsForm);
-    app_->ShowMainForm();
-    ASSERT_TRUE(GuiTest::WaitUntilFocused(*VantuNumsForm));
-    form_ = VantuNumsForm;
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->NumEB->Focused(); }));
-  }
-  void TearDown() override {
-    app_.reset();
-    VantuNumsForm = nullptr;
-  }
-
-  std::string Field() const { return form_->NumEB->Text(); }
-  std::string Reading() const { return form_->ResultLbl->Caption(); }
 
   // Empties the field from the keyboard: select all, Delete.
   void EraseField() {
@@ -93,9 +78,6 @@ class PasteTest : public ::testing::TestWithParam<PasteRow> {
     ASSERT_TRUE(GuiTest::PumpUntil([this] { return Field().empty(); }, kStepSeconds))
         << "field still holds " << Field().size() << " bytes";
   }
-
-  std::unique_ptr<TApplication> app_;
-  TVantuNumsForm* form_ = nullptr;
 };
 
 // Seconds since a point in time.

@@ -1,5 +1,7 @@
 #include "tests/gui/hardening/ProgramDriver.h"
 
+#include "tests/gui/support/RedPixels.h"
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
@@ -206,16 +208,7 @@ int XDisplay::CountRed(Window window, int x, int y, int width, int height) {
     if (image != nullptr) XDestroyImage(image);
     return -1;
   }
-  int count = 0;
-  for (int py = 0; py < height; ++py) {
-    for (int px = 0; px < width; ++px) {
-      const unsigned long pixel = XGetPixel(image, px, py);
-      const int red = static_cast<int>((pixel >> 16) & 0xFF);
-      const int green = static_cast<int>((pixel >> 8) & 0xFF);
-      const int blue = static_cast<int>(pixel & 0xFF);
-      if (red > 180 && green < 120 && blue < 120) ++count;
-    }
-  }
+  const int count = GuiTest::CountRedPixels(*image);
   XDestroyImage(image);
   return count;
 }

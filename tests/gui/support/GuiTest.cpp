@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "forms/fltk/FltkNative.h"
+#include "tests/gui/support/RedPixels.h"
 
 namespace GuiTest {
 
@@ -140,16 +141,7 @@ int CountRedPixels(Window window, int x, int y, int w, int h) {
   XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
                             ZPixmap);
   if (image == nullptr) return 0;
-  int count = 0;
-  for (int py = 0; py < h; ++py) {
-    for (int px = 0; px < w; ++px) {
-      const unsigned long pixel = XGetPixel(image, px, py);
-      const int red = static_cast<int>((pixel >> 16) & 0xFF);
-      const int green = static_cast<int>((pixel >> 8) & 0xFF);
-      const int blue = static_cast<int>(pixel & 0xFF);
-      if (red > 180 && green < 120 && blue < 120) ++count;
-    }
-  }
+  const int count = CountRedPixels(*image);
   XDestroyImage(image);
   return count;
 }
