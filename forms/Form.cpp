@@ -1,6 +1,7 @@
 // The toolkit-independent part of TForm: event binding, key routing, activation.
 #include "forms/Form.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,4 +56,39 @@ char TForm::RouteKeyPress(TControl* target, char key) {
   }
   if (target != nullptr && target->OnKeyPress) target->OnKeyPress(target, key);
   return key;
+}
+
+void TForm::CreateControls(const TDesignScale& scale) {
+  for (const TControlDef& designed : def_.Controls) {
+    TControlDef row = designed;
+    row.Left = scale(designed.Left);
+    row.Top = scale(designed.Top);
+    row.Width = scale(designed.Width);
+    row.Height = scale(designed.Height);
+    row.ItemHeight = scale(designed.ItemHeight);
+    row.Font = scale(designed.Font);
+    switch (row.Class) {
+      case TControlClass::Label:
+        controls_.push_back(std::make_unique<TLabel>(*this, row));
+        break;
+      case TControlClass::Edit:
+        controls_.push_back(std::make_unique<TEdit>(*this, row));
+        break;
+      case TControlClass::ComboBox:
+        controls_.push_back(std::make_unique<TComboBox>(*this, row));
+        break;
+    }
+  }
+}
+
+std::vector<TControl*> TForm::TabOrder() const {
+  std::vector<const TControlDef*> tabbed;
+  for (const TControlDef& row : def_.Controls) {
+    if (row.TabOrder >= 0) tabbed.push_back(&row);
+  }
+  std::stable_sort(tabbed.begin(), tabbed.end(),
+                   [](const TControlDef* a, const TControlDef* b) { return a->TabOrder < b->TabOrder; });
+  std::vector<TControl*> order;
+  for (const TControlDef* row : tabbed) order.push_back(FindControl(row->Name));
+  return order;
 }

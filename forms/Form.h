@@ -11,6 +11,7 @@
 #include "forms/Classes.h"
 #include "forms/Controls.h"
 #include "forms/Definition.h"
+#include "forms/Screen.h"
 
 struct TNativeForm;  // the toolkit's window behind a form, opaque here
 
@@ -67,10 +68,16 @@ class TForm : public TObject {
   // Runs a typed character through the form's preview and then the control's own
   // handler. Returns the character to insert, or '\0' when it was discarded.
   char RouteKeyPress(TControl* target, char key);
+  // The focusable controls, in the definition's tab order.
+  std::vector<TControl*> TabOrder() const;
 
  protected:
   // Creates the window and every control of the definition with its properties.
   explicit TForm(const TFormDef& def);
+
+  // Creates every control of the definition, its place, size and font scaled to
+  // the screen; called by the backend's constructor once the window exists.
+  void CreateControls(const TDesignScale& scale);
 
   // Points a field at the control the definition created under that name.
   template <class C>

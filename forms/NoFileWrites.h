@@ -2,10 +2,10 @@
 // nothing created, renamed, deleted or changed, by the program or any library in it.
 #pragma once
 
-// Whether this build has the guard. Sanitizer builds go without it: their runtime
-// writes its reports from inside the process, to files when asked to (log_path),
-// and a report that cannot be written is lost.
-#if defined(__SANITIZE_ADDRESS__)
+// Whether this build has the guard. Windows builds have none. Sanitizer builds go
+// without it: their runtime writes its reports from inside the process, to files
+// when asked to (log_path), and a report that cannot be written is lost.
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
 inline constexpr bool kForbidsFileWrites = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)

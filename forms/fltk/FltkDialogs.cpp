@@ -41,7 +41,7 @@ void ShowMessage(std::string_view text) {
   fl_open_display();
   // Sizes as designed at 96 pixels per inch, scaled to the screen.
   const int ppi = ScreenPixelsPerInch();
-  const auto scale = [ppi](int value) { return MulDiv(value, ppi, 96); };
+  const auto scale = [ppi](int value) { return MulDivRounded(value, ppi, 96); };
   const TFont font{"Tahoma", scale(11), clWindowText, false};
   const TCanvas canvas(font);
   const std::string message(text);

@@ -126,32 +126,18 @@ int FormWindow::handle(int event) {
   return Fl_Double_Window::handle(event);
 }
 
-namespace {
-
-// Scales a designed size to the screen, as the form was designed at another resolution.
-struct Scaler {
-  int screen, design;
-  int operator()(int value) const { return MulDiv(value, screen, design); }
-  TFont operator()(TFont font) const {
-    font.Height = (*this)(font.Height);
-    return font;
-  }
-};
-
-}  // namespace
-
 TForm::TForm(const TFormDef& def)
     : def_(def),
       name_(def.Name),
       color_(def.Color),
-      font_(Scaler{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font)),
+      font_(TDesignScale{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font)),
       ctl3d_(def.Ctl3D),
       hint_(def.Hint),
       showHint_(def.ShowHint),
       native_(std::make_unique<TNativeForm>()) {
   KeyPreview = def.KeyPreview;
   fl_open_display();
-  const Scaler scale{ScreenPixelsPerInch(), def.PixelsPerInch};
+  const TDesignScale scale{ScreenPixelsPerInch(), def.PixelsPerInch};
   const int clientWidth = scale(def.ClientWidth), clientHeight = scale(def.ClientHeight);
   native_->Window = std::make_unique<FormWindow>(*this, clientWidth, clientHeight);
   FormWindow& window = *native_->Window;
@@ -169,36 +155,11 @@ TForm::TForm(const TFormDef& def)
   }
 
   window.begin();
-  for (const TControlDef& designed : def.Controls) {
-    TControlDef row = designed;
-    row.Left = scale(designed.Left);
-    row.Top = scale(designed.Top);
-    row.Width = scale(designed.Width);
-    row.Height = scale(designed.Height);
-    row.ItemHeight = scale(designed.ItemHeight);
-    row.Font = scale(designed.Font);
-    switch (row.Class) {
-      case TControlClass::Label:
-        controls_.push_back(std::make_unique<TLabel>(*this, row));
-        break;
-      case TControlClass::Edit:
-        controls_.push_back(std::make_unique<TEdit>(*this, row));
-        break;
-      case TControlClass::ComboBox:
-        controls_.push_back(std::make_unique<TComboBox>(*this, row));
-        break;
-    }
-  }
+  CreateControls(scale);
   window.end();
 
   // FLTK moves the focus in child order: put focusable controls in tab order.
-  std::vector<const TControlDef*> tabbed;
-  for (const TControlDef& row : def.Controls) {
-    if (row.TabOrder >= 0) tabbed.push_back(&row);
-  }
-  std::stable_sort(tabbed.begin(), tabbed.end(),
-                   [](const TControlDef* a, const TControlDef* b) { return a->TabOrder < b->TabOrder; });
-  for (const TControlDef* row : tabbed) window.add(FindControl(row->Name)->Native()->Widget);
+  for (TControl* control : TabOrder()) window.add(control->Native()->Widget);
 
   // Controls without a hint of their own show the form's.
   if (showHint_ && !hint_.empty()) {

@@ -49,7 +49,7 @@ class DpiTest : public GuiTest::MainWindowFixture<> {
     ppi_ = ScreenPixelsPerInch();
   }
 
-  int Scaled(int designed) const { return MulDiv(designed, ppi_, kDesignPpi); }
+  int Scaled(int designed) const { return MulDivRounded(designed, ppi_, kDesignPpi); }
   TControl& Control(const char* name) const {
     TControl* control = form_->FindControl(name);
     EXPECT_NE(control, nullptr) << name;

@@ -1,0 +1,67 @@
+// The message box: the system's own, with one OK button and no icon, centred on
+// the screen.
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/Dialogs.h"
+#include "forms/win32/Win32Native.h"
+
+namespace {
+
+HHOOK gCentreHook = nullptr;
+
+// Centres the message box on the screen as it is first activated. (The system
+// would centre it on its owner.)
+LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    auto box = reinterpret_cast<HWND>(wParam);
+    RECT outer{};
+    GetWindowRect(box, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The box is now the program's active window.
+    ActivateWindow(box);
+    UnhookWindowsHookEx(gCentreHook);
+    gCentreHook = nullptr;
+    return 0;
+  }
+  return CallNextHookEx(gCentreHook, code, wParam, lParam);
+}
+
+// The program's enabled top-level windows, other than the box's owner: they take
+// no input while the box is open.
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  if (IsWindowVisible(window) && IsWindowEnabled(window)) reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+void ShowMessage(std::string_view text) {
+  const std::string message(text);
+  const std::string title = Application != nullptr ? Application->Title() : std::string();
+  HWND previous = ActiveWindow();
+  HWND owner = previous != nullptr && IsWindowVisible(previous) ? previous : nullptr;
+
+  std::vector<HWND> others;
+  EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&others));
+  std::erase(others, owner);
+  for (HWND window : others) EnableWindow(window, FALSE);
+
+  gCentreHook = SetWindowsHookExA(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
+  // Modal to its owner: the owner is disabled until the box closes, then active again.
+  MessageBoxA(owner, message.c_str(), title.c_str(), MB_OK | MB_APPLMODAL | MB_SETFOREGROUND);
+  if (gCentreHook != nullptr) {
+    UnhookWindowsHookEx(gCentreHook);
+    gCentreHook = nullptr;
+  }
+
+  for (HWND window : others) EnableWindow(window, TRUE);
+  // The window that was active before the box becomes active again.
+  if (owner != nullptr && ActiveWindow() != owner) {
+    SetActiveWindow(owner);
+    ActivateWindow(owner);
+  }
+}

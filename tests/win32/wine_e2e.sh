@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# End to end under Wine, as a user would: starts the Windows program, presses keys
+# through the X server (xdotool) and checks what the program shows, through the
+# system from another Windows process (vantunum_probe) and on the screen: the
+# window and its controls after start-up, a reading appearing and going, both
+# refusals' message boxes opening and closing, Enter from the list of maxima, and
+# Esc ending the process with status 0.
+#
+# Usage: wine_e2e.sh vantunum.exe vantunum_probe.exe   with WINEPREFIX set to a
+# prefix made by wine-prefix, and an X display with a window manager.
+set -uo pipefail
+
+exe=${1:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
+probe_exe=${2:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
+: "${WINEPREFIX:?WINEPREFIX must name a prefix made by wine-prefix}"
+wine=${WINE:-/usr/lib/wine/wine64}
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+timeout=${E2E_TIMEOUT:-20}  # seconds to wait for any one thing to happen
+export PROBE_TIMEOUT=$timeout
+
+passed=0
+failed=0
+pid=""
+tmp=$(mktemp -d)
+
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
+  "${WINESERVER:-/usr/lib/wine/wineserver64}" --kill 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+summary() { echo "$passed passed, $failed failed"; }
+pass() {
+  passed=$((passed + 1))
+  echo "ok: $1"
+}
+fail() {
+  failed=$((failed + 1))
+  echo "FAILED: $1" >&2
+}
+fatal() {
+  fail "$1"
+  summary
+  exit 1
+}
+
+wait_for() {
+  local deadline=$((SECONDS + timeout))
+  until "$@"; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.1
+  done
+}
+
+# probe COMMAND [ARGUMENT]: runs one of the probe's checks and counts its lines.
+probe() {
+  local out="$tmp/probe.out"
+  "$wine" "$probe_exe" "$@" >"$out" 2>"$tmp/probe.err"
+  local status=$?
+  tr -d '\r' <"$out" >"$out.lf"
+  while IFS= read -r line; do
+    case "$line" in
+      "ok: "*) pass "${line#ok: }" ;;
+      "FAILED: "*) fail "${line#FAILED: }" ;;
+    esac
+  done <"$out.lf"
+  if [ "$status" -ne 0 ] && ! grep -q '^FAILED: ' "$out.lf"; then
+    fail "probe $* exited with status $status: $(head -c 300 "$tmp/probe.err")"
+  fi
+  return "$status"
+}
+
+# Windows path of a file of the build machine (Wine's drive Z: is the root).
+windows_path() { echo "Z:${1//\//\\}"; }
+
+key() { xdotool key --delay 40 "$@"; }
+
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+# ---- The executable ----
+
+probe resources "$(windows_path "$exe")"
+
+# ---- Start-up ----
+
+"$wine" "$exe" >"$tmp/app.out" 2>&1 &
+pid=$!
+
+window=""
+find_window() {
+  window=$(xdotool search --onlyvisible --name '^Vantu - Numbers$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+wait_for find_window || fatal "the window \"Vantu - Numbers\" appears on the X display"
+pass "the window \"Vantu - Numbers\" appears on the X display"
+
+geometry=$(xwininfo -id "$window")
+width=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
+height=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
+[ "$width" = 411 ] && [ "$height" = 159 ] && pass "its X window (the client area) is 411 x 159" ||
+  fail "its X window is ${width} x ${height}, not 411 x 159"
+
+# The pointer away from the window, so no hint covers it.
+xdotool mousemove 0 0
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
+wait_for has_focus || fatal "the window has the keyboard focus"
+
+probe start
+
+origin() { xwininfo -id "$window" | awk -v what="$1" '$0 ~ "Absolute upper-left " what {print $4}'; }
+# The colour of one pixel of the window's client area: pixel X Y.
+pixel() {
+  import -window root -depth 8 -crop "1x1+$(($(origin X) + $1))+$(($(origin Y) + $2))" txt:- 2>/dev/null |
+    awk 'NR == 2 {print $3}'
+}
+# Flat borders: a one-pixel frame, then the field's white, on the left edge of
+# the number field (44, 36; 35 high) and of the list (265, 38; 21 high).
+edit_frame=$(pixel 44 53) edit_inside=$(pixel 45 53)
+list_frame=$(pixel 265 48) list_inside=$(pixel 266 48)
+if [ "$edit_inside" = "#FFFFFF" ] && [ "$list_inside" = "#FFFFFF" ] && [ "$edit_frame" = "$list_frame" ] &&
+  [ "$edit_frame" != "#FFFFFF" ] && [ "$edit_frame" != "#F8F8F8" ]; then
+  pass "the field and the list have the same flat one-pixel frame"
+else
+  fail "frames: field $edit_frame then $edit_inside, list $list_frame then $list_inside"
+fi
+
+# Red pixels in the reading's band of the window (below "Nihongo Translation").
+red_in_reading_band() {
+  import -window root -depth 8 -crop "411x36+$(origin X)+$(($(origin Y) + 102))" txt:- 2>/dev/null | grep -c '#FF0000' || true
+}
+
+# ---- The cycle ----
+
+key Return
+probe reading
+shown() { [ "$(red_in_reading_band)" -gt 20 ]; }
+wait_for shown && pass "the reading is painted in red" || fail "no red reading painted ($(red_in_reading_band) red pixels)"
+
+key Return
+probe drawn
+erased() { [ "$(red_in_reading_band)" -eq 0 ]; }
+wait_for erased && pass "the reading is erased from the screen" || fail "the reading stays on the screen"
+
+# An empty field: the "not a number" box, closed with Enter; the field stays empty.
+key BackSpace BackSpace BackSpace BackSpace BackSpace
+probe field ""
+key Return
+probe box "Only able to translate numeric values... "
+key Return
+probe nobox
+probe field ""
+alive && pass "Enter closing the box leaves the program running" || fatal "the program ended with the box"
+
+# Again, the same box; Esc closes it and the program goes on.
+key Return
+probe box "Only able to translate numeric values... "
+key Escape
+probe nobox
+sleep 0.5
+alive && pass "Esc closing the box leaves the program running" || fatal "Esc in the box ended the program"
+
+# Typed characters: only digits reach the field. Too large: the box, the field kept.
+xdotool type --delay 60 '1a0-0 0+0x0.'
+probe field "100000"
+key Return
+probe box "Sorry - only able to translate numbers less than 100,000"
+key Return
+probe nobox
+probe field "100000"
+
+# Enter with the list of maxima focused reads the number, as from the field.
+key BackSpace
+probe field "10000"
+key Tab
+key Return
+probe reading
+
+# Esc from the list ends the program, with status 0.
+key Escape
+wait_for bash -c "! kill -0 $pid 2>/dev/null" || fatal "Esc ends the program"
+wait "$pid"
+status=$?
+pid=""
+[ "$status" -eq 0 ] && pass "the program exits with status 0" || fail "the program exited with status $status"
+
+summary
+[ "$failed" -eq 0 ]
