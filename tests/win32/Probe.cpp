@@ -6,15 +6,19 @@
 //
 //   vantunum_probe start               the window as it is right after start-up
 //   vantunum_probe reading             a reading is shown: the number's, centred
-//   vantunum_probe drawn               a new number is shown, the reading is empty
+//   vantunum_probe drawn [MAX]         a new number up to MAX (9999) is shown, no reading
 //   vantunum_probe field TEXT          the number field holds TEXT
 //   vantunum_probe box TEXT            a message box with TEXT is open over the window
 //   vantunum_probe nobox               no box is open, the field has the focus again
 //   vantunum_probe resources EXE       the icon and version resources of EXE
+//   vantunum_probe hint                the window's hint shows where the pointer rests
+//   vantunum_probe close               chooses Close from the window's system menu
 //   vantunum_probe gone                the program's window no longer exists
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <commctrl.h>
 
 #include <chrono>
 #include <cstdint>
@@ -287,14 +291,14 @@ void Reading() {
         Describe(r) + ", outer width " + std::to_string(outer.right - outer.left));
 }
 
-void Drawn() {
+void Drawn(int max) {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const auto controls = FindControls(main);
   if (!controls) return;
   Check(WaitFor([&] { return Text(controls->ResultLbl).empty(); }), "the reading is cleared");
   const std::string number = Text(controls->NumEB);
-  Check(IsDecimal(number, 9999), "the field holds a drawn number from 0 to 9999", number);
+  Check(IsDecimal(number, max), "the field holds a drawn number from 0 to " + std::to_string(max), number);
 }
 
 void Field(const std::string& expected) {
@@ -362,6 +366,44 @@ void NoBox() {
   const auto controls = FindControls(main);
   if (!controls) return;
   Check(WaitFor([&] { return FocusOf(main) == controls->NumEB; }), "the number field has the focus again");
+}
+
+// The hint: a tool-tip of the program's shown near the pointer.
+void Hint() {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const DWORD thread = GetWindowThreadProcessId(main, nullptr);
+  struct Search {
+    DWORD thread;
+    HWND tip;
+  } search{thread, nullptr};
+  const bool shown = WaitFor([&] {
+    search.tip = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM data) {
+          auto* s = reinterpret_cast<Search*>(data);
+          if (IsWindowVisible(window) && lstrcmpiA(ClassOf(window).c_str(), TOOLTIPS_CLASSA) == 0 &&
+              GetWindowThreadProcessId(window, nullptr) == s->thread) {
+            s->tip = window;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.tip != nullptr;
+  });
+  Check(shown, "a hint shows where the pointer rests");
+  if (!shown) return;
+  const std::string text = Text(search.tip);
+  Check(text == VantuNumsFormDefinition().Hint, "the hint reads \"" + std::string(VantuNumsFormDefinition().Hint) + "\"",
+        text);
+}
+
+// Chooses Close from the window's system menu.
+void CloseFromMenu() {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  Check(PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE, "Close is chosen from the system menu");
 }
 
 void Gone() {
@@ -450,19 +492,25 @@ int main(int argc, char** argv) {
   } else if (command == "reading") {
     Reading();
   } else if (command == "drawn") {
-    Drawn();
+    Drawn(argc > 2 ? std::atoi(argument.c_str()) : 9999);
   } else if (command == "field" && argc > 2) {
     Field(argument);
   } else if (command == "box" && argc > 2) {
     Box(argument);
   } else if (command == "nobox") {
     NoBox();
+  } else if (command == "hint") {
+    Hint();
+  } else if (command == "close") {
+    CloseFromMenu();
   } else if (command == "gone") {
     Gone();
   } else if (command == "resources" && argc > 2) {
     Resources(argument);
   } else {
-    std::fprintf(stderr, "usage: vantunum_probe start|reading|drawn|nobox|gone | field TEXT | box TEXT | resources EXE\n");
+    std::fprintf(stderr,
+                 "usage: vantunum_probe start|reading|nobox|hint|close|gone | drawn [MAX] | field TEXT | box TEXT | "
+                 "resources EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;

@@ -176,13 +176,36 @@ key Tab
 key Return
 probe reading
 
+# Another maximum picked in the list: the next draw keeps to it.
+key Home
+key Return
+probe drawn 9
+
+# Resting the pointer on the window shows its hint.
+xdotool mousemove "$(($(origin X) + 200))" "$(($(origin Y) + 140))"
+probe hint
+xdotool mousemove 0 0
+
+# ended_with STATUS WHAT: the program ends, with that exit status.
+ended_with() {
+  wait_for bash -c "! kill -0 $pid 2>/dev/null" || fatal "$2 ends the program"
+  wait "$pid"
+  local status=$?
+  pid=""
+  [ "$status" -eq "$1" ] && pass "$2 ends the program with status $1" || fail "$2: the program exited with status $status"
+}
+
 # Esc from the list ends the program, with status 0.
 key Escape
-wait_for bash -c "! kill -0 $pid 2>/dev/null" || fatal "Esc ends the program"
-wait "$pid"
-status=$?
-pid=""
-[ "$status" -eq 0 ] && pass "the program exits with status 0" || fail "the program exited with status $status"
+ended_with 0 "Esc"
+probe gone
+
+# Started again: closing it from the system menu ends it the same way.
+"$wine" "$exe" >"$tmp/app.out" 2>&1 &
+pid=$!
+wait_for find_window || fatal "the window appears again"
+probe close
+ended_with 0 "Close from the system menu"
 
 summary
 [ "$failed" -eq 0 ]
