@@ -107,6 +107,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+  // The forms scale themselves to the screen's resolution, so the system need not
+  // stretch their pictures: it is told so, and reports the real resolution.
+  SetProcessDPIAware();
   // Tool-tips (the hints) come from the common controls; without a visual-style
   // manifest they are the classic ones.
   INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};

@@ -9,18 +9,46 @@
 #include "forms/Form.h"
 #include "forms/win32/Win32Native.h"
 
+namespace {
+
+HFONT CreateFormFont(const std::string& name, const TFont& font) {
+  // A negative height asks for the character height (the em, without internal leading).
+  // A bitmap family such as "Small Fonts" has its own character set, not the default one.
+  const BYTE charset = name == "Small Fonts" ? ANSI_CHARSET : DEFAULT_CHARSET;
+  return CreateFontA(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE, FALSE, charset,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                     name.c_str());
+}
+
+// Whether the font is a bitmap font that has no pictures at the asked-for height
+// (as on a scaled screen): drawn, it would keep its own smaller size.
+bool BitmapWithoutSize(HFONT handle, int height) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, handle);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  const bool bitmap = !(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE));
+  return bitmap && metrics.tmHeight - metrics.tmInternalLeading != height;
+}
+
+// The scalable family that stands in for a bitmap font lacking a size.
+constexpr const char* kScalableStandIn = "Tahoma";
+
+}  // namespace
+
 HFONT FormFont(const TFont& font) {
   // A handful of fonts for the whole run; the system frees them at exit.
   static std::map<std::tuple<std::string, int, bool>, HFONT> fonts;
   const auto key = std::make_tuple(font.Name, font.Height, font.Underline);
   const auto it = fonts.find(key);
   if (it != fonts.end()) return it->second;
-  // A negative height asks for the character height (the em, without internal leading).
-  // A bitmap family such as "Small Fonts" has its own character set, not the default one.
-  const BYTE charset = font.Name == "Small Fonts" ? ANSI_CHARSET : DEFAULT_CHARSET;
-  HFONT handle = CreateFontA(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE, FALSE, charset,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                             font.Name.c_str());
+  HFONT handle = CreateFormFont(font.Name, font);
+  if (BitmapWithoutSize(handle, font.Height)) {
+    DeleteObject(handle);
+    handle = CreateFormFont(kScalableStandIn, font);
+  }
   fonts.emplace(key, handle);
   return handle;
 }
@@ -208,12 +236,14 @@ TComboBox::TComboBox(TForm& parent, const TControlDef& def) : TControl(parent, d
   HWND combo = native_->Handle;
   for (const std::string& item : items_) SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
   if (def.ItemHeight > 0) SendMessageA(combo, CB_SETITEMHEIGHT, 0, def.ItemHeight);
-  // The closed box is as high as the definition says: the selection field takes
-  // what the box's own frame leaves of it.
-  const int fieldHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  const int frame = Height() - fieldHeight;
-  if (fieldHeight > 0 && def.Height - frame > 0 && Height() != def.Height) {
-    SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), def.Height - frame);
+  // The closed box is as high as the definition says: the selection field is given
+  // what the box's own frame leaves of it. (Systems differ in the padding they add
+  // to the height asked for, so the box is measured again after each try.)
+  int fieldHeight = static_cast<int>(SendMessageA(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  for (int attempt = 0; attempt < 3 && Height() != def.Height; ++attempt) {
+    fieldHeight += def.Height - Height();
+    if (fieldHeight <= 0) break;
+    SendMessageA(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
   }
   SetItemIndex(def.ItemIndex);
   if (!parent.Ctl3D()) {

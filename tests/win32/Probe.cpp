@@ -30,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/Screen.h"
 #include "reading/NumberReading.h"
 #include "window/MainIcon.h"
 #include "window/VantuNumDefinition.h"
@@ -58,6 +59,14 @@ bool WaitFor(const std::function<bool()>& condition) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+}
+
+// The screen's resolution; the window's designed sizes scale with it.
+int gPixelsPerInch = 96;
+int Scaled(int designed) { return MulDivRounded(designed, gPixelsPerInch, 96); }
+TFont Scaled(TFont font) {
+  font.Height = Scaled(font.Height);
+  return font;
 }
 
 HWND MainWindow() { return FindWindowA("TVantuNumsForm", "Vantu - Numbers"); }
@@ -190,8 +199,8 @@ void Start() {
 
   RECT client{};
   GetClientRect(main, &client);
-  Check(client.right == def.ClientWidth && client.bottom == def.ClientHeight, "client area is 411 x 159",
-        Describe(client));
+  Check(client.right == Scaled(def.ClientWidth) && client.bottom == Scaled(def.ClientHeight),
+        "client area is 411 x 159 at " + std::to_string(gPixelsPerInch) + " pixels per inch, scaled", Describe(client));
   const auto style = static_cast<DWORD>(GetWindowLongPtrA(main, GWL_STYLE));
   Check((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX),
         "caption, system menu and minimize button");
@@ -215,16 +224,21 @@ void Start() {
   for (const auto& [window, name] : labels) {
     const TControlDef& row = Row(name);
     const RECT r = ChildRect(window);
-    const TextSize size = Measure(row.Font, std::string(row.Text));
     Check(Text(window) == row.Text, std::string(name) + " reads \"" + std::string(row.Text) + "\"", Text(window));
-    Check(r.right - r.left == size.width && r.bottom - r.top == size.height,
-          std::string(name) + " is sized to its text", Describe(r));
+    // The bitmap "Small Fonts" has no scaled sizes; on a scaled screen the label's
+    // font is the program's stand-in, and it is only checked to fit the window.
+    if (gPixelsPerInch == 96 || row.Font.Name != "Small Fonts") {
+      const TextSize size = Measure(Scaled(row.Font), std::string(row.Text));
+      Check(r.right - r.left == size.width && r.bottom - r.top == size.height,
+            std::string(name) + " is sized to its text", Describe(r));
+    }
     // Label1's left edge is set at start-up, below; the others stand where defined.
-    const bool placed = r.top == row.Top && (std::string_view(name) == "Label1" || r.left == row.Left);
+    const bool placed =
+        r.top == Scaled(row.Top) && (std::string_view(name) == "Label1" || r.left == Scaled(row.Left));
     Check(placed, std::string(name) + " stands at its defined place", Describe(r));
   }
   const RECT label1 = ChildRect(c.Label1);
-  Check(label1.left == def.ClientWidth / 2 - (label1.right - label1.left) / 2,
+  Check(label1.left == client.right / 2 - (label1.right - label1.left) / 2,
         "\"Nihongo Translation\" is centred over the client area", Describe(label1));
   const RECT label4 = ChildRect(c.Label4);
   Check(label4.right <= client.right && label4.bottom <= client.bottom, "the help line lies inside the window",
@@ -236,8 +250,8 @@ void Start() {
 
   const TControlDef& edit = Row("NumEB");
   const RECT er = ChildRect(c.NumEB);
-  Check(er.left == edit.Left && er.top == edit.Top && er.right - er.left == edit.Width &&
-            er.bottom - er.top == edit.Height,
+  Check(er.left == Scaled(edit.Left) && er.top == Scaled(edit.Top) && er.right - er.left == Scaled(edit.Width) &&
+            er.bottom - er.top == Scaled(edit.Height),
         "the number field has its defined place and size", Describe(er));
   const auto editStyle = static_cast<DWORD>(GetWindowLongPtrA(c.NumEB, GWL_STYLE));
   const auto editExStyle = static_cast<DWORD>(GetWindowLongPtrA(c.NumEB, GWL_EXSTYLE));
@@ -248,8 +262,8 @@ void Start() {
 
   const TControlDef& combo = Row("MaxRandCB");
   const RECT cr = ChildRect(c.MaxRandCB);
-  Check(cr.left == combo.Left && cr.top == combo.Top && cr.right - cr.left == combo.Width &&
-            cr.bottom - cr.top == combo.Height,
+  Check(cr.left == Scaled(combo.Left) && cr.top == Scaled(combo.Top) && cr.right - cr.left == Scaled(combo.Width) &&
+            cr.bottom - cr.top == Scaled(combo.Height),
         "the list of maxima has its defined place and size", Describe(cr));
   const auto comboStyle = static_cast<DWORD>(GetWindowLongPtrA(c.MaxRandCB, GWL_STYLE));
   Check((comboStyle & 3) == CBS_DROPDOWNLIST, "the list of maxima is a drop-down list");
@@ -284,7 +298,7 @@ void Reading() {
         "the reading is the number's (" + number + ")", reading);
   RECT outer{};
   GetWindowRect(main, &outer);
-  const TextSize size = Measure(Row("ResultLbl").Font, reading);
+  const TextSize size = Measure(Scaled(Row("ResultLbl").Font), reading);
   const RECT r = ChildRect(c.ResultLbl);
   Check(r.left == (outer.right - outer.left) / 2 - size.width / 2 && r.right - r.left == size.width,
         "the reading is centred on the window's outer width",
@@ -484,6 +498,11 @@ void Resources(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Sizes as the program sees them: it scales itself and says so to the system.
+  SetProcessDPIAware();
+  HDC screen = GetDC(nullptr);
+  gPixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
   if (const char* timeout = std::getenv("PROBE_TIMEOUT")) gTimeoutSeconds = std::atof(timeout);
   const std::string command = argc > 1 ? argv[1] : "";
   const std::string argument = argc > 2 ? argv[2] : "";

@@ -7,7 +7,9 @@
 # Esc ending the process with status 0.
 #
 # Usage: wine_e2e.sh vantunum.exe vantunum_probe.exe   with WINEPREFIX set to a
-# prefix made by wine-prefix, and an X display with a window manager.
+# prefix made by wine-prefix, and an X display with a window manager. With
+# VANTUNUM_PPI set to the prefix's resolution (96 when unset), the window's
+# designed sizes are expected scaled to it.
 set -uo pipefail
 
 exe=${1:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
@@ -16,6 +18,9 @@ probe_exe=${2:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
 wine=${WINE:-/usr/lib/wine/wine64}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 timeout=${E2E_TIMEOUT:-20}  # seconds to wait for any one thing to happen
+ppi=${VANTUNUM_PPI:-96}
+# A designed size on this screen, rounded as the program rounds it: scaled N.
+scaled() { echo $((($1 * ppi + 48) / 96)); }
 export PROBE_TIMEOUT=$timeout
 
 passed=0
@@ -98,8 +103,11 @@ pass "the window \"Vantu - Numbers\" appears on the X display"
 geometry=$(xwininfo -id "$window")
 width=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
 height=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
-[ "$width" = 411 ] && [ "$height" = 159 ] && pass "its X window (the client area) is 411 x 159" ||
-  fail "its X window is ${width} x ${height}, not 411 x 159"
+if [ "$width" = "$(scaled 411)" ] && [ "$height" = "$(scaled 159)" ]; then
+  pass "its X window (the client area) is 411 x 159 scaled to $ppi pixels per inch: $width x $height"
+else
+  fail "its X window is ${width} x ${height}, not 411 x 159 scaled to $ppi pixels per inch"
+fi
 
 # The pointer away from the window, so no hint covers it.
 xdotool mousemove 0 0
@@ -116,8 +124,8 @@ pixel() {
 }
 # Flat borders: a one-pixel frame, then the field's white, on the left edge of
 # the number field (44, 36; 35 high) and of the list (265, 38; 21 high).
-edit_frame=$(pixel 44 53) edit_inside=$(pixel 45 53)
-list_frame=$(pixel 265 48) list_inside=$(pixel 266 48)
+edit_frame=$(pixel "$(scaled 44)" "$(scaled 53)") edit_inside=$(pixel $(($(scaled 44) + 1)) "$(scaled 53)")
+list_frame=$(pixel "$(scaled 265)" "$(scaled 48)") list_inside=$(pixel $(($(scaled 265) + 1)) "$(scaled 48)")
 if [ "$edit_inside" = "#FFFFFF" ] && [ "$list_inside" = "#FFFFFF" ] && [ "$edit_frame" = "$list_frame" ] &&
   [ "$edit_frame" != "#FFFFFF" ] && [ "$edit_frame" != "#F8F8F8" ]; then
   pass "the field and the list have the same flat one-pixel frame"
@@ -127,7 +135,8 @@ fi
 
 # Red pixels in the reading's band of the window (below "Nihongo Translation").
 red_in_reading_band() {
-  import -window root -depth 8 -crop "411x36+$(origin X)+$(($(origin Y) + 102))" txt:- 2>/dev/null | grep -c '#FF0000' || true
+  import -window root -depth 8 -crop "$(scaled 411)x$(scaled 36)+$(origin X)+$(($(origin Y) + $(scaled 102)))" txt:- \
+    2>/dev/null | grep -c '#FF0000' || true
 }
 
 # ---- The cycle ----
@@ -182,7 +191,7 @@ key Return
 probe drawn 9
 
 # Resting the pointer on the window shows its hint.
-xdotool mousemove "$(($(origin X) + 200))" "$(($(origin Y) + 140))"
+xdotool mousemove "$(($(origin X) + $(scaled 200)))" "$(($(origin Y) + $(scaled 140)))"
 probe hint
 xdotool mousemove 0 0
 
