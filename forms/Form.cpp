@@ -1,9 +1,25 @@
-// The toolkit-independent part of TForm: event binding, key routing, activation.
+// The toolkit-independent part of TForm: construction from the definition, event
+// binding, key routing, activation.
 #include "forms/Form.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+TForm::TForm(const TFormDef& def)
+    : def_(def),
+      name_(def.Name),
+      color_(def.Color),
+      font_(TDesignScale{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font)),
+      ctl3d_(def.Ctl3D),
+      hint_(def.Hint),
+      showHint_(def.ShowHint) {
+  KeyPreview = def.KeyPreview;
+  const TDesignScale scale{ScreenPixelsPerInch(), def.PixelsPerInch};
+  CreateNativeWindow(scale);
+  CreateControls(scale);
+  FinishNativeWindow();
+}
 
 void TForm::DefinitionError(const char* what, std::string_view name) {
   // A definition that does not match its form class is a programming error.

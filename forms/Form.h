@@ -14,6 +14,10 @@
 #include "forms/Screen.h"
 
 struct TNativeForm;  // the toolkit's window behind a form, opaque here
+// Frees a TNativeForm; defined by the backend, where the type is complete.
+struct TNativeFormDeleter {
+  void operator()(TNativeForm* native) const;
+};
 
 class TForm : public TObject {
  public:
@@ -97,6 +101,11 @@ class TForm : public TObject {
   }
 
  private:
+  // The backend's part of construction: the window itself, before the controls
+  // are created; and what it does once they all exist (tab order, hints).
+  void CreateNativeWindow(const TDesignScale& scale);
+  void FinishNativeWindow();
+
   [[noreturn]] static void DefinitionError(const char* what, std::string_view name);
   TNotifyEvent NotifyHandler(std::string_view name) const;
   TKeyPressEvent KeyHandler(std::string_view name) const;
@@ -108,7 +117,7 @@ class TForm : public TObject {
   bool ctl3d_;
   std::string hint_;
   bool showHint_;
-  std::unique_ptr<TNativeForm> native_;
+  std::unique_ptr<TNativeForm, TNativeFormDeleter> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::map<std::string, TNotifyEvent, std::less<>> notifyHandlers_;
   std::map<std::string, TKeyPressEvent, std::less<>> keyHandlers_;

@@ -126,18 +126,12 @@ int FormWindow::handle(int event) {
   return Fl_Double_Window::handle(event);
 }
 
-TForm::TForm(const TFormDef& def)
-    : def_(def),
-      name_(def.Name),
-      color_(def.Color),
-      font_(TDesignScale{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font)),
-      ctl3d_(def.Ctl3D),
-      hint_(def.Hint),
-      showHint_(def.ShowHint),
-      native_(std::make_unique<TNativeForm>()) {
-  KeyPreview = def.KeyPreview;
+void TNativeFormDeleter::operator()(TNativeForm* native) const { delete native; }
+
+void TForm::CreateNativeWindow(const TDesignScale& scale) {
   fl_open_display();
-  const TDesignScale scale{ScreenPixelsPerInch(), def.PixelsPerInch};
+  native_.reset(new TNativeForm);
+  const TFormDef& def = def_;
   const int clientWidth = scale(def.ClientWidth), clientHeight = scale(def.ClientHeight);
   native_->Window = std::make_unique<FormWindow>(*this, clientWidth, clientHeight);
   FormWindow& window = *native_->Window;
@@ -153,9 +147,12 @@ TForm::TForm(const TFormDef& def)
   if (def.BorderStyle == TBorderStyle::Single) {
     window.size_range(clientWidth, clientHeight, clientWidth, clientHeight);
   }
-
+  // The controls created next become the window's children.
   window.begin();
-  CreateControls(scale);
+}
+
+void TForm::FinishNativeWindow() {
+  FormWindow& window = *native_->Window;
   window.end();
 
   // FLTK moves the focus in child order: put focusable controls in tab order.

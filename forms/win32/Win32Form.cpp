@@ -169,17 +169,11 @@ TForm* FormOf(HWND window) {
   return reinterpret_cast<TForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-TForm::TForm(const TFormDef& def)
-    : def_(def),
-      name_(def.Name),
-      color_(def.Color),
-      font_(TDesignScale{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font)),
-      ctl3d_(def.Ctl3D),
-      hint_(def.Hint),
-      showHint_(def.ShowHint),
-      native_(std::make_unique<TNativeForm>()) {
-  KeyPreview = def.KeyPreview;
-  const TDesignScale scale{ScreenPixelsPerInch(), def.PixelsPerInch};
+void TNativeFormDeleter::operator()(TNativeForm* native) const { delete native; }
+
+void TForm::CreateNativeWindow(const TDesignScale& scale) {
+  native_.reset(new TNativeForm);
+  const TFormDef& def = def_;
   const DWORD style = FormStyle(def);
   RECT outer{0, 0, scale(def.ClientWidth), scale(def.ClientHeight)};
   AdjustWindowRectEx(&outer, style, FALSE, 0);
@@ -198,20 +192,20 @@ TForm::TForm(const TFormDef& def)
     SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(native_->Icon));
     SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(native_->Icon));
   }
+}
 
-  CreateControls(scale);
-
+void TForm::FinishNativeWindow() {
   // Controls without a hint of their own show the form's; labels let the pointer
   // through to the form, so the form's hint shows over them.
-  if (showHint_ && !hint_.empty()) {
-    native_->Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                                       GetModuleHandleA(nullptr), nullptr);
-    AddHint(native_->Tooltip, window, window, hint_);
-    for (const auto& control : controls_) {
-      if (control->Native()->Kind == TNativeKind::Label) continue;
-      AddHint(native_->Tooltip, window, control->Native()->Handle, control->Hint.empty() ? hint_ : control->Hint);
-    }
+  if (!showHint_ || hint_.empty()) return;
+  HWND window = native_->Handle;
+  native_->Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+  AddHint(native_->Tooltip, window, window, hint_);
+  for (const auto& control : controls_) {
+    if (control->Native()->Kind == TNativeKind::Label) continue;
+    AddHint(native_->Tooltip, window, control->Native()->Handle, control->Hint.empty() ? hint_ : control->Hint);
   }
 }
 
@@ -235,38 +229,37 @@ std::string TForm::Caption() const {
 int TForm::ClientWidth() const {
   RECT client{};
   GetClientRect(native_->Handle, &client);
-  return client.right - client.left;
+  return client.right;
 }
 
 int TForm::ClientHeight() const {
   RECT client{};
   GetClientRect(native_->Handle, &client);
-  return client.bottom - client.top;
+  return client.bottom;
 }
 
-int TForm::Width() const {
+namespace {
+
+RECT OuterRect(HWND window) {
   RECT outer{};
-  GetWindowRect(native_->Handle, &outer);
+  GetWindowRect(window, &outer);
+  return outer;
+}
+
+}  // namespace
+
+int TForm::Width() const {
+  const RECT outer = OuterRect(native_->Handle);
   return outer.right - outer.left;
 }
 
 int TForm::Height() const {
-  RECT outer{};
-  GetWindowRect(native_->Handle, &outer);
+  const RECT outer = OuterRect(native_->Handle);
   return outer.bottom - outer.top;
 }
 
-int TForm::Left() const {
-  RECT outer{};
-  GetWindowRect(native_->Handle, &outer);
-  return outer.left;
-}
-
-int TForm::Top() const {
-  RECT outer{};
-  GetWindowRect(native_->Handle, &outer);
-  return outer.top;
-}
+int TForm::Left() const { return OuterRect(native_->Handle).left; }
+int TForm::Top() const { return OuterRect(native_->Handle).top; }
 
 void TForm::Show() {
   HWND window = native_->Handle;

@@ -141,6 +141,14 @@ const TControlDef& Row(std::string_view name) {
   std::exit(2);
 }
 
+// A control stands at its defined place with its defined size, scaled to the screen.
+void CheckPlaced(HWND control, const TControlDef& row, const std::string& what) {
+  const RECT r = ChildRect(control);
+  Check(r.left == Scaled(row.Left) && r.top == Scaled(row.Top) && r.right - r.left == Scaled(row.Width) &&
+            r.bottom - r.top == Scaled(row.Height),
+        what + " has its defined place and size", Describe(r));
+}
+
 // The main window's controls, by their place in creation order.
 struct Controls {
   HWND ResultLbl = nullptr, Label2 = nullptr, Label3 = nullptr, Label1 = nullptr, Label4 = nullptr, NumEB = nullptr,
@@ -248,11 +256,7 @@ void Start() {
   const std::string number = Text(c.NumEB);
   Check(IsDecimal(number, 9999), "the field holds a drawn number from 0 to 9999", number);
 
-  const TControlDef& edit = Row("NumEB");
-  const RECT er = ChildRect(c.NumEB);
-  Check(er.left == Scaled(edit.Left) && er.top == Scaled(edit.Top) && er.right - er.left == Scaled(edit.Width) &&
-            er.bottom - er.top == Scaled(edit.Height),
-        "the number field has its defined place and size", Describe(er));
+  CheckPlaced(c.NumEB, Row("NumEB"), "the number field");
   const auto editStyle = static_cast<DWORD>(GetWindowLongPtrA(c.NumEB, GWL_STYLE));
   const auto editExStyle = static_cast<DWORD>(GetWindowLongPtrA(c.NumEB, GWL_EXSTYLE));
   // The edit control draws its WS_BORDER frame itself (and drops the style bit);
@@ -260,11 +264,7 @@ void Start() {
   Check(!(editExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)) && !(editStyle & (WS_DLGFRAME | WS_THICKFRAME)),
         "the field has no 3-D edge");
 
-  const TControlDef& combo = Row("MaxRandCB");
-  const RECT cr = ChildRect(c.MaxRandCB);
-  Check(cr.left == Scaled(combo.Left) && cr.top == Scaled(combo.Top) && cr.right - cr.left == Scaled(combo.Width) &&
-            cr.bottom - cr.top == Scaled(combo.Height),
-        "the list of maxima has its defined place and size", Describe(cr));
+  CheckPlaced(c.MaxRandCB, Row("MaxRandCB"), "the list of maxima");
   const auto comboStyle = static_cast<DWORD>(GetWindowLongPtrA(c.MaxRandCB, GWL_STYLE));
   Check((comboStyle & 3) == CBS_DROPDOWNLIST, "the list of maxima is a drop-down list");
   const auto count = SendMessageA(c.MaxRandCB, CB_GETCOUNT, 0, 0);

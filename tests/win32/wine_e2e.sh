@@ -23,8 +23,8 @@ ppi=${VANTUNUM_PPI:-96}
 scaled() { echo $((($1 * ppi + 48) / 96)); }
 export PROBE_TIMEOUT=$timeout
 
-passed=0
-failed=0
+# shellcheck source=../e2e-checks.sh
+. "$(dirname "$0")/../e2e-checks.sh"
 pid=""
 tmp=$(mktemp -d)
 
@@ -34,29 +34,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-
-summary() { echo "$passed passed, $failed failed"; }
-pass() {
-  passed=$((passed + 1))
-  echo "ok: $1"
-}
-fail() {
-  failed=$((failed + 1))
-  echo "FAILED: $1" >&2
-}
-fatal() {
-  fail "$1"
-  summary
-  exit 1
-}
-
-wait_for() {
-  local deadline=$((SECONDS + timeout))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.1
-  done
-}
 
 # probe COMMAND [ARGUMENT]: runs one of the probe's checks and counts its lines.
 probe() {

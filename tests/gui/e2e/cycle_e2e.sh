@@ -11,8 +11,8 @@ set -uo pipefail
 app=${1:?usage: cycle_e2e.sh PATH/TO/vantunum}
 timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
 
-passed=0
-failed=0
+# shellcheck source=../../e2e-checks.sh
+. "$(dirname "$0")/../../e2e-checks.sh"
 pid=""
 tmp=$(mktemp -d)
 
@@ -21,32 +21,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-
-summary() { echo "$passed passed, $failed failed"; }
-
-pass() {
-  passed=$((passed + 1))
-  echo "ok: $1"
-}
-fail() {
-  failed=$((failed + 1))
-  echo "FAILED: $1" >&2
-}
-# A failure the later steps cannot go on from.
-fatal() {
-  fail "$1"
-  summary
-  exit 1
-}
-
-# wait_for CMD...: runs CMD until it succeeds or the time runs out.
-wait_for() {
-  local deadline=$((SECONDS + timeout))
-  until "$@"; do
-    [ "$SECONDS" -ge "$deadline" ] && return 1
-    sleep 0.05
-  done
-}
 
 # ---- What the X server and the screen show ----
 
