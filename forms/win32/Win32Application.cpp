@@ -141,19 +141,16 @@ void HandleMessage(MSG& message) {
 void TApplication::Run() {
   if (MainForm() == nullptr) return;
   ShowMainForm();
+  // The loop ends on the quit message Terminate posts, taking it off the queue.
   MSG message{};
-  while (!terminated_) {
-    const BOOL got = GetMessageA(&message, nullptr, 0, 0);
-    if (got == 0 || got == -1) break;  // WM_QUIT, or no queue left
-    HandleMessage(message);
-  }
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) HandleMessage(message);
   terminated_ = true;
 }
 
 void TApplication::Terminate() {
   if (terminated_) return;
   terminated_ = true;
-  // Wakes the loop, and ends any modal loop running inside it.
+  // Ends the message loop, and on its way any modal loop running inside it.
   PostQuitMessage(0);
 }
 

@@ -1,7 +1,5 @@
-// A small form of the tests' own, built from its own definition like any other
-// form: a label, an edit and a drop-down list, key preview on, a hint, and handlers
-// that write down what they see, so each promise of the form layer can be watched
-// without the main window's behaviour in the way.
+// The probe form's fixtures on X: the application created, the form shown and
+// focused, the pointer out of the way.
 #pragma once
 
 // GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
@@ -9,147 +7,13 @@
 
 #include <FL/x.H>
 
-#include <array>
-#include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "forms/Application.h"
-#include "forms/Controls.h"
-#include "forms/Definition.h"
-#include "forms/Form.h"
+#include "tests/forms/ProbeForm.h"
 #include "tests/gui/forms/XInspect.h"
 #include "tests/gui/support/GuiTest.h"
 
 namespace Probe {
-
-constexpr std::string_view kHint = "Rest the pointer here for help";
-constexpr TColor kColor = RGBColor(248, 248, 248);
-constexpr int kClientWidth = 320, kClientHeight = 120;
-// The label's designed box is far too small for its caption: the label must size itself.
-constexpr std::string_view kCaption = "A caption wider than its designed box";
-
-inline const TFormDef& Definition() {
-  static const std::array<std::string_view, 3> entries = {"one", "two", "three"};
-  static const std::array<TControlDef, 3> controls = {{
-      {.Name = "CaptionLbl",
-       .Class = TControlClass::Label,
-       .Left = 10,
-       .Top = 10,
-       .Width = 20,
-       .Height = 5,
-       .Text = kCaption,
-       .Font = TFont{"Tahoma", 13, clGray, true}},
-      {.Name = "FieldEB",
-       .Class = TControlClass::Edit,
-       .Left = 10,
-       .Top = 40,
-       .Width = 150,
-       .Height = 30,
-       .Text = "",
-       .Font = TFont{"Tahoma", 16, clRed, false},
-       .AutoSelect = false,
-       .TabOrder = 0,
-       .OnKeyPress = "FieldEBKeyPress"},
-      {.Name = "ChoiceCB",
-       .Class = TControlClass::ComboBox,
-       .Left = 200,
-       .Top = 40,
-       .Width = 90,
-       .Height = 21,
-       .Text = "",
-       .Font = TFont{"Tahoma", 11, clMaroon, false},
-       .Items = entries,
-       .ItemIndex = 0,
-       .ItemHeight = 13,
-       .TabOrder = 1},
-  }};
-  static const TFormDef definition = {
-      .Name = "ProbeForm",
-      .Caption = "Probe",
-      .ClientWidth = kClientWidth,
-      .ClientHeight = kClientHeight,
-      .BorderStyle = TBorderStyle::Single,
-      .BorderIcons = biSystemMenu | biMinimize,
-      .Position = TPosition::ScreenCenter,
-      .Color = kColor,
-      .Font = TFont{"Tahoma", 11, clWindowText, false},
-      .Ctl3D = false,
-      .KeyPreview = true,
-      .ShowHint = true,
-      .Hint = kHint,
-      .OnCreate = "FormCreate",
-      .OnActivate = "FormActivate",
-      .OnKeyPress = "FormKeyPress",
-      .Controls = controls,
-  };
-  return definition;
-}
-
-// A character as the log shows it: printable ones as they are, control codes by name.
-inline std::string Describe(char key) {
-  switch (key) {
-    case '\r':
-      return "Enter";
-    case '\x1b':
-      return "Esc";
-    case '\b':
-      return "Backspace";
-    case '\0':
-      return "NUL";
-    default:
-      return std::string(1, key);
-  }
-}
-
-class TProbeForm;
-
-}  // namespace Probe
-
-// The global reference the form is created into, read by its creation handler.
-extern Probe::TProbeForm* ProbeForm;
-
-namespace Probe {
-
-class TProbeForm : public TForm {
- public:
-  TProbeForm() : TForm(Definition()) {
-    Bind(CaptionLbl, "CaptionLbl");
-    Bind(FieldEB, "FieldEB");
-    Bind(ChoiceCB, "ChoiceCB");
-    Publish("FormCreate", &TProbeForm::FormCreate);
-    Publish("FormActivate", &TProbeForm::FormActivate);
-    Publish("FormKeyPress", &TProbeForm::FormKeyPress);
-    Publish("FieldEBKeyPress", &TProbeForm::FieldEBKeyPress);
-  }
-
-  TLabel* CaptionLbl = nullptr;
-  TEdit* FieldEB = nullptr;
-  TComboBox* ChoiceCB = nullptr;
-
-  void FormCreate(TObject* /*Sender*/) {
-    globalAtCreate = ProbeForm;
-    mainFormAtCreate = Application != nullptr ? Application->MainForm() : nullptr;
-  }
-  void FormActivate(TObject* /*Sender*/) { ++activations; }
-  void FormKeyPress(TObject* /*Sender*/, char& key) {
-    log += "form:" + Describe(key) + " ";
-    if (preview) preview(key);
-  }
-  void FieldEBKeyPress(TObject* /*Sender*/, char& key) {
-    log += "field:" + Describe(key) + " ";
-    if (filter) filter(key);
-  }
-
-  // What the handlers saw, in order: "form:a field:a form:b ...".
-  std::string log;
-  // Optional changes the handlers make to the character (write '\0' to discard).
-  std::function<void(char&)> preview, filter;
-  TForm* globalAtCreate = nullptr;
-  TForm* mainFormAtCreate = nullptr;
-  int activations = 0;
-};
 
 // A fresh application with the probe form created, not yet shown.
 class ProbeCreatedTest : public ::testing::Test {
