@@ -463,6 +463,16 @@ void Resources(const std::string& path) {
     DeleteObject(info.hbmMask);
     DestroyIcon(icon);
   }
+  // No manifest, so no visual styles: the controls keep the classic look.
+  int manifests = 0;
+  EnumResourceNamesA(
+      module, MAKEINTRESOURCEA(24),  // RT_MANIFEST
+      [](HMODULE, LPCSTR, LPSTR, LONG_PTR count) {
+        ++*reinterpret_cast<int*>(count);
+        return TRUE;
+      },
+      reinterpret_cast<LONG_PTR>(&manifests));
+  Check(manifests == 0, "the executable has no manifest (classic look)", std::to_string(manifests) + " manifests");
   FreeLibrary(module);
 
   // The version information.
