@@ -14,9 +14,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# Programs of the build are run under Wine when something has to run them.
-find_program(VANTUNUM_WINE NAMES wine64 wine HINTS /usr/lib/wine)
-if(VANTUNUM_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${VANTUNUM_WINE})
-endif()

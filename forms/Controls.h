@@ -75,6 +75,9 @@ class TLabel : public TControl {
   TCanvas& Canvas() { return canvas_; }
 
  private:
+  // The backend shows the caption just set (the label's size is set after).
+  void ShowCaption();
+
   std::string caption_;
   TCanvas canvas_{font_};
 };

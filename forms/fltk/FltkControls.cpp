@@ -239,16 +239,12 @@ int TCanvas::TextHeight() const {
 
 // ---- TControl ----
 
-TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), name_(def.Name), font_(def.Font) {}
-
 TControl::~TControl() = default;  // the widget belongs to the form's window
 
 int TControl::Left() const { return native_->Widget->x(); }
 int TControl::Top() const { return native_->Widget->y(); }
 int TControl::Width() const { return native_->Widget->w(); }
 int TControl::Height() const { return native_->Widget->h(); }
-
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   RedrawForm(*this);
@@ -272,11 +268,8 @@ TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
   SetCaption(def.Text);
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-  caption_ = caption;
-  // The label sizes itself to its text; an empty caption keeps the height of a line.
-  const int width = caption_.empty() ? canvas_.TextWidth(" ") : canvas_.TextWidth(caption_);
-  SetBounds(Left(), Top(), width, canvas_.TextHeight());
+void TLabel::ShowCaption() {
+  // The label draws its caption itself; the form repaints round the old one too.
   RedrawForm(*this);
 }
 
@@ -330,9 +323,4 @@ void TComboBox::SetItemIndex(int index) {
   } else {
     choice->value(static_cast<const Fl_Menu_Item*>(nullptr));
   }
-}
-
-std::string TComboBox::Text() const {
-  const int index = ItemIndex();
-  return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(index)] : std::string();
 }

@@ -20,15 +20,27 @@ HFONT CreateFormFont(const std::string& name, const TFont& font) {
                      name.c_str());
 }
 
+// Runs a measurement with the font selected into a device context of the screen.
+template <class F>
+auto WithScreenFont(HFONT font, F measure) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ previous = SelectObject(dc, font);
+  const auto result = measure(dc);
+  SelectObject(dc, previous);
+  ReleaseDC(nullptr, dc);
+  return result;
+}
+
+TEXTMETRICA Metrics(HDC dc) {
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  return metrics;
+}
+
 // Whether the font is a bitmap font that has no pictures at the asked-for height
 // (as on a scaled screen): drawn, it would keep its own smaller size.
 bool BitmapWithoutSize(HFONT handle, int height) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, handle);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(dc, &metrics);
-  SelectObject(dc, previous);
-  ReleaseDC(nullptr, dc);
+  const TEXTMETRICA metrics = WithScreenFont(handle, Metrics);
   const bool bitmap = !(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE));
   return bitmap && metrics.tmHeight - metrics.tmInternalLeading != height;
 }
@@ -51,6 +63,14 @@ HFONT FormFont(const TFont& font) {
   }
   fonts.emplace(key, handle);
   return handle;
+}
+
+std::string WindowText(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  const int copied = GetWindowTextA(window, text.data(), length + 1);
+  text.resize(static_cast<size_t>(std::max(copied, 0)));
+  return text;
 }
 
 TNativeControl* NativeOf(HWND window) {
@@ -87,8 +107,6 @@ RECT ChildRect(HWND window) {
   return rect;
 }
 
-}  // namespace
-
 // A combo box draws a sunken two-pixel edge whatever its style. With the 3-D look
 // off, that edge is painted over as the edit's flat one: a one-pixel frame in the
 // window-frame colour with the field's white inside it.
@@ -107,25 +125,12 @@ LRESULT CALLBACK FlatComboProc(HWND window, UINT message, WPARAM wParam, LPARAM 
   return result;
 }
 
-// ---- TCanvas ----
-
-namespace {
-
-// Runs a measurement with the font selected into a device context of the screen.
-template <class F>
-auto Measure(const TFont& font, F measure) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ previous = SelectObject(dc, FormFont(font));
-  const auto result = measure(dc);
-  SelectObject(dc, previous);
-  ReleaseDC(nullptr, dc);
-  return result;
-}
-
 }  // namespace
 
+// ---- TCanvas ----
+
 int TCanvas::TextWidth(std::string_view text) const {
-  return Measure(font_, [text](HDC dc) {
+  return WithScreenFont(FormFont(font_), [text](HDC dc) {
     SIZE size{};
     GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
     return static_cast<int>(size.cx);
@@ -133,16 +138,10 @@ int TCanvas::TextWidth(std::string_view text) const {
 }
 
 int TCanvas::TextHeight() const {
-  return Measure(font_, [](HDC dc) {
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    return static_cast<int>(metrics.tmHeight);
-  });
+  return static_cast<int>(WithScreenFont(FormFont(font_), Metrics).tmHeight);
 }
 
 // ---- TControl ----
-
-TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), name_(def.Name), font_(def.Font) {}
 
 TControl::~TControl() { delete native_; }  // the window itself goes with the form's
 
@@ -158,8 +157,6 @@ int TControl::Height() const {
   const RECT rect = ChildRect(native_->Handle);
   return rect.bottom - rect.top;
 }
-
-void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
   // Moving a child window repaints what it uncovers of the form.
@@ -188,12 +185,8 @@ TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
   SetCaption(def.Text);
 }
 
-void TLabel::SetCaption(std::string_view caption) {
-  caption_ = caption;
+void TLabel::ShowCaption() {
   SetWindowTextA(native_->Handle, caption_.c_str());
-  // The label sizes itself to its text; an empty caption keeps the height of a line.
-  const int width = caption_.empty() ? canvas_.TextWidth(" ") : canvas_.TextWidth(caption_);
-  SetBounds(Left(), Top(), width, canvas_.TextHeight());
   InvalidateRect(native_->Handle, nullptr, TRUE);
 }
 
@@ -208,13 +201,7 @@ TEdit::TEdit(TForm& parent, const TControlDef& def) : TControl(parent, def), aut
   SetText(def.Text);
 }
 
-std::string TEdit::Text() const {
-  const int length = GetWindowTextLengthA(native_->Handle);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(native_->Handle, text.data(), length + 1);
-  text.resize(static_cast<size_t>(std::max(copied, 0)));
-  return text;
-}
+std::string TEdit::Text() const { return WindowText(native_->Handle); }
 
 void TEdit::SetText(std::string_view text) {
   SetWindowTextA(native_->Handle, std::string(text).c_str());
@@ -258,9 +245,4 @@ int TComboBox::ItemIndex() const { return static_cast<int>(SendMessageA(native_-
 void TComboBox::SetItemIndex(int index) {
   const bool valid = index >= 0 && index < static_cast<int>(items_.size());
   SendMessageA(native_->Handle, CB_SETCURSEL, static_cast<WPARAM>(valid ? index : -1), 0);
-}
-
-std::string TComboBox::Text() const {
-  const int index = ItemIndex();
-  return index >= 0 && index < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(index)] : std::string();
 }

@@ -16,11 +16,7 @@ HHOOK gCentreHook = nullptr;
 LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
     auto box = reinterpret_cast<HWND>(wParam);
-    RECT outer{};
-    GetWindowRect(box, &outer);
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    SetWindowPos(box, nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CentreOnScreen(box);
     // The box is now the program's active window.
     ActivateWindow(box);
     UnhookWindowsHookEx(gCentreHook);

@@ -1,6 +1,5 @@
 // The top-level window behind a form: creation from the definition, colours,
 // activation, hints, geometry and closing.
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -220,11 +219,7 @@ TForm::~TForm() {
   DeleteObject(native_->Brush);
 }
 
-std::string TForm::Caption() const {
-  char text[256] = {};
-  const int length = GetWindowTextA(native_->Handle, text, sizeof(text));
-  return std::string(text, static_cast<size_t>(std::max(length, 0)));
-}
+std::string TForm::Caption() const { return WindowText(native_->Handle); }
 
 int TForm::ClientWidth() const {
   RECT client{};
@@ -248,6 +243,13 @@ RECT OuterRect(HWND window) {
 
 }  // namespace
 
+void CentreOnScreen(HWND window) {
+  const RECT outer = OuterRect(window);
+  SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2,
+               (GetSystemMetrics(SM_CYSCREEN) - (outer.bottom - outer.top)) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 int TForm::Width() const {
   const RECT outer = OuterRect(native_->Handle);
   return outer.right - outer.left;
@@ -263,12 +265,7 @@ int TForm::Top() const { return OuterRect(native_->Handle).top; }
 
 void TForm::Show() {
   HWND window = native_->Handle;
-  if (!native_->Shown && def_.Position == TPosition::ScreenCenter) {
-    // The whole window, frame included, in the middle of the screen.
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
-    SetWindowPos(window, nullptr, (screenWidth - Width()) / 2, (screenHeight - Height()) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (!native_->Shown && def_.Position == TPosition::ScreenCenter) CentreOnScreen(window);
   native_->Shown = true;
   ShowWindow(window, SW_SHOWNORMAL);
   UpdateWindow(window);

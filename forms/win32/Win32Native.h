@@ -10,6 +10,7 @@
 #endif
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include "forms/Classes.h"
@@ -45,6 +46,11 @@ struct TNativeForm {
 HFONT FormFont(const TFont& font);
 // The platform's colour value of a TColor (both are 0x00BBGGRR).
 inline COLORREF NativeColor(TColor color) { return static_cast<COLORREF>(color); }
+
+// A window's whole text (a form's caption, a field's text).
+std::string WindowText(HWND window);
+// Moves a top-level window, frame included, to the middle of the screen.
+void CentreOnScreen(HWND window);
 
 // The control behind a child window, or null for windows that are not controls.
 TNativeControl* NativeOf(HWND window);

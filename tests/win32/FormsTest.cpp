@@ -53,12 +53,6 @@ void TypeText(HWND window, const std::string& text) {
   for (char key : text) Type(window, key);
 }
 
-std::string WindowText(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
-}
-
 // A fresh application with the probe form created and shown, the focus in its field.
 class ProbeTest : public ::testing::Test {
  protected:

@@ -15,8 +15,8 @@ set -uo pipefail
 exe=${1:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
 probe_exe=${2:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
 : "${WINEPREFIX:?WINEPREFIX must name a prefix made by wine-prefix}"
-wine=${WINE:-/usr/lib/wine/wine64}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# shellcheck source=wine-env.sh
+. "$(dirname "$0")/wine-env.sh"
 timeout=${E2E_TIMEOUT:-20}  # seconds to wait for any one thing to happen
 ppi=${VANTUNUM_PPI:-96}
 # A designed size on this screen, rounded as the program rounds it: scaled N.
@@ -30,7 +30,7 @@ tmp=$(mktemp -d)
 
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
-  "${WINESERVER:-/usr/lib/wine/wineserver64}" --kill 2>/dev/null
+  "$wineserver" --kill 2>/dev/null
   rm -rf "$tmp"
 }
 trap cleanup EXIT
