@@ -1,0 +1,51 @@
+// The "Write the number" drill's bookkeeping: the number asked, how an answer is
+// judged, and the score. It knows nothing of windows; the main form shows what it says.
+//
+// An answer is the text of the number field, judged by the reading's own grammar
+// (ReadNumberText): "0042" and " +42" answer 42.
+//
+//   Right       the text reads the asked number;
+//   Wrong       the text is a number (any size, "100000" included) other than the asked one;
+//   Revealed    the text is empty: the learner gives up and is shown the number;
+//   NotANumber  any other text (only pasting can put it there): nothing is judged, the
+//               number stays asked and the score does not move.
+//
+// Right, Wrong and Revealed end the question and count it as asked; Right also counts
+// as right.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class TWriteDrill {
+ public:
+  enum class TVerdict { Right, Wrong, Revealed, NotANumber };
+
+  // Starts over at no questions asked and none right, with nothing asked.
+  void Reset();
+  // Asks a number (0 to 99999); one still unanswered is dropped without counting.
+  void Ask(int number);
+  // Judges the answer to the asked number, as the header comment says. Without a
+  // number asked it judges nothing and returns NotANumber.
+  TVerdict Answer(std::string_view answerText);
+
+  bool Asking() const { return asking_; }
+  int Number() const { return number_; }
+  int RightCount() const { return right_; }
+  int AskedCount() const { return asked_; }
+
+ private:
+  int number_ = 0;
+  bool asking_ = false;
+  int right_ = 0;
+  int asked_ = 0;
+};
+
+// The window's caption while the drill runs: the caption, then " - R/N" with R
+// answers right out of N asked ("Vantu - Numbers - 3/5").
+std::string ScoreCaption(std::string_view caption, int right, int asked);
+
+// The result of an answer told in words, for the help line: "Right: 42",
+// "Wrong: it was 42", "The number was 42". Empty for NotANumber (the message box
+// tells that one).
+std::string VerdictText(TWriteDrill::TVerdict verdict, int number);
