@@ -1,5 +1,5 @@
-// Turns the text of a whole number from 0 to 99999 into its Japanese reading in romaji; knows nothing of windows or
-// I/O.
+// Turns the text of a whole number from 0 to 99999 into its Japanese reading, in romaji, hiragana or kanji; knows
+// nothing of windows or I/O.
 //
 // ReadNumberText() turns the text that stands in the number field into its reading
 // ("12345" reads "ichi-man ni-sen san-byaku yon-juu go") or into one of two refusals.
@@ -15,9 +15,8 @@
 //
 // Outcomes:
 //
-//   Reading     the text holds a value from 0 to 99999; `text` is its reading: lower-case
-//               words of ASCII letters and hyphens, joined by single blanks, with no blank
-//               at either end. The value 0 reads "zero".
+//   Reading     the text holds a value from 0 to 99999; `text` is its reading in the
+//               script asked for (see Scripts).
 //   TooLarge    the text is well formed but its value is above 99999, however many digits
 //               it has ("100000", "2147483648", "99999999999999999999"). `text` is empty.
 //   NotANumber  anything else: empty text, blanks only, a trailing blank, any character
@@ -25,7 +24,27 @@
 //               hexadecimal forms such as "$1F", "0x1F" or "x1F"). `text` is empty.
 //               Negative numbers are refused this way: the drill reads non-negative values.
 //
-// The function is pure: no state, no side effects, safe to call from any thread.
+// The outcome's kind never depends on the script; only the text of a reading does.
+//
+// Scripts. Every script says the same words; a reading is UTF-8 text.
+//
+//   Romaji      lower-case words of ASCII letters and hyphens, joined by single blanks,
+//               with no blank at either end: 12345 "ichi-man ni-sen san-byaku yon-juu go".
+//               The value 0 reads "zero". This is the reading of ReadNumberText(numberText).
+//   Hiragana    the same words in hiragana, written as Japanese is written: no blanks, no
+//               hyphens. 12345 "いちまんにせんさんびゃくよんじゅうご", 10 "じゅう",
+//               10000 "いちまん". The value 0 reads "ゼロ", the borrowed word, in katakana.
+//   Kanji       a digit kanji (一 to 九) before each place kanji (十 百 千 万), no blanks:
+//               12345 "一万二千三百四十五". One is not written before 十, 百 and 千
+//               (10 "十", 100 "百", 1000 "千") but is before 万 (10000 "一万").
+//               The value 0 reads "零".
+//
+// In every script a zero inside a number is silent (10010: "ichi-man juu", "いちまんじゅう",
+// "一万十"); 4, 7 and 9 read yon, nana and kyuu in every place; and the sound changes of
+// counting are kept: 300 san-byaku (さんびゃく), 600 rop-pyaku (ろっぴゃく), 800 hap-pyaku
+// (はっぴゃく), 3000 san-zen (さんぜん), 8000 has-sen (はっせん).
+//
+// The functions are pure: no state, no side effects, safe to call from any thread.
 #pragma once
 
 #include <string>
@@ -37,4 +56,10 @@ struct ReadingOutcome {
   std::string text;  // the reading when kind is Reading; empty for both refusals
 };
 
+enum class Script { Romaji, Hiragana, Kanji };
+
+// The reading in romaji.
 ReadingOutcome ReadNumberText(std::string_view numberText);
+
+// The reading in `script`.
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script);

@@ -1,10 +1,12 @@
-// Tests ReadNumberText: readings, refusals and the whole range 0 to 99999; the window's use of it is tested elsewhere.
+// Tests ReadNumberText in romaji, hiragana and kanji: readings, refusals and the whole range 0 to 99999; the window's
+// use of it is tested elsewhere.
 #include "reading/NumberReading.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,7 +30,25 @@ void PrintTo(Kind kind, std::ostream* os) {
   *os << "Kind(" << static_cast<int>(kind) << ")";
 }
 
+// Lets GoogleTest print a Script by name in failure messages.
+void PrintTo(Script script, std::ostream* os) {
+  switch (script) {
+    case Script::Romaji:
+      *os << "Romaji";
+      return;
+    case Script::Hiragana:
+      *os << "Hiragana";
+      return;
+    case Script::Kanji:
+      *os << "Kanji";
+      return;
+  }
+  *os << "Script(" << static_cast<int>(script) << ")";
+}
+
 namespace {
+
+constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 
 struct ReadingCase {
   std::string_view text;
@@ -64,11 +84,24 @@ void ExpectReading(std::string_view text, std::string_view reading) {
   EXPECT_EQ(outcome.text, reading);
 }
 
+void ExpectReadingIn(Script script, std::string_view text, std::string_view reading) {
+  SCOPED_TRACE("text " + Visible(text) + " in " + testing::PrintToString(script));
+  const ReadingOutcome outcome = ReadNumberText(text, script);
+  EXPECT_EQ(outcome.kind, Kind::Reading);
+  EXPECT_EQ(outcome.text, reading);
+}
+
+// A refusal is the same in every script, and in the romaji of the one-argument form.
 void ExpectRefusal(std::string_view text, Kind kind) {
   SCOPED_TRACE("text " + Visible(text));
   const ReadingOutcome outcome = ReadNumberText(text);
   EXPECT_EQ(outcome.kind, kind);
   EXPECT_EQ(outcome.text, "") << "a refusal carries no text";
+  for (Script script : AllScripts) {
+    const ReadingOutcome inScript = ReadNumberText(text, script);
+    EXPECT_EQ(inScript.kind, kind) << "in " << testing::PrintToString(script);
+    EXPECT_EQ(inScript.text, "") << "in " << testing::PrintToString(script) << ": a refusal carries no text";
+  }
 }
 
 // The reading of `value` (0 to 99999) worked out from its arithmetic, with the word of
@@ -99,6 +132,132 @@ std::string ExpectedReading(int value) {
     reading += word;
   }
   return reading;
+}
+
+// The hiragana of a romaji reading, syllable by syllable as Hepburn spells them: a doubled
+// consonant is the small tsu (rop-pyaku, has-sen), an n not followed by a vowel or y is
+// the syllabic n, and the words are written together. The table holds only the syllables
+// that numbers use; a syllable missing from it fails the test that asked for it.
+std::string KanaOf(std::string_view romaji) {
+  if (romaji == "zero") return "ゼロ";  // the borrowed word, written in katakana
+  struct Syllable {
+    std::string_view romaji;
+    std::string_view kana;
+  };
+  static constexpr Syllable syllables[] = {
+      {"i", "い"},     {"u", "う"},     {"ku", "く"},   {"kyu", "きゅ"}, {"go", "ご"}, {"sa", "さ"}, {"se", "せ"},
+      {"ze", "ぜ"},    {"chi", "ち"},   {"ju", "じゅ"}, {"na", "な"},    {"ni", "に"}, {"ha", "は"}, {"hya", "ひゃ"},
+      {"bya", "びゃ"}, {"pya", "ぴゃ"}, {"ma", "ま"},   {"yo", "よ"},    {"ro", "ろ"},
+  };
+  constexpr std::string_view vowels = "aiueo";
+  const auto at = [romaji](std::size_t i) { return i < romaji.size() ? romaji[i] : '\0'; };
+
+  std::string kana;
+  std::size_t i = 0;
+  while (i < romaji.size()) {
+    const char c = romaji[i];
+    if (c == ' ' || c == '-') {
+      ++i;
+      continue;
+    }
+    const char next = at(i + 1);
+    const char nextLetter = next == '-' ? at(i + 2) : next;  // a doubled consonant may span the hyphen
+    if (c == 'n' && vowels.find(next) == std::string_view::npos && next != 'y') {
+      kana += "ん";
+      ++i;
+      continue;
+    }
+    if (vowels.find(c) == std::string_view::npos && c != 'n' && nextLetter == c) {
+      kana += "っ";
+      ++i;
+      continue;
+    }
+    const Syllable* longest = nullptr;
+    for (const Syllable& syllable : syllables) {
+      if (romaji.substr(i).starts_with(syllable.romaji) &&
+          (longest == nullptr || syllable.romaji.size() > longest->romaji.size())) {
+        longest = &syllable;
+      }
+    }
+    if (longest == nullptr) {
+      ADD_FAILURE() << "no kana for the romaji \"" << romaji.substr(i) << "\" of \"" << romaji << "\"";
+      return kana + "?";
+    }
+    kana += longest->kana;
+    i += longest->romaji.size();
+  }
+  return kana;
+}
+
+// The kanji reading of `value` (0 to 99999) from its arithmetic: each digit's kanji before
+// its place's kanji, one left out before 十, 百 and 千 but not before 万, zeros silent.
+std::string KanjiOf(int value) {
+  static constexpr std::array<std::string_view, 10> digits = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  struct Place {
+    int size;
+    std::string_view kanji;
+    bool writesOne;
+  };
+  static constexpr Place places[] = {
+      {10000, "万", true}, {1000, "千", false}, {100, "百", false}, {10, "十", false}, {1, "", true}};
+  if (value == 0) return "零";
+  std::string reading;
+  for (const Place& place : places) {
+    const int digit = value / place.size % 10;
+    if (digit == 0) continue;
+    if (digit != 1 || place.writesOne) reading += digits[static_cast<std::size_t>(digit)];
+    reading += place.kanji;
+  }
+  return reading;
+}
+
+// The reading of `value` in `script`, each from its own oracle above.
+std::string ExpectedReadingIn(Script script, int value) {
+  switch (script) {
+    case Script::Romaji:
+      return ExpectedReading(value);
+    case Script::Hiragana:
+      return KanaOf(ExpectedReading(value));
+    case Script::Kanji:
+      return KanjiOf(value);
+  }
+  return "no such script";
+}
+
+// Empty when `text` is valid UTF-8: every sequence complete, no stray continuation byte,
+// no over-long form, no surrogate, nothing above U+10FFFF. Otherwise says what is wrong.
+std::string Utf8Problem(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    char32_t codePoint = lead;
+    char32_t least = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if ((lead & 0xe0) == 0xc0) {
+      length = 2, codePoint = lead & 0x1fu, least = 0x80;
+    } else if ((lead & 0xf0) == 0xe0) {
+      length = 3, codePoint = lead & 0x0fu, least = 0x800;
+    } else if ((lead & 0xf8) == 0xf0) {
+      length = 4, codePoint = lead & 0x07u, least = 0x10000;
+    } else {
+      return "byte " + std::to_string(i) + " cannot start a character";
+    }
+    if (i + length > text.size()) return "character at byte " + std::to_string(i) + " cut short";
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto byte = static_cast<unsigned char>(text[i + k]);
+      if ((byte & 0xc0) != 0x80) return "character at byte " + std::to_string(i) + " cut short";
+      codePoint = (codePoint << 6) | (byte & 0x3fu);
+    }
+    if (codePoint < least) return "over-long form at byte " + std::to_string(i);
+    if ((codePoint >= 0xd800 && codePoint <= 0xdfff) || codePoint > 0x10ffff) {
+      return "no character at byte " + std::to_string(i);
+    }
+    i += length;
+  }
+  return "";
 }
 
 // Empty when `reading` has the shape of a reading: words of lower-case letters, hyphens
@@ -209,7 +368,78 @@ TEST(ReadNumberTextTest, ReadsOnlyTheCharactersInTheView) {
   ExpectReading(buffer.substr(0, 2), "juu ni");
   ExpectReading(buffer.substr(2, 3), "san-byaku yon-juu go");
   ExpectReading(buffer.substr(0, 5), "ichi-man ni-sen san-byaku yon-juu go");
+  ExpectReadingIn(Script::Hiragana, buffer.substr(0, 5), "いちまんにせんさんびゃくよんじゅうご");
+  ExpectReadingIn(Script::Kanji, buffer.substr(0, 5), "一万二千三百四十五");
   ExpectRefusal(buffer.substr(0, 6), Kind::TooLarge);
+}
+
+// --- Hiragana and kanji ---
+
+TEST(ReadNumberTextTest, WorkedReadingsInHiragana) {
+  constexpr ReadingCase cases[] = {
+      {"12345", "いちまんにせんさんびゃくよんじゅうご"},
+      {"0", "ゼロ"},
+      {"00000", "ゼロ"},
+      {"1", "いち"},
+      {"10", "じゅう"},
+      {"11", "じゅういち"},
+      {"100", "ひゃく"},
+      {"1000", "せん"},
+      {"10000", "いちまん"},
+      {"10010", "いちまんじゅう"},
+      {"20300", "にまんさんびゃく"},
+      {"99999", "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう"},
+      {" +0042", "よんじゅうに"},
+  };
+  for (const auto& c : cases) ExpectReadingIn(Script::Hiragana, c.text, c.reading);
+}
+
+TEST(ReadNumberTextTest, SoundChangesAndFixedDigitWordsInHiragana) {
+  constexpr ReadingCase cases[] = {
+      {"300", "さんびゃく"},
+      {"600", "ろっぴゃく"},
+      {"800", "はっぴゃく"},
+      {"3000", "さんぜん"},
+      {"8000", "はっせん"},
+      // the words that keep their sounds beside them
+      {"100", "ひゃく"},
+      {"400", "よんひゃく"},
+      {"6000", "ろくせん"},
+      {"80", "はちじゅう"},
+      {"68686", "ろくまんはっせんろっぴゃくはちじゅうろく"},
+      // 4, 7 and 9 keep one word in every place.
+      {"4", "よん"},
+      {"7", "なな"},
+      {"9", "きゅう"},
+      {"44444", "よんまんよんせんよんひゃくよんじゅうよん"},
+      {"77777", "ななまんななせんななひゃくななじゅうなな"},
+      {"99999", "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう"},
+  };
+  for (const auto& c : cases) ExpectReadingIn(Script::Hiragana, c.text, c.reading);
+}
+
+TEST(ReadNumberTextTest, WorkedReadingsInKanji) {
+  constexpr ReadingCase cases[] = {
+      {"12345", "一万二千三百四十五"},
+      {"0", "零"},
+      {"00000", "零"},
+      {"1", "一"},
+      {"10", "十"},
+      {"11", "十一"},
+      {"20", "二十"},
+      {"100", "百"},
+      {"1000", "千"},
+      {"10000", "一万"},
+      {"11111", "一万千百十一"},
+      {"10010", "一万十"},
+      {"10001", "一万一"},
+      {"20300", "二万三百"},
+      {"600", "六百"},
+      {"8000", "八千"},
+      {"99999", "九万九千九百九十九"},
+      {" +0042", "四十二"},
+  };
+  for (const auto& c : cases) ExpectReadingIn(Script::Kanji, c.text, c.reading);
 }
 
 // --- Refusals ---
@@ -330,20 +560,44 @@ TEST(ReadNumberTextTest, EveryValueHasTheShapeAndWordsOfItsArithmetic) {
   EXPECT_LT(failures, 20) << "stopped after 20 failing values";
 }
 
+TEST(ReadNumberTextTest, EveryValueInEveryScriptReadsAsItsOracle) {
+  for (Script script : AllScripts) {
+    SCOPED_TRACE("in " + testing::PrintToString(script));
+    int failures = 0;
+    for (int value = 0; value <= 99999 && failures < 20; ++value) {
+      const std::string text = std::to_string(value);
+      const ReadingOutcome outcome = ReadNumberText(text, script);
+      const std::string expected = ExpectedReadingIn(script, value);
+      const std::string encoding = Utf8Problem(outcome.text);
+      EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << text << "\"";
+      EXPECT_EQ(outcome.text, expected) << "text \"" << text << "\"";
+      EXPECT_EQ(encoding, "") << "text \"" << text << "\"";
+      if (script != Script::Romaji) {
+        EXPECT_EQ(outcome.text.find(' '), std::string::npos) << "text \"" << text << "\" has a blank";
+      }
+      if (outcome.kind != Kind::Reading || outcome.text != expected || !encoding.empty()) ++failures;
+    }
+    EXPECT_LT(failures, 20) << "stopped after 20 failing values";
+  }
+}
+
 TEST(ReadNumberTextTest, EveryValueReadsTheSameWithLeadingBlanksSignOrZeros) {
   const std::array<std::string, 6> prefixes = {"0", "0000", std::string(40, '0'), " ", "    +", " +000"};
-  int failures = 0;
-  for (int value = 0; value <= 99999 && failures < 20; ++value) {
-    const std::string text = std::to_string(value);
-    const std::string plain = ReadNumberText(text).text;
-    for (const std::string& prefix : prefixes) {
-      const ReadingOutcome outcome = ReadNumberText(prefix + text);
-      EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << prefix + text << "\"";
-      EXPECT_EQ(outcome.text, plain) << "text \"" << prefix + text << "\"";
-      if (outcome.kind != Kind::Reading || outcome.text != plain) ++failures;
+  for (Script script : AllScripts) {
+    SCOPED_TRACE("in " + testing::PrintToString(script));
+    int failures = 0;
+    for (int value = 0; value <= 99999 && failures < 20; ++value) {
+      const std::string text = std::to_string(value);
+      const std::string plain = ReadNumberText(text, script).text;
+      for (const std::string& prefix : prefixes) {
+        const ReadingOutcome outcome = ReadNumberText(prefix + text, script);
+        EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << prefix + text << "\"";
+        EXPECT_EQ(outcome.text, plain) << "text \"" << prefix + text << "\"";
+        if (outcome.kind != Kind::Reading || outcome.text != plain) ++failures;
+      }
     }
+    EXPECT_LT(failures, 20) << "stopped after 20 failing texts";
   }
-  EXPECT_LT(failures, 20) << "stopped after 20 failing texts";
 }
 
 }  // namespace
