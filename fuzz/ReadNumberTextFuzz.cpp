@@ -1,9 +1,10 @@
 // Fuzz target for ReadNumberText: every input must give one of the three outcomes in the
-// form the header promises, and texts that differ only in what adds nothing to a number
-// (leading blanks, a plus sign, leading zeros) must read alike. Any violation traps, so
-// libFuzzer keeps the input that caused it.
+// form the header promises, the same kind in every script, and texts that differ only in
+// what adds nothing to a number (leading blanks, a plus sign, leading zeros) must read
+// alike in every script. Any violation traps, so libFuzzer keeps the input that caused it.
 #include "reading/NumberReading.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +13,8 @@
 namespace {
 
 using Kind = ReadingOutcome::Kind;
+
+constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 
 void Require(bool holds) {
     if (!holds) __builtin_trap();
@@ -66,6 +69,60 @@ bool IsReadingText(std::string_view text) {
     return !atRunStart;  // neither empty nor ending in a blank or hyphen
 }
 
+// Decodes `text` as UTF-8 into `codePoints`; false if it is not valid UTF-8 (a sequence
+// cut short, a stray continuation byte, an over-long form, a surrogate, above U+10FFFF).
+bool DecodeUtf8(std::string_view text, std::u32string& codePoints) {
+    codePoints.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        char32_t codePoint = lead;
+        char32_t least = 0;
+        if (lead >= 0xf8 || (lead & 0xc0) == 0x80) return false;
+        if (lead >= 0xf0) {
+            length = 4, codePoint = lead & 0x07u, least = 0x10000;
+        } else if (lead >= 0xe0) {
+            length = 3, codePoint = lead & 0x0fu, least = 0x800;
+        } else if (lead >= 0xc0) {
+            length = 2, codePoint = lead & 0x1fu, least = 0x80;
+        }
+        if (i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto byte = static_cast<unsigned char>(text[i + k]);
+            if ((byte & 0xc0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (byte & 0x3fu);
+        }
+        if (codePoint < least || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) return false;
+        codePoints += codePoint;
+        i += length;
+    }
+    return true;
+}
+
+// A hiragana reading is valid UTF-8 made only of the hiragana block (U+3041 to U+309F),
+// or is the katakana "ゼロ" of 0.
+bool IsHiraganaReading(std::string_view text) {
+    if (text == "ゼロ") return true;
+    std::u32string codePoints;
+    if (!DecodeUtf8(text, codePoints) || codePoints.empty()) return false;
+    for (char32_t c : codePoints) {
+        if (c < 0x3041 || c > 0x309f) return false;
+    }
+    return true;
+}
+
+// A kanji reading is valid UTF-8 made only of the digit, place and zero kanji.
+bool IsKanjiReading(std::string_view text) {
+    constexpr std::u32string_view kanji = U"〇一二三四五六七八九十百千万零";
+    std::u32string codePoints;
+    if (!DecodeUtf8(text, codePoints) || codePoints.empty()) return false;
+    for (char32_t c : codePoints) {
+        if (kanji.find(c) == std::u32string_view::npos) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,6 +142,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(false);
     }
 
+    // Every script gives the same kind; a refusal carries empty text, a reading is made
+    // only of its script's characters (no blank among them). Romaji asked for by name is
+    // the reading of the one-argument form.
+    Require(SameOutcome(ReadNumberText(input, Script::Romaji), outcome));
+    const ReadingOutcome hiragana = ReadNumberText(input, Script::Hiragana);
+    const ReadingOutcome kanji = ReadNumberText(input, Script::Kanji);
+    Require(hiragana.kind == outcome.kind && kanji.kind == outcome.kind);
+    if (outcome.kind == Kind::Reading) {
+        Require(IsHiraganaReading(hiragana.text));
+        Require(IsKanjiReading(kanji.text));
+    } else {
+        Require(hiragana.text.empty() && kanji.text.empty());
+    }
+
     // The kind follows from the form of the text and the count of its significant digits.
     const TextForm form = FormOf(input);
     if (!form.wellFormed) {
@@ -93,21 +164,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(outcome.kind == (form.significant.size() > 5 ? Kind::TooLarge : Kind::Reading));
     }
 
-    // A leading blank adds nothing to any text: blanks may stand before a number, and a
-    // text that is refused stays refused the same way.
-    Require(SameOutcome(ReadNumberText(" " + input), outcome));
+    for (Script script : AllScripts) {
+        const ReadingOutcome inScript = ReadNumberText(input, script);
 
-    // A zero put before the first digit (past the blanks and the sign) adds nothing either.
-    if (form.signEnd < input.size() && IsDigit(input[form.signEnd])) {
-        std::string padded = input;
-        padded.insert(form.signEnd, 1, '0');
-        Require(SameOutcome(ReadNumberText(padded), outcome));
-    }
+        // A leading blank adds nothing to any text: blanks may stand before a number, and
+        // a text that is refused stays refused the same way.
+        Require(SameOutcome(ReadNumberText(" " + input, script), inScript));
 
-    // A well-formed text reads as its bare digits do: no blanks, no sign, no leading zeros.
-    if (form.wellFormed) {
-        const std::string bare = form.significant.empty() ? "0" : std::string(form.significant);
-        Require(SameOutcome(ReadNumberText(bare), outcome));
+        // A zero put before the first digit (past the blanks and the sign) adds nothing
+        // either.
+        if (form.signEnd < input.size() && IsDigit(input[form.signEnd])) {
+            std::string padded = input;
+            padded.insert(form.signEnd, 1, '0');
+            Require(SameOutcome(ReadNumberText(padded, script), inScript));
+        }
+
+        // A well-formed text reads as its bare digits do: no blanks, no sign, no leading
+        // zeros.
+        if (form.wellFormed) {
+            const std::string bare = form.significant.empty() ? "0" : std::string(form.significant);
+            Require(SameOutcome(ReadNumberText(bare, script), inScript));
+        }
     }
     return 0;
 }
