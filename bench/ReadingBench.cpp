@@ -1,8 +1,10 @@
 // Measures ReadNumberText over every number text 0 to 99999 beside the floor of copying precomputed readings; it does
-// not check readings.
+// not check readings. The floor and the instruction counts are for romaji, the drill's default; hiragana and kanji are
+// timed and their allocations counted beside it.
 //
-// Run with no arguments for Google Benchmark. Three other modes serve bench/run:
+// Run with no arguments for Google Benchmark. Other modes serve bench/run:
 //   --pass=read     one pass of ReadNumberText over all texts (for callgrind to count)
+//   --pass=hiragana, --pass=kanji   the same in the other scripts
 //   --pass=copy     one pass of the floor over all readings (for callgrind to count)
 //   --allocations   heap allocations per reading for both, counted by the operator new of CountingNew.cpp
 #include "CountingNew.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -53,6 +56,13 @@ const std::vector<std::string>& PrecomputedReadings() {
   }
 }
 
+[[gnu::noinline]] void ReadEveryTextIn(Script script, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    ReadingOutcome outcome = ReadNumberText(text, script);
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+
 [[gnu::noinline]] void CopyEveryReading(const std::vector<std::string>& readings) {
   for (const std::string& reading : readings) {
     std::string copy = reading;
@@ -73,6 +83,20 @@ void BM_ReadNumberText(benchmark::State& state) {
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadNumberText)->Unit(benchmark::kMillisecond);
+
+void BM_ReadNumberTextInHiragana(benchmark::State& state) {
+  const auto& texts = NumberTexts();
+  for (auto _ : state) ReadEveryTextIn(Script::Hiragana, texts);
+  state.counters["time_per_reading"] = PerReading();
+}
+BENCHMARK(BM_ReadNumberTextInHiragana)->Unit(benchmark::kMillisecond);
+
+void BM_ReadNumberTextInKanji(benchmark::State& state) {
+  const auto& texts = NumberTexts();
+  for (auto _ : state) ReadEveryTextIn(Script::Kanji, texts);
+  state.counters["time_per_reading"] = PerReading();
+}
+BENCHMARK(BM_ReadNumberTextInKanji)->Unit(benchmark::kMillisecond);
 
 void BM_CopyPrecomputedReading(benchmark::State& state) {
   const auto& readings = PrecomputedReadings();
@@ -113,6 +137,25 @@ void ReportAllocations() {
       "floor %.4f\n",
       static_cast<double>(readTotal) / TextCount, readMost, static_cast<double>(copyTotal) / TextCount);
   std::printf("readings longer than std::string's in-place %zu characters: %zu of %d\n", inPlace, longer, TextCount);
+
+  // The other scripts: allocations over one pass, the most in one reading, and how many
+  // readings (UTF-8 bytes) do not fit the in-place buffer.
+  for (const auto& [script, name] : {std::pair{Script::Hiragana, "hiragana"}, std::pair{Script::Kanji, "kanji"}}) {
+    before = AllocationCount();
+    ReadEveryTextIn(script, texts);
+    const std::size_t total = AllocationCount() - before;
+    std::size_t most = 0;
+    std::size_t longerInScript = 0;
+    for (const std::string& text : texts) {
+      before = AllocationCount();
+      ReadingOutcome outcome = ReadNumberText(text, script);
+      benchmark::DoNotOptimize(outcome);
+      if (AllocationCount() - before > most) most = AllocationCount() - before;
+      longerInScript += outcome.text.size() > inPlace ? 1 : 0;
+    }
+    std::printf("allocations per reading in %s: %.4f (at most %zu in one reading); longer than %zu bytes: %zu of %d\n",
+                name, static_cast<double>(total) / TextCount, most, inPlace, longerInScript, TextCount);
+  }
 }
 
 }  // namespace
@@ -123,6 +166,11 @@ int main(int argc, char** argv) {
     if (mode == "--pass=read") {
       const auto& texts = NumberTexts();
       ReadEveryText(texts);
+      return 0;
+    }
+    if (mode == "--pass=hiragana" || mode == "--pass=kanji") {
+      const auto& texts = NumberTexts();
+      ReadEveryTextIn(mode == "--pass=hiragana" ? Script::Hiragana : Script::Kanji, texts);
       return 0;
     }
     if (mode == "--pass=copy") {

@@ -140,9 +140,10 @@ ReadingOutcome ReadPlaces(std::string_view digits) {
 // Leading blanks, a plus sign and leading zeros stand left of the significant digits and
 // would give no word in the walk, so they are passed over before it. A value is above
 // 99999 exactly when more than five digits remain after its leading zeros, so any number
-// of digits is judged without converting them to an integer.
+// of digits is judged without converting them to an integer. Inlined into each entry point,
+// so the romaji one pays no call of its own.
 template <const ScriptWords& Words>
-ReadingOutcome Read(std::string_view numberText) {
+[[gnu::always_inline]] inline ReadingOutcome Read(std::string_view numberText) {
   std::size_t i = 0;
   while (i < numberText.size() && numberText[i] == ' ') ++i;
   if (i < numberText.size() && numberText[i] == '+') ++i;
@@ -164,12 +165,12 @@ ReadingOutcome ReadNumberText(std::string_view numberText) { return Read<RomajiW
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script) {
   switch (script) {
     case Script::Romaji:
-      return Read<RomajiWords>(numberText);
+      return ReadNumberText(numberText);
     case Script::Hiragana:
       return Read<HiraganaWords>(numberText);
     case Script::Kanji:
       return Read<KanjiWords>(numberText);
   }
   // Only a cast can make a Script outside the three; it reads in romaji rather than fail.
-  return Read<RomajiWords>(numberText);
+  return ReadNumberText(numberText);
 }
