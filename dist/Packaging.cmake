@@ -11,7 +11,7 @@ set(CPACK_GENERATOR DEB)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON CACHE BOOL "Install and package without building all targets first")
 set(CPACK_PACKAGE_NAME vantunum)
 set(CPACK_PACKAGE_VENDOR "VantuNum maintainers")
-set(CPACK_PACKAGE_CONTACT "VantuNum maintainers <maintainers@vantunum.org>")
+set(CPACK_PACKAGE_CONTACT "${VANTUNUM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill for saying numbers in Japanese")
 # One paragraph, lines kept short for the control file (no semicolons: CMake would
 # read them as list separators).
