@@ -1,7 +1,8 @@
 # The Debian package, made by CPack from the install rules (`cpack -G DEB`, or
 # script/package). Library dependencies are computed by dpkg-shlibdeps from the
 # executable; only what no library link shows is named here: the fonts the
-# window is drawn in (Tahoma and Small Fonts stand-ins from fonts-wine), and
+# window is drawn in (Tahoma and Small Fonts stand-ins from fonts-wine, IPAGothic
+# from fonts-ipafont-gothic for the Japanese readings), and
 # fontconfig, whose triggers build the system's font caches. The program never
 # writes files, so without those caches fontconfig would rescan every font at
 # each start and complain that it has no writable cache directory.
@@ -27,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VANTUNUM_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fontconfig")  # the computed library dependencies are added
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-ipafont-gothic, fontconfig")  # the computed library dependencies are added
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)
