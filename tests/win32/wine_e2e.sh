@@ -23,8 +23,8 @@ ppi=${VANTUNUM_PPI:-96}
 scaled() { echo $((($1 * ppi + 48) / 96)); }
 export PROBE_TIMEOUT=$timeout
 
-# shellcheck source=../e2e-checks.sh
-. "$(dirname "$0")/../e2e-checks.sh"
+# shellcheck source=../support/e2e-checks.sh
+. "$(dirname "$0")/../support/e2e-checks.sh"
 pid=""
 tmp=$(mktemp -d)
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "forms/Application.h"
-#include "tests/gui/support/GuiTest.h"
-#include "tests/gui/support/MainWindowFixture.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
 
 namespace {

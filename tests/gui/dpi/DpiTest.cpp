@@ -12,8 +12,8 @@
 
 #include "forms/Application.h"
 #include "forms/Screen.h"
-#include "tests/gui/support/GuiTest.h"
-#include "tests/gui/support/MainWindowFixture.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
 
 namespace {

@@ -11,8 +11,8 @@ set -uo pipefail
 app=${1:?usage: cycle_e2e.sh PATH/TO/vantunum}
 timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
 
-# shellcheck source=../../e2e-checks.sh
-. "$(dirname "$0")/../../e2e-checks.sh"
+# shellcheck source=../../support/e2e-checks.sh
+. "$(dirname "$0")/../../support/e2e-checks.sh"
 pid=""
 tmp=$(mktemp -d)
 

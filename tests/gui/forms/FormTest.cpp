@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "forms/fltk/FltkNative.h"
-#include "tests/gui/forms/ProbeForm.h"
-#include "tests/gui/forms/XInspect.h"
-#include "tests/gui/support/GuiTest.h"
+#include "tests/gui/forms/ProbeFixture.h"
+#include "tests/support/XInspect.h"
+#include "tests/support/GuiTest.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <cctype>
 
-#include "tests/gui/forms/ProbeForm.h"
-#include "tests/gui/support/GuiTest.h"
+#include "tests/gui/forms/ProbeFixture.h"
+#include "tests/support/GuiTest.h"
 
 // The global the probe form is created into (declared in ProbeForm.h).
 Probe::TProbeForm* ProbeForm = nullptr;

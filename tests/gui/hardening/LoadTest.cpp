@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/hardening/ProgramDriver.h"
+#include "tests/support/ProgramDriver.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "forms/NoFileWrites.h"
-#include "tests/gui/hardening/ProgramDriver.h"
+#include "tests/support/ProgramDriver.h"
 
 namespace {
 

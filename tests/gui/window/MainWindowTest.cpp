@@ -20,8 +20,8 @@
 #include "forms/Application.h"
 #include "forms/SysUtils.h"
 #include "forms/fltk/FltkNative.h"
-#include "tests/gui/forms/XInspect.h"
-#include "tests/gui/support/GuiTest.h"
+#include "tests/support/XInspect.h"
+#include "tests/support/GuiTest.h"
 #include "window/VantuNumMain.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/forms/XInspect.h"
-#include "tests/gui/hardening/ProgramDriver.h"
+#include "tests/support/XInspect.h"
+#include "tests/support/ProgramDriver.h"
 
 namespace {
 

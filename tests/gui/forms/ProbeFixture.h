@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "tests/forms/ProbeForm.h"
-#include "tests/gui/forms/XInspect.h"
-#include "tests/gui/support/GuiTest.h"
+#include "tests/support/XInspect.h"
+#include "tests/support/GuiTest.h"
 
 namespace Probe {
 

@@ -1,4 +1,4 @@
-#include "tests/gui/support/GuiTest.h"
+#include "tests/support/GuiTest.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 #include "forms/fltk/FltkNative.h"
-#include "tests/gui/support/RedPixels.h"
+#include "tests/support/RedPixels.h"
 
 namespace GuiTest {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "forms/Application.h"
-#include "tests/gui/support/GuiTest.h"
+#include "tests/support/GuiTest.h"
 #include "window/VantuNumMain.h"
 
 namespace GuiTest {

@@ -1,6 +1,6 @@
-#include "tests/gui/hardening/ProgramDriver.h"
+#include "tests/support/ProgramDriver.h"
 
-#include "tests/gui/support/RedPixels.h"
+#include "tests/support/RedPixels.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>

@@ -1,4 +1,4 @@
-#include "tests/gui/forms/XInspect.h"
+#include "tests/support/XInspect.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
