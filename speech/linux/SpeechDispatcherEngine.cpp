@@ -1,0 +1,257 @@
+// Speech through speech-dispatcher, the Linux desktop's speech service, by its client
+// library libspeechd, loaded on first use so that a program that never speaks neither
+// loads it (nor GLib behind it) nor needs it installed.
+//
+// Every call here runs on the TSpeech's own thread, in the library's single-threaded
+// mode: each command waits for the server's reply (1 to 30 ms, up to 100 ms while the
+// server is busy cancelling), which is why the UI thread never makes one.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "speech/SpeechEngine.h"
+#include "speech/linux/ServiceStarter.h"
+
+// The library's declarations; its functions are looked up at run time (dlsym).
+#include <libspeechd.h>
+
+namespace {
+
+constexpr char kDefaultClientLibrary[] = "libspeechd.so.2";
+
+// Whether a voice's language (as the service lists it: "ja", "ja-JP", "ja_JP") is
+// Japanese.
+bool IsJapanese(std::string_view language) {
+  return language.starts_with("ja") && (language.size() == 2 || language[2] == '-' || language[2] == '_');
+}
+
+// The functions of the client library used here.
+struct TClientLibrary {
+  decltype(&spd_get_default_address) GetDefaultAddress = nullptr;
+  decltype(&SPDConnectionAddress__free) FreeAddress = nullptr;
+  decltype(&spd_open2) Open2 = nullptr;
+  decltype(&spd_close) Close = nullptr;
+  decltype(&spd_set_language) SetLanguage = nullptr;
+  decltype(&spd_say) Say = nullptr;
+  decltype(&spd_cancel) Cancel = nullptr;
+  decltype(&spd_list_synthesis_voices) ListSynthesisVoices = nullptr;
+  decltype(&free_spd_voices) FreeVoices = nullptr;
+
+  // Loads the library; false when it or one of the functions is missing.
+  bool Load(void* handle) {
+    const auto find = [handle](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      return function != nullptr;
+    };
+    return find(GetDefaultAddress, "spd_get_default_address") && find(FreeAddress, "SPDConnectionAddress__free") &&
+           find(Open2, "spd_open2") && find(Close, "spd_close") && find(SetLanguage, "spd_set_language") &&
+           find(Say, "spd_say") && find(Cancel, "spd_cancel") &&
+           find(ListSynthesisVoices, "spd_list_synthesis_voices") && find(FreeVoices, "free_spd_voices");
+  }
+};
+
+class TSpeechDispatcherEngine final : public TSpeechEngine {
+ public:
+  explicit TSpeechDispatcherEngine(TSpeechOptions options) : Options(std::move(options)) {
+    if (pipe2(StopPipe, O_CLOEXEC) != 0) StopPipe[0] = StopPipe[1] = -1;
+  }
+
+  ~TSpeechDispatcherEngine() override {
+    Close();
+    for (const int fd : StopPipe) {
+      if (fd >= 0) close(fd);
+    }
+    // The library stays loaded: GLib, behind it, is not made to be unloaded.
+  }
+
+  std::string Open() override {
+    const std::string name = Options.ClientLibrary.empty() ? kDefaultClientLibrary : Options.ClientLibrary;
+    void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr || !Spd.Load(handle)) return "Speech service not installed";
+
+    char* error = nullptr;
+    SPDConnectionAddress* address = Spd.GetDefaultAddress(&error);
+    free(error);
+    if (address == nullptr) return "Speech service not reachable";
+    std::string reason = Connect(*address);
+    if (reason.empty()) reason = CheckJapanese(*address);
+    Spd.FreeAddress(address);
+    return reason;
+  }
+
+  void Speak(const std::string& text) override {
+    if (Connection == nullptr) return;
+    Spd.Cancel(Connection);
+    Spd.Say(Connection, SPD_TEXT, text.c_str());
+  }
+
+  void Cancel() override {
+    if (Connection != nullptr) Spd.Cancel(Connection);
+  }
+
+  void Close() override {
+    if (Connection == nullptr) return;
+    SPDConnection* connection = Connection;
+    {
+      std::lock_guard lock(FdMutex);
+      Connection = nullptr;
+    }
+    Spd.Close(connection);
+  }
+
+  void Interrupt() override {
+    Interrupted = true;
+    if (StopPipe[1] >= 0) {
+      [[maybe_unused]] const ssize_t written = write(StopPipe[1], "x", 1);
+    }
+    // A command waiting for the server's reply fails once its socket is shut.
+    std::lock_guard lock(FdMutex);
+    if (Connection != nullptr) shutdown(Connection->socket, SHUT_RDWR);
+    if (ListingSocket >= 0) shutdown(ListingSocket, SHUT_RDWR);
+  }
+
+ private:
+  // Opens the connection, starting the service when none answers and the options
+  // allow it. Returns "" or the reason.
+  std::string Connect(const SPDConnectionAddress& address) {
+    char* error = nullptr;
+    SPDConnection* connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 0, &error);
+    free(error);
+    error = nullptr;
+    if (connection == nullptr && Options.StartService && !Interrupted) {
+      if (SpeechServiceStarterReady()) {
+        // Started from outside the file-write guard, then reached as usual.
+        if (address.method != SPD_METHOD_UNIX_SOCKET || address.unix_socket_name == nullptr) {
+          return "Speech service not reachable";
+        }
+        const TStartOutcome outcome = StartSpeechService(address.unix_socket_name, StopPipe[0]);
+        if (outcome == TStartOutcome::NotInstalled) return "Speech service not installed";
+        if (outcome == TStartOutcome::Interrupted) return "Speech service not reachable";
+        // A refusal may also mean another client started it meanwhile: try it anyway.
+        connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 0, &error);
+        if (connection == nullptr && outcome == TStartOutcome::Failed) {
+          free(error);
+          return "Speech service could not be started";
+        }
+      } else {
+        // The library starts it, as a child of this process.
+        connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 1, &error);
+      }
+      free(error);
+    }
+    if (connection == nullptr) return "Speech service not reachable";
+    {
+      std::lock_guard lock(FdMutex);
+      Connection = connection;
+    }
+    if (Interrupted) return "Speech service not reachable";
+    if (Spd.SetLanguage(Connection, "ja") != 0) return "No Japanese voice found";
+    return "";
+  }
+
+  // Whether the output module the service chose for Japanese has a Japanese voice.
+  std::string CheckJapanese(const SPDConnectionAddress& address) {
+    std::optional<bool> found;
+    if (address.method == SPD_METHOD_UNIX_SOCKET && address.unix_socket_name != nullptr) {
+      found = ListJapaneseBySocket(address.unix_socket_name);
+    }
+    if (!found && !Interrupted) {
+      // The library's own listing, the same answer read more slowly.
+      found = false;
+      SPDVoice** voices = Spd.ListSynthesisVoices(Connection);
+      for (SPDVoice** voice = voices; voice != nullptr && *voice != nullptr; ++voice) {
+        if ((*voice)->language != nullptr && IsJapanese((*voice)->language)) found = true;
+      }
+      if (voices != nullptr) Spd.FreeVoices(voices);
+    }
+    if (Interrupted) return "Speech service not reachable";
+    return *found ? "" : "No Japanese voice found";
+  }
+
+  // The voice list, asked for on a connection of its own and read here: the client
+  // library takes seconds over the thousands of voices espeak-ng lists (every
+  // language in each of its variants), reading them one by one. Nothing when the
+  // service does not answer as expected.
+  std::optional<bool> ListJapaneseBySocket(const char* path) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::nullopt;
+    {
+      std::lock_guard lock(FdMutex);
+      ListingSocket = fd;
+    }
+    std::optional<bool> found = ListJapanese(fd, path);
+    {
+      std::lock_guard lock(FdMutex);
+      ListingSocket = -1;
+    }
+    close(fd);
+    return found;
+  }
+
+  std::optional<bool> ListJapanese(int fd, const char* path) {
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    if (std::strlen(path) >= sizeof(where.sun_path)) return std::nullopt;
+    std::strcpy(where.sun_path, path);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof(where)) != 0) return std::nullopt;
+    // The module the service takes for a Japanese text is the one asked about.
+    constexpr std::string_view kAsk =
+        "SET SELF CLIENT_NAME vantunum:vantunum:voices\r\n"
+        "SET SELF LANGUAGE ja\r\n"
+        "LIST SYNTHESIS_VOICES\r\n"
+        "QUIT\r\n";
+    if (send(fd, kAsk.data(), kAsk.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(kAsk.size())) return std::nullopt;
+    // Replies are lines "CODE-text" and a last "CODE text"; voices are
+    // "249-name\tlanguage\tvariant", their list ends with "249 OK VOICE LIST SENT".
+    std::string pending;
+    char buffer[1 << 16];
+    bool found = false;
+    for (;;) {
+      const ssize_t got = recv(fd, buffer, sizeof(buffer), 0);
+      if (got <= 0) return std::nullopt;
+      pending.append(buffer, static_cast<size_t>(got));
+      size_t start = 0;
+      for (size_t end; (end = pending.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string_view line(pending.data() + start, end - start);
+        if (line.size() < 4) continue;
+        if (line.starts_with("249-")) {
+          const size_t tab = line.find('\t');
+          if (tab == std::string_view::npos) continue;
+          std::string_view language = line.substr(tab + 1);
+          language = language.substr(0, language.find('\t'));
+          if (IsJapanese(language)) found = true;
+        } else if (line.starts_with("249 ")) {
+          return found;
+        } else if (line[3] == ' ' && line[0] != '2') {
+          return std::nullopt;  // an error reply
+        }
+      }
+      pending.erase(0, start);
+    }
+  }
+
+  const TSpeechOptions Options;
+  TClientLibrary Spd;
+  SPDConnection* Connection = nullptr;
+  int ListingSocket = -1;
+  std::mutex FdMutex;  // Connection and ListingSocket against Interrupt
+  int StopPipe[2] = {-1, -1};
+  std::atomic<bool> Interrupted = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TSpeechEngine> CreateSpeechEngine(const TSpeechOptions& options) {
+  return std::make_unique<TSpeechDispatcherEngine>(options);
+}

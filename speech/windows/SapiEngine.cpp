@@ -1,0 +1,114 @@
+// Speech through SAPI 5, Windows' speech service: an ISpVoice set to an installed
+// voice whose language is Japanese (0x411). SAPI speaks asynchronously on its own
+// thread; the calls here only queue or purge, on the TSpeech's own thread, which holds
+// the COM apartment.
+#include <windows.h>
+
+#include <objbase.h>
+#include <sapi.h>
+
+#include <string>
+
+#include "speech/SpeechEngine.h"
+
+namespace {
+
+// The attribute a voice's token carries when its language is Japanese.
+constexpr wchar_t kJapanese[] = L"Language=411";
+
+// A COM pointer released when it goes.
+template <typename T>
+class TComPtr {
+ public:
+  TComPtr() = default;
+  ~TComPtr() { Reset(); }
+  TComPtr(const TComPtr&) = delete;
+  TComPtr& operator=(const TComPtr&) = delete;
+  T* Get() const { return Pointer; }
+  T* operator->() const { return Pointer; }
+  T** Out() {
+    Reset();
+    return &Pointer;
+  }
+  void Reset() {
+    if (Pointer != nullptr) Pointer->Release();
+    Pointer = nullptr;
+  }
+
+ private:
+  T* Pointer = nullptr;
+};
+
+// UTF-8 to UTF-16; empty for text that is not UTF-8.
+std::wstring Widen(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0);
+  if (size <= 0) return {};
+  std::wstring wide(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), wide.data(), size);
+  return wide;
+}
+
+class TSapiEngine final : public TSpeechEngine {
+ public:
+  ~TSapiEngine() override { Close(); }
+
+  std::string Open() override {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return "Speech service not available";
+    ComReady = true;
+    TComPtr<ISpObjectTokenCategory> voices;
+    if (FAILED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
+                                reinterpret_cast<void**>(voices.Out()))) ||
+        FAILED(voices->SetId(SPCAT_VOICES, FALSE))) {
+      return "Speech service not available";
+    }
+    TComPtr<IEnumSpObjectTokens> japanese;
+    TComPtr<ISpObjectToken> token;
+    if (FAILED(voices->EnumTokens(kJapanese, nullptr, japanese.Out())) || japanese.Get() == nullptr ||
+        japanese->Next(1, token.Out(), nullptr) != S_OK || token.Get() == nullptr) {
+      return "No Japanese voice found";
+    }
+    if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
+                                reinterpret_cast<void**>(Voice.Out()))) ||
+        FAILED(Voice->SetVoice(token.Get()))) {
+      Voice.Reset();
+      return "Speech service not available";
+    }
+    return "";
+  }
+
+  void Speak(const std::string& text) override {
+    if (Voice.Get() == nullptr) return;
+    const std::wstring wide = Widen(text);
+    if (wide.empty()) {
+      Cancel();
+      return;
+    }
+    Voice->Speak(wide.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
+  }
+
+  void Cancel() override {
+    // An empty text with the purge flag stops what is spoken and drops what waits.
+    if (Voice.Get() != nullptr) Voice->Speak(nullptr, SPF_ASYNC | SPF_PURGEBEFORESPEAK, nullptr);
+  }
+
+  void Close() override {
+    Voice.Reset();
+    if (ComReady) CoUninitialize();
+    ComReady = false;
+  }
+
+  // SAPI's calls here do not wait on the speech; there is nothing to break into.
+  void Interrupt() override {}
+
+ private:
+  TComPtr<ISpVoice> Voice;
+  bool ComReady = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TSpeechEngine> CreateSpeechEngine(const TSpeechOptions&) { return std::make_unique<TSapiEngine>(); }
+
+void PrepareSpeechServiceStarter() {}

@@ -1,0 +1,37 @@
+// Drives vantunum_speech_say (SpeechSay.cpp), the small speaking program, from a test:
+// its output read line by line, its input closed to end it, its exit awaited.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TSayProgram {
+ public:
+  // Starts the program (VANTUNUM_SPEECH_SAY names it) with these arguments, through
+  // `wrapper` (such as strace and its options) when one is given.
+  explicit TSayProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper = {});
+  ~TSayProgram();
+  TSayProgram(const TSayProgram&) = delete;
+  TSayProgram& operator=(const TSayProgram&) = delete;
+
+  // The next line it prints, without its line end; "" when none comes in time.
+  std::string ReadLine(std::chrono::milliseconds timeout);
+  // Ends its input, which asks it to end.
+  void CloseInput();
+  // Its exit status once it has ended; nothing if it has not within `timeout`.
+  std::optional<int> Wait(std::chrono::milliseconds timeout);
+
+ private:
+  pid_t Pid = -1;
+  int Input = -1;
+  int Output = -1;
+  std::string Pending;
+};
+
+// Ends the session's speech service (started by a test or on demand) and waits until
+// it has gone, so the next test finds none running.
+void StopSpeechServiceOfSession();
