@@ -7,6 +7,7 @@
 #include <objbase.h>
 #include <sapi.h>
 
+#include <cwchar>
 #include <string>
 
 #include "speech/SpeechEngine.h"
@@ -50,6 +51,25 @@ std::wstring Widen(const std::string& text) {
   return wide;
 }
 
+// Whether a voice's token lists Japanese among its languages: its attribute
+// "Language" holds language ids in hexadecimal, separated by semicolons ("411;409").
+bool SpeaksJapanese(ISpObjectToken& token) {
+  TComPtr<ISpDataKey> attributes;
+  if (FAILED(token.OpenKey(L"Attributes", attributes.Out())) || attributes.Get() == nullptr) return false;
+  wchar_t* languages = nullptr;
+  if (FAILED(attributes->GetStringValue(L"Language", &languages)) || languages == nullptr) return false;
+  bool japanese = false;
+  for (const wchar_t* at = languages; *at != L'\0';) {
+    wchar_t* end = nullptr;
+    const unsigned long language = std::wcstoul(at, &end, 16);
+    if (end == at) break;
+    if (language == 0x411) japanese = true;
+    at = *end == L';' ? end + 1 : end;
+  }
+  CoTaskMemFree(languages);
+  return japanese;
+}
+
 class TSapiEngine final : public TSpeechEngine {
  public:
   ~TSapiEngine() override { Close(); }
@@ -63,11 +83,17 @@ class TSapiEngine final : public TSpeechEngine {
         FAILED(voices->SetId(SPCAT_VOICES, FALSE))) {
       return "Speech service not available";
     }
+    // The category is asked for Japanese voices, and each one it gives is checked
+    // again: Wine's SAPI ignores the request and offers its one voice, which has no
+    // language at all.
     TComPtr<IEnumSpObjectTokens> japanese;
     TComPtr<ISpObjectToken> token;
-    if (FAILED(voices->EnumTokens(kJapanese, nullptr, japanese.Out())) || japanese.Get() == nullptr ||
-        japanese->Next(1, token.Out(), nullptr) != S_OK || token.Get() == nullptr) {
+    if (FAILED(voices->EnumTokens(kJapanese, nullptr, japanese.Out())) || japanese.Get() == nullptr) {
       return "No Japanese voice found";
+    }
+    for (;;) {
+      if (japanese->Next(1, token.Out(), nullptr) != S_OK || token.Get() == nullptr) return "No Japanese voice found";
+      if (SpeaksJapanese(*token.Get())) break;
     }
     if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
                                 reinterpret_cast<void**>(Voice.Out()))) ||
