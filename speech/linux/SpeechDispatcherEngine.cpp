@@ -147,6 +147,10 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
       } else {
         // The library starts it, as a child of this process.
         connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 1, &error);
+        const bool refused = connection == nullptr && error != nullptr && std::strstr(error, "Autospawn failed");
+        free(error);
+        if (refused) return "Speech service could not be started";
+        error = nullptr;
       }
       free(error);
     }

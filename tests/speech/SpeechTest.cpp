@@ -184,7 +184,7 @@ TEST(NoService, SpeechIsUnavailableWithItsReasonAndSpeakIsHarmless) {
     const char* Reason;
   } cases[] = {
       {"nothing answers, nothing started", {.StartService = false, .ClientLibrary = ""}, "Speech service not reachable"},
-      {"the client library cannot start the service", {}, "Speech service not reachable"},
+      {"the client library cannot start the service", {}, "Speech service could not be started"},
       {"no client library", {.StartService = true, .ClientLibrary = "libspeechd-nowhere.so.2"}, "Speech service not installed"},
   };
   for (const auto& c : cases) {
