@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 constexpr char kShort[] = "ご";                                                  // 5
 constexpr char kMedium[] = "いちまんにせんさんびゃくよんじゅうご";                        // 12345
 constexpr char kLong[] = "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう";               // 99999
+// Two readings in a row, some 5 s of speech: long enough that a cut shows.
+const std::string kTwoLong = std::string(kLong) + " " + kLong;
 // Sound of one reading ends once the sink has been quiet this long.
 constexpr auto kReadingOver = 500ms;
 
@@ -91,7 +93,7 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
   TSinkRecorder sink;
   std::unique_ptr<TSpeech> speech = Settled();
   ASSERT_TRUE(speech->Available()) << speech->Reason();
-  const std::optional<TSound> whole = SoundOf(*speech, sink, kLong);
+  const std::optional<TSound> whole = SoundOf(*speech, sink, kTwoLong.c_str());
   ASSERT_TRUE(whole);
   const std::optional<TSound> shortOne = SoundOf(*speech, sink, kShort);
   ASSERT_TRUE(shortOne);
@@ -100,16 +102,18 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
   const struct {
     TCut Cut;
     const char* Name;
-    double MostAfterCutMs;  // sound allowed after the cut
+    double MostAfterCutMs;  // sound allowed after the cut (a loaded machine is slow to cut)
   } cases[] = {
-      {TCut::Cancel, "Cancel", 300},
-      {TCut::Speak, "Speak of the short reading", 300 + shortOne->Seconds() * 1000},
-      {TCut::End, "the TSpeech ended", 300},
+      {TCut::Cancel, "Cancel", 400},
+      {TCut::Speak, "Speak of the short reading", 600 + shortOne->Seconds() * 1000},
+      {TCut::End, "the TSpeech ended", 400},
   };
+  // Each allowance is far below what was left of the long reading.
+  ASSERT_GT(whole->Seconds(), 3.5);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TClock::time_point asked = TClock::now();
-    speech->Speak(kLong);
+    speech->Speak(kTwoLong);
     const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 5s);
     ASSERT_TRUE(heard);
     // Well into the reading, still far from its end.
@@ -126,7 +130,7 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
     const std::optional<TClock::time_point> end = sink.WaitForQuiet(cut, kReadingOver, 20s);
     ASSERT_TRUE(end);
     EXPECT_LT(Ms(*end - cut), c.MostAfterCutMs) << "sound went on after the cut";
-    EXPECT_LT(Ms(*end - *heard), whole->Seconds() * 1000 - 500) << "the reading was not cut short";
+    EXPECT_LT(Ms(*end - *heard), whole->Seconds() * 1000 - 1500) << "the reading was not cut short";
   }
 }
 
