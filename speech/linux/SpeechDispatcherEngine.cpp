@@ -8,6 +8,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -63,12 +65,21 @@ struct TClientLibrary {
 
 class TSpeechDispatcherEngine final : public TSpeechEngine {
  public:
+  // Made on the TSpeech's own thread, which makes every call to the library.
   explicit TSpeechDispatcherEngine(TSpeechOptions options) : Options(std::move(options)) {
     if (pipe2(StopPipe, O_CLOEXEC) != 0) StopPipe[0] = StopPipe[1] = -1;
+    // The library writes to its socket with write(): once the service has gone (ended
+    // or restarted), that raises SIGPIPE, which would end the whole program. Blocked
+    // on this thread alone, the signal stays pending here and the write fails (EPIPE).
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   }
 
   ~TSpeechDispatcherEngine() override {
     Close();
+    if (Address != nullptr) Spd.FreeAddress(Address);
     for (const int fd : StopPipe) {
       if (fd >= 0) close(fd);
     }
@@ -81,19 +92,23 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
     if (handle == nullptr || !Spd.Load(handle)) return "Speech service not installed";
 
     char* error = nullptr;
-    SPDConnectionAddress* address = Spd.GetDefaultAddress(&error);
+    Address = Spd.GetDefaultAddress(&error);
     free(error);
-    if (address == nullptr) return "Speech service not reachable";
-    std::string reason = Connect(*address);
-    if (reason.empty()) reason = CheckJapanese(*address);
-    Spd.FreeAddress(address);
+    if (Address == nullptr) return "Speech service not reachable";
+    std::string reason = Connect(*Address);
+    if (reason.empty()) reason = CheckJapanese(*Address);
     return reason;
   }
 
   void Speak(const std::string& text) override {
     if (Connection == nullptr) return;
     Spd.Cancel(Connection);
-    Spd.Say(Connection, SPD_TEXT, text.c_str());
+    if (Spd.Say(Connection, SPD_TEXT, text.c_str()) >= 0 || Interrupted) return;
+    // The service has gone (a user restarts it to change the voice): reach it again,
+    // starting it if need be, and speak there.
+    Close();
+    ForgetBrokenPipe();
+    if (Connect(*Address).empty()) Spd.Say(Connection, SPD_TEXT, text.c_str());
   }
 
   void Cancel() override {
@@ -122,6 +137,16 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
   }
 
  private:
+  // Takes a SIGPIPE left pending on this thread by a write to a service that had gone.
+  static void ForgetBrokenPipe() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    const timespec now{0, 0};
+    while (sigtimedwait(&pipe, nullptr, &now) == SIGPIPE) {
+    }
+  }
+
   // Opens the connection, starting the service when none answers and the options
   // allow it. Returns "" or the reason.
   std::string Connect(const SPDConnectionAddress& address) {
@@ -247,6 +272,7 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
 
   const TSpeechOptions Options;
   TClientLibrary Spd;
+  SPDConnectionAddress* Address = nullptr;  // where the service is, from the library
   SPDConnection* Connection = nullptr;
   int ListingSocket = -1;
   std::mutex FdMutex;  // Connection and ListingSocket against Interrupt

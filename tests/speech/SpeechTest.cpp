@@ -134,6 +134,22 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
   }
 }
 
+// A user restarts the service to change the voice; the program goes on and is heard
+// again, from the restarted service (here started by the next reading).
+TEST(RunningService, SpeechComesBackWhenTheServiceHasGone) {
+  TSinkRecorder sink;
+  std::unique_ptr<TSpeech> speech = Settled();
+  ASSERT_TRUE(speech->Available()) << speech->Reason();
+  ASSERT_TRUE(SoundOf(*speech, sink, kShort));
+  StopSpeechServiceOfSession();
+  // The reading after that finds the connection broken (which once ended the whole
+  // process with SIGPIPE): it reconnects, starting the service, and is heard.
+  const TClock::time_point asked = TClock::now();
+  speech->Speak(kMedium);
+  EXPECT_TRUE(sink.WaitForSound(asked, 20s)) << "no sound after the service came back";
+  EXPECT_TRUE(speech->Available());
+}
+
 TEST(RunningService, AProgramSpeakingEndsAtOnceWithStatusZero) {
   TSinkRecorder sink;
   TSayProgram say({kLong});
