@@ -101,7 +101,8 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
   }
 
   void Speak(const std::string& text) override {
-    if (Connection == nullptr) return;
+    // A connection lost before (below) is sought again with each reading.
+    if (Connection == nullptr && (Address == nullptr || Interrupted || !Connect(*Address).empty())) return;
     Spd.Cancel(Connection);
     if (Spd.Say(Connection, SPD_TEXT, text.c_str()) >= 0 || Interrupted) return;
     // The service has gone (a user restarts it to change the voice): reach it again,
