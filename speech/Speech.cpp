@@ -3,10 +3,12 @@
 #include "speech/Speech.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "speech/SpeechEngine.h"
 
@@ -84,37 +86,76 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
   shared->Changed.notify_all();
 }
 
-}  // namespace
-
-TSpeech::TSpeech() : TSpeech(TSpeechOptions{}) {}
-
-TSpeech::TSpeech(TSpeechOptions options) : Shared(std::make_shared<TShared>(std::move(options))) {}
-
-TSpeech::~TSpeech() {
-  std::unique_lock lock(Shared->Mutex);
-  if (Shared->State == TSpeechState::Closed) return;
-  Shared->StopAsked = true;
-  Shared->Changed.notify_all();
+// Asks the thread to end (cancelling what is spoken) and waits for it a little.
+void Stop(TSpeech::TShared& shared) {
+  std::unique_lock lock(shared.Mutex);
+  if (shared.State == TSpeechState::Closed || shared.Done) return;
+  shared.StopAsked = true;
+  shared.Changed.notify_all();
   // A service still being reached is interrupted at once; a ready one gets a moment
   // to cancel the reading and close the connection in order.
-  const bool opening = Shared->State == TSpeechState::Opening;
-  if (opening || !Shared->Changed.wait_for(lock, kCloseGrace, [&] { return Shared->Done; })) {
-    std::shared_ptr<TSpeechEngine> engine = Shared->Engine;
+  const bool opening = shared.State == TSpeechState::Opening;
+  if (opening || !shared.Changed.wait_for(lock, kCloseGrace, [&] { return shared.Done; })) {
+    std::shared_ptr<TSpeechEngine> engine = shared.Engine;
     lock.unlock();
     if (engine) engine->Interrupt();
     lock.lock();
-    Shared->Changed.wait_for(lock, kInterruptGrace, [&] { return Shared->Done; });
+    shared.Changed.wait_for(lock, kInterruptGrace, [&] { return shared.Done; });
   }
   // The thread was detached when started: it holds its own reference to the shared
   // state, so one that is still stuck in the service finishes harmlessly on its own
   // (or ends with the process).
 }
 
+// The speeches that have a thread, so that a program ending by exit() without ending
+// them does not leave the service reading on after it: the service finishes what a
+// client has asked for even once that client has gone.
+struct TLiveSpeeches {
+  std::mutex Mutex;
+  std::vector<std::weak_ptr<TSpeech::TShared>> Speeches;
+};
+
+TLiveSpeeches& LiveSpeeches() {
+  // Never destroyed: it is used from an exit handler, after static destruction began.
+  static TLiveSpeeches* live = new TLiveSpeeches;
+  return *live;
+}
+
+void StopLiveSpeeches() {
+  std::vector<std::weak_ptr<TSpeech::TShared>> speeches;
+  {
+    std::lock_guard lock(LiveSpeeches().Mutex);
+    speeches.swap(LiveSpeeches().Speeches);
+  }
+  for (const std::weak_ptr<TSpeech::TShared>& speech : speeches) {
+    if (const std::shared_ptr<TSpeech::TShared> shared = speech.lock()) Stop(*shared);
+  }
+}
+
+void AddLiveSpeech(const std::shared_ptr<TSpeech::TShared>& shared) {
+  static const bool registered = std::atexit(StopLiveSpeeches) == 0;
+  (void)registered;
+  std::lock_guard lock(LiveSpeeches().Mutex);
+  std::erase_if(LiveSpeeches().Speeches, [](const auto& speech) { return speech.expired(); });
+  LiveSpeeches().Speeches.push_back(shared);
+}
+
+}  // namespace
+
+TSpeech::TSpeech() : TSpeech(TSpeechOptions{}) {}
+
+TSpeech::TSpeech(TSpeechOptions options) : Shared(std::make_shared<TShared>(std::move(options))) {}
+
+TSpeech::~TSpeech() { Stop(*Shared); }
+
 void TSpeech::Open() {
-  std::lock_guard lock(Shared->Mutex);
-  if (Shared->State != TSpeechState::Closed) return;
-  Shared->State = TSpeechState::Opening;
-  std::thread(Work, Shared).detach();
+  {
+    std::lock_guard lock(Shared->Mutex);
+    if (Shared->State != TSpeechState::Closed) return;
+    Shared->State = TSpeechState::Opening;
+    std::thread(Work, Shared).detach();
+  }
+  AddLiveSpeech(Shared);
 }
 
 TSpeechState TSpeech::State() const {

@@ -43,7 +43,9 @@ class TSpeech {
   explicit TSpeech(TSpeechOptions options);
   // Cancels what is being spoken and lets the service go; returns promptly (within
   // about 100 ms) even while the service is being started or does not answer, so a
-  // program may end at once while it speaks.
+  // program may end at once while it speaks. (The service would otherwise finish the
+  // reading after the program has gone: a program that ends by exit() with a TSpeech
+  // never destroyed gets the same from an exit handler.)
   ~TSpeech();
   TSpeech(const TSpeech&) = delete;
   TSpeech& operator=(const TSpeech&) = delete;

@@ -6,9 +6,11 @@
 //     --starter    fork the service starter first (PrepareSpeechServiceStarter)
 //     --guard      then install the file-write guard (ForbidFileWrites)
 //     --no-start   do not start the service when none answers
+//     --exit       end by exit(), the speech never destroyed
 // Prints "ready" or "unavailable: REASON", then "spoke" once the texts are handed
 // over, and "bye" as it ends.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -19,6 +21,7 @@
 
 int main(int argc, char** argv) {
   TSpeechOptions options;
+  bool byExit = false;
   std::vector<std::string> texts;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--starter") == 0) {
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
       if (!ForbidFileWrites()) std::printf("unguarded\n");
     } else if (std::strcmp(argv[i], "--no-start") == 0) {
       options.StartService = false;
+    } else if (std::strcmp(argv[i], "--exit") == 0) {
+      byExit = true;
     } else {
       texts.emplace_back(argv[i]);
     }
@@ -49,5 +54,7 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
   }
   std::printf("bye\n");
+  std::fflush(stdout);
+  if (byExit) std::exit(0);
   return 0;
 }

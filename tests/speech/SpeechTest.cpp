@@ -150,24 +150,37 @@ TEST(RunningService, SpeechComesBackWhenTheServiceHasGone) {
   EXPECT_TRUE(speech->Available());
 }
 
+// The program ends while it speaks: at once, with status 0, and its reading with it,
+// whether its speech is destroyed or it leaves by exit() without.
 TEST(RunningService, AProgramSpeakingEndsAtOnceWithStatusZero) {
   TSinkRecorder sink;
-  TSayProgram say({kLong});
-  ASSERT_EQ(say.ReadLine(30s), "ready");
-  ASSERT_EQ(say.ReadLine(5s), "spoke");
-  const std::optional<TClock::time_point> heard = sink.WaitForSound(TClock::now() - 1s, 5s);
-  ASSERT_TRUE(heard) << "the program's reading made no sound";
-  ASSERT_TRUE(sink.WaitForSound(*heard + 300ms, 5s));
-  const TClock::time_point asked = TClock::now();
-  say.CloseInput();
-  const std::optional<int> status = say.Wait(5s);
-  const TClock::time_point ended = TClock::now();
-  ASSERT_TRUE(status) << "the program did not end";
-  EXPECT_EQ(*status, 0);
-  EXPECT_LT(Ms(ended - asked), 300) << "the program took long to end";
-  const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, kReadingOver, 20s);
-  ASSERT_TRUE(end);
-  EXPECT_LT(Ms(*end - asked), 400) << "its reading went on after it ended";
+  const struct {
+    const char* Name;
+    std::vector<std::string> Arguments;
+  } cases[] = {
+      {"the speech destroyed", {kTwoLong}},
+      {"exit() with the speech alive", {"--exit", kTwoLong}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TClock::time_point started = TClock::now();
+    TSayProgram say(c.Arguments);
+    ASSERT_EQ(say.ReadLine(30s), "ready");
+    ASSERT_EQ(say.ReadLine(5s), "spoke");
+    const std::optional<TClock::time_point> heard = sink.WaitForSound(started, 5s);
+    ASSERT_TRUE(heard) << "the program's reading made no sound";
+    ASSERT_TRUE(sink.WaitForSound(*heard + 300ms, 5s));
+    const TClock::time_point asked = TClock::now();
+    say.CloseInput();
+    const std::optional<int> status = say.Wait(5s);
+    const TClock::time_point ended = TClock::now();
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_EQ(*status, 0);
+    EXPECT_LT(Ms(ended - asked), 300) << "the program took long to end";
+    const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, kReadingOver, 20s);
+    ASSERT_TRUE(end);
+    EXPECT_LT(Ms(*end - asked), 400) << "its reading went on after it ended";
+  }
 }
 
 // No service is started in the session; the first TSpeech starts it, through the
