@@ -25,6 +25,10 @@ constexpr char kMedium[] = "いちまんにせんさんびゃくよんじゅう�
 constexpr char kLong[] = "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう";               // 99999
 // Two readings in a row, some 5 s of speech: long enough that a cut shows.
 const std::string kTwoLong = std::string(kLong) + " " + kLong;
+// Sound still heard after a reading is cut: the service's cancel, and the audio the
+// output module has already handed to the sound server (espeak-ng's goes out in
+// chunks), some 100 to 500 ms on a loaded machine.
+constexpr double kMostToStopMs = 700;
 // Sound of one reading ends once the sink has been quiet this long.
 constexpr auto kReadingOver = 500ms;
 
@@ -104,9 +108,9 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
     const char* Name;
     double MostAfterCutMs;  // sound allowed after the cut (a loaded machine is slow to cut)
   } cases[] = {
-      {TCut::Cancel, "Cancel", 400},
-      {TCut::Speak, "Speak of the short reading", 600 + shortOne->Seconds() * 1000},
-      {TCut::End, "the TSpeech ended", 400},
+      {TCut::Cancel, "Cancel", kMostToStopMs},
+      {TCut::Speak, "Speak of the short reading", kMostToStopMs + shortOne->Seconds() * 1000},
+      {TCut::End, "the TSpeech ended", kMostToStopMs},
   };
   // Each allowance is far below what was left of the long reading.
   ASSERT_GT(whole->Seconds(), 3.5);
@@ -150,6 +154,14 @@ TEST(RunningService, SpeechComesBackWhenTheServiceHasGone) {
   EXPECT_TRUE(speech->Available());
 }
 
+// How long a program may take to end. A sanitizer build's program first has its whole
+// heap searched for leaks (some 400 ms here).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kMostToEndMs = 1500;
+#else
+constexpr double kMostToEndMs = 300;
+#endif
+
 // The program ends while it speaks: at once, with status 0, and its reading with it,
 // whether its speech is destroyed or it leaves by exit() without.
 TEST(RunningService, AProgramSpeakingEndsAtOnceWithStatusZero) {
@@ -176,10 +188,10 @@ TEST(RunningService, AProgramSpeakingEndsAtOnceWithStatusZero) {
     const TClock::time_point ended = TClock::now();
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_EQ(*status, 0);
-    EXPECT_LT(Ms(ended - asked), 300) << "the program took long to end";
+    EXPECT_LT(Ms(ended - asked), kMostToEndMs) << "the program took long to end";
     const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, kReadingOver, 20s);
     ASSERT_TRUE(end);
-    EXPECT_LT(Ms(*end - asked), 400) << "its reading went on after it ended";
+    EXPECT_LT(Ms(*end - asked), kMostToStopMs) << "its reading went on after it ended";
   }
 }
 
