@@ -1,6 +1,6 @@
 // Program entry: creates the main window and runs the message loop until it closes.
 #include "forms/Application.h"
-#include "forms/NoFileWrites.h"
+#include "runtime/NoFileWrites.h"
 #include "window/VantuNumMain.h"
 
 int main() {

@@ -2,7 +2,7 @@
 #include "window/VantuNumMain.h"
 
 #include "forms/Dialogs.h"
-#include "forms/SysUtils.h"
+#include "runtime/SysUtils.h"
 #include "reading/NumberReading.h"
 #include "window/VantuNumDefinition.h"
 
