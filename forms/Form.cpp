@@ -34,26 +34,22 @@ TControl* TForm::FindControl(std::string_view name) const {
   return nullptr;
 }
 
-TNotifyEvent TForm::NotifyHandler(std::string_view name) const {
-  if (name.empty()) return {};
-  const auto it = notifyHandlers_.find(name);
-  if (it == notifyHandlers_.end()) DefinitionError("no published handler named", name);
-  return it->second;
-}
-
-TKeyPressEvent TForm::KeyHandler(std::string_view name) const {
-  if (name.empty()) return {};
-  const auto it = keyHandlers_.find(name);
-  if (it == keyHandlers_.end()) DefinitionError("no published key handler named", name);
-  return it->second;
-}
-
 void TForm::Loaded() {
-  OnCreate = NotifyHandler(def_.OnCreate);
-  OnActivate = NotifyHandler(def_.OnActivate);
-  OnKeyPress = KeyHandler(def_.OnKeyPress);
-  for (const TControlDef& row : def_.Controls) {
-    if (!row.OnKeyPress.empty()) FindControl(row.Name)->OnKeyPress = KeyHandler(row.OnKeyPress);
+  // A definition given to another form class than its handlers' and fields' is a
+  // programming error, found at the first start.
+  const auto bind = [this](const auto& handler, std::string_view event) {
+    auto bound = handler ? handler.For(*this) : decltype(handler.For(*this)){};
+    if (handler && !bound) DefinitionError("handler of another form class for", event);
+    return bound;
+  };
+  OnCreate = bind(def_.OnCreate, "OnCreate");
+  OnActivate = bind(def_.OnActivate, "OnActivate");
+  OnKeyPress = bind(def_.OnKeyPress, "OnKeyPress");
+  for (size_t i = 0; i < def_.Controls.size(); ++i) {
+    const TControlDef& row = def_.Controls[i];
+    TControl& control = *controls_[i];
+    if (row.Field && !row.Field.Assign(*this, control)) DefinitionError("field of another class for", row.Name);
+    if (row.OnKeyPress) control.OnKeyPress = bind(row.OnKeyPress, row.Name);
   }
 }
 
@@ -98,13 +94,14 @@ void TForm::CreateControls(const TDesignScale& scale) {
 }
 
 std::vector<TControl*> TForm::TabOrder() const {
-  std::vector<const TControlDef*> tabbed;
-  for (const TControlDef& row : def_.Controls) {
-    if (row.TabOrder >= 0) tabbed.push_back(&row);
+  // Controls stand in the order of their rows.
+  std::vector<size_t> tabbed;
+  for (size_t i = 0; i < def_.Controls.size(); ++i) {
+    if (def_.Controls[i].TabOrder >= 0) tabbed.push_back(i);
   }
   std::stable_sort(tabbed.begin(), tabbed.end(),
-                   [](const TControlDef* a, const TControlDef* b) { return a->TabOrder < b->TabOrder; });
+                   [this](size_t a, size_t b) { return def_.Controls[a].TabOrder < def_.Controls[b].TabOrder; });
   std::vector<TControl*> order;
-  for (const TControlDef* row : tabbed) order.push_back(FindControl(row->Name));
+  for (const size_t i : tabbed) order.push_back(controls_[i].get());
   return order;
 }

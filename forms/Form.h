@@ -2,7 +2,6 @@
 // It holds no behaviour of its own beyond calling the handlers its definition names.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,8 +63,8 @@ class TForm : public TObject {
   TNativeForm* Native() const { return native_.get(); }
 
   // Used by the application and the toolkit backend.
-  // Connects the events the definition names to the handlers the form class
-  // published; called once, when construction is complete.
+  // Points the form class's fields at the controls and connects the events to the
+  // handlers the definition names; called once, when construction is complete.
   void Loaded();
   void DoCreate();
   void DoActivate();
@@ -83,23 +82,6 @@ class TForm : public TObject {
   // the screen; called by the backend's constructor once the window exists.
   void CreateControls(const TDesignScale& scale);
 
-  // Points a field at the control the definition created under that name.
-  template <class C>
-  void Bind(C*& field, std::string_view name) {
-    field = dynamic_cast<C*>(FindControl(name));
-    if (field == nullptr) DefinitionError("no control of that class named", name);
-  }
-
-  // Makes a handler available to the definition under its name.
-  template <class F>
-  void Publish(std::string_view name, void (F::*method)(TObject*)) {
-    notifyHandlers_[std::string(name)] = [this, method](TObject* s) { (static_cast<F*>(this)->*method)(s); };
-  }
-  template <class F>
-  void Publish(std::string_view name, void (F::*method)(TObject*, char&)) {
-    keyHandlers_[std::string(name)] = [this, method](TObject* s, char& k) { (static_cast<F*>(this)->*method)(s, k); };
-  }
-
  private:
   // The backend's part of construction: the window itself, before the controls
   // are created; and what it does once they all exist (tab order, hints).
@@ -107,8 +89,6 @@ class TForm : public TObject {
   void FinishNativeWindow();
 
   [[noreturn]] static void DefinitionError(const char* what, std::string_view name);
-  TNotifyEvent NotifyHandler(std::string_view name) const;
-  TKeyPressEvent KeyHandler(std::string_view name) const;
 
   const TFormDef& def_;
   std::string name_;
@@ -119,8 +99,6 @@ class TForm : public TObject {
   bool showHint_;
   std::unique_ptr<TNativeForm, TNativeFormDeleter> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::map<std::string, TNotifyEvent, std::less<>> notifyHandlers_;
-  std::map<std::string, TKeyPressEvent, std::less<>> keyHandlers_;
 
   friend class TControl;
 };
