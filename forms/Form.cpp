@@ -1,10 +1,23 @@
-// The toolkit-independent part of TForm: construction from the definition, event
-// binding, key routing, activation.
+// The form: construction from the definition, event binding, key routing, focus
+// order, activation and closing.
 #include "forms/Form.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "forms/Application.h"
+#include "forms/Settings.h"
+
+namespace {
+
+// Every form alive, so a window reported active can be told to be a form's.
+std::vector<TForm*>& LiveForms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+}  // namespace
 
 TForm::TForm(const TFormDef& def)
     : def_(def),
@@ -16,9 +29,89 @@ TForm::TForm(const TFormDef& def)
       showHint_(def.ShowHint) {
   KeyPreview = def.KeyPreview;
   const TDesignScale scale{ScreenPixelsPerInch(), def.PixelsPerInch};
-  CreateNativeWindow(scale);
+  native_ = Native::CreateForm(def, scale(def.ClientWidth), scale(def.ClientHeight), *this);
   CreateControls(scale);
-  FinishNativeWindow();
+  std::vector<TNativeControl*> tabOrder;
+  for (TControl* control : TabOrder()) tabOrder.push_back(control->Native());
+  native_->ControlsCreated(tabOrder);
+  // Controls without a hint of their own show the form's.
+  if (showHint_ && !hint_.empty()) {
+    native_->SetHint(hint_, DrawnFont(font_));
+    for (const auto& control : controls_) control->Native()->SetHint(control->Hint.empty() ? hint_ : control->Hint);
+  }
+  LiveForms().push_back(this);
+}
+
+TForm::~TForm() {
+  std::erase(LiveForms(), this);
+  if (Native::ActiveWindow() == native_->Id()) Native::WindowActivated(nullptr);
+  // The controls go before the window that holds theirs.
+  controls_.clear();
+}
+
+TForm* TForm::OfWindow(TWindowId window) {
+  if (window == nullptr) return nullptr;
+  for (TForm* form : LiveForms()) {
+    if (form->native_->Id() == window) return form;
+  }
+  return nullptr;
+}
+
+std::string TForm::Caption() const { return native_->Caption(); }
+
+int TForm::ClientWidth() const { return native_->ClientBounds().Width; }
+int TForm::ClientHeight() const { return native_->ClientBounds().Height; }
+int TForm::Width() const { return native_->OuterBounds().Width; }
+int TForm::Height() const { return native_->OuterBounds().Height; }
+int TForm::Left() const { return native_->OuterBounds().Left; }
+int TForm::Top() const { return native_->OuterBounds().Top; }
+
+void TForm::Show() {
+  native_->Show(!shownOnce_ && def_.Position == TPosition::ScreenCenter);
+  shownOnce_ = true;
+}
+
+bool TForm::Visible() const { return native_->Visible(); }
+
+void TForm::Close() {
+  native_->Hide();
+  if (Native::ActiveWindow() == native_->Id()) Native::WindowActivated(nullptr);
+  if (OnClose) OnClose(this);
+  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+TControl* TForm::ActiveControl() const {
+  for (const auto& control : controls_) {
+    if (control->Focused()) return control.get();
+  }
+  return nullptr;
+}
+
+void TForm::SelectNext(bool backwards) {
+  const std::vector<TControl*> order = TabOrder();
+  if (order.empty()) return;
+  const auto count = static_cast<int>(order.size());
+  int current = -1;
+  for (int i = 0; i < count; ++i) {
+    if (order[static_cast<size_t>(i)]->Focused()) current = i;
+  }
+  for (int step = 1; step <= count; ++step) {
+    const int next = current < 0 ? (backwards ? count - step : step - 1)
+                                 : ((current + (backwards ? -step : step)) % count + count) % count;
+    TControl* control = order[static_cast<size_t>(next)];
+    if (control->CanFocus()) {
+      control->SetFocus();
+      return;
+    }
+  }
+}
+
+char TForm::KeyTyped(TNativeControl* control, char key) {
+  TControl* target = nullptr;
+  for (const auto& candidate : controls_) {
+    if (candidate->Native() == control) target = candidate.get();
+  }
+  return RouteKeyPress(target, key);
 }
 
 void TForm::DefinitionError(const char* what, std::string_view name) {

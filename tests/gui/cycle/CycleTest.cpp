@@ -20,6 +20,7 @@
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/SeedDrawing.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
-    app_->Initialize();
+    app_->Initialize(VantuNumSettings());
     // A key left down by whatever ran before would change every key press here.
     ASSERT_EQ(HeldKeys(), "") << "keys held down before the test";
     // The pointer rests away from the window, so no hint pops up over it.

@@ -166,8 +166,8 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
     ASSERT_NE(Fl_Tooltip::current(), nullptr);
     ASSERT_NE(Fl_Tooltip::current()->tooltip(), nullptr);
     EXPECT_EQ(std::string(Fl_Tooltip::current()->tooltip()), Probe::kHint);
-    EXPECT_TRUE(Fl_Tooltip::current() == form_->Native()->Window.get() ||
-                Fl_Tooltip::current()->window() == form_->Native()->Window.get());
+    EXPECT_TRUE(Fl_Tooltip::current() == NativeWindow(*form_) ||
+                Fl_Tooltip::current()->window() == NativeWindow(*form_));
   }
   XInspect::MovePointer(fl_display, 0, 0);
 }

@@ -24,6 +24,7 @@
 #include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
-    app_->Initialize();
+    app_->Initialize(VantuNumSettings());
     // The pointer rests away from the window, so no hint pops up over it.
     XInspect::MovePointer(fl_display, 0, 0);
     app_->CreateForm(VantuNumsForm);
@@ -369,7 +370,7 @@ TEST_F(MainWindowTest, TheFocusIsInTheNumberFieldWithNothingSelected) {
   int revert = 0;
   XGetInputFocus(fl_display, &focus, &revert);
   EXPECT_EQ(focus, window_);
-  auto* input = static_cast<Fl_Input*>(form_->NumEB->Native()->Widget);
+  auto* input = static_cast<Fl_Input*>(NativeWidget(*form_->NumEB));
   EXPECT_EQ(input->position(), input->mark()) << "text is selected";
   EXPECT_EQ(input->position(), input->size()) << "the caret is not at the end";
 }
