@@ -1,7 +1,6 @@
 // The FLTK window behind a form: creation from the definition, geometry, frame.
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
@@ -156,9 +155,11 @@ class FltkForm : public TNativeForm {
     for (TNativeControl* control : tabOrder) window_.add(dynamic_cast<Fl_Widget*>(control));
   }
 
-  void SetHint(std::string_view hint, const TFont& /*font*/) override {
-    Fl_Tooltip::enable(1);
+  void SetHint(std::string_view hint, const TFont& font) override {
+    window_.SetHintFont(font);
+    // After FLTK's first tool-tip, which sets its own enter and exit hooks once.
     window_.copy_tooltip(std::string(hint).c_str());
+    UseFormHints();
   }
 
   std::string Caption() const override { return window_.label() != nullptr ? window_.label() : ""; }

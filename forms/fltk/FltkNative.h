@@ -19,10 +19,21 @@ class FormWindow : public Fl_Double_Window {
  public:
   FormWindow(TNativeFormEvents& events, int w, int h);
   int handle(int event) override;
+  // The font its hints are shown in: the form's.
+  const TFont& HintFont() const { return hintFont_; }
+  void SetHintFont(const TFont& font) { hintFont_ = font; }
 
  private:
   TNativeFormEvents& events_;
+  TFont hintFont_;
 };
+
+// Hints: shown one line high in the form's font, the text framed by this margin.
+constexpr int kHintMargin = 3;
+// Makes FLTK show tool-tips as form hints from now on.
+void UseFormHints();
+// The hint window while it is on screen, else null.
+Fl_Window* ShownHint();
 
 // Fonts and colours.
 Fl_Font FltkFont(const TFont& font);

@@ -17,7 +17,8 @@
 
 namespace Probe {
 
-constexpr std::string_view kHint = "Rest the pointer here for help";
+// Long enough to be wrapped by a tool-tip that wraps at 400 pixels.
+constexpr std::string_view kHint = "Rest the pointer here for help, which stays on one line however long and wordy it grows";
 constexpr TColor kColor = RGBColor(248, 248, 248);
 constexpr int kClientWidth = 320, kClientHeight = 120;
 // The label's designed box is far too small for its caption: the label must size itself.

@@ -168,6 +168,13 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
     EXPECT_EQ(std::string(Fl_Tooltip::current()->tooltip()), Probe::kHint);
     EXPECT_TRUE(Fl_Tooltip::current() == NativeWindow(*form_) ||
                 Fl_Tooltip::current()->window() == NativeWindow(*form_));
+    // As a tool-tip of the desktop: one line in the form's font (not the toolkit's
+    // 14-pixel font, wrapped at 400 pixels), the text framed by a small margin.
+    const Fl_Window* hint = ShownTooltip();
+    const TCanvas canvas(form_->Font());
+    EXPECT_EQ(hint->h(), canvas.TextHeight() + 2 * kHintMargin) << "not one line in the form's font";
+    EXPECT_EQ(hint->w(), canvas.TextWidth(Probe::kHint) + 2 * kHintMargin);
+    EXPECT_GT(hint->w(), 400) << "the hint is too short to show it is not wrapped";
   }
   XInspect::MovePointer(fl_display, 0, 0);
 }
