@@ -17,8 +17,9 @@
 
 namespace Probe {
 
-// Long enough to be wrapped by a tool-tip that wraps at 400 pixels.
-constexpr std::string_view kHint = "Rest the pointer here for help, which stays on one line however long and wordy it grows";
+// Wider than 400 pixels, where a wrapping tool-tip would break it, and within the
+// 80 characters a Windows tool-tip hands back.
+constexpr std::string_view kHint = "Rest the pointer here for HELP, SHOWN ON ONE LINE HOWEVER WIDE IT GROWS";
 constexpr TColor kColor = RGBColor(248, 248, 248);
 constexpr int kClientWidth = 320, kClientHeight = 120;
 // The label's designed box is far too small for its caption: the label must size itself.
