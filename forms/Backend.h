@@ -5,6 +5,11 @@
 // FLTK, forms/win32/ over Win32), supplies only what its toolkit does natively:
 // the classes and functions of the first part below. It reports what the user does
 // through the second part, which the core implements.
+//
+// A new native ability (a control's font changed at run time, enabling, a popup
+// menu) is one more virtual or function here and one override in each backend;
+// the rules around it go into the core. Text crosses the seam as the program holds
+// it; a backend converts at its own edge where its toolkit wants another encoding.
 #pragma once
 
 #include <memory>
