@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "forms/Settings.h"
 
 class TApplication {
  public:
@@ -15,8 +16,9 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Prepares the toolkit: display, fonts, hints.
-  void Initialize();
+  // Prepares the toolkit (display, fonts, hints) with the program's settings, which
+  // must live as long as the program.
+  void Initialize(const TFormSettings& settings = {});
 
   // Creates a form of class F, assigns it to ref and then runs its creation
   // handler, so code in that handler can already use ref. The first form

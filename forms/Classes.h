@@ -33,11 +33,12 @@ constexpr TColor clWhite = RGBColor(255, 255, 255);
 constexpr TColor clBlack = RGBColor(0, 0, 0);
 constexpr TColor clWindowText = clBlack;
 
-// A font as a form definition names it. Height is the character height in pixels
-// at the design resolution (the em height, without internal leading).
+// A font as a form definition names it: a family the program chooses (the layer
+// names none). Height is the character height in pixels at the design resolution
+// (the em height, without internal leading).
 struct TFont {
-  std::string Name = "Tahoma";
-  int Height = 11;
+  std::string Name;
+  int Height = 0;
   TColor Color = clWindowText;
   bool Underline = false;
 };

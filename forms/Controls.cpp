@@ -1,17 +1,84 @@
-// The toolkit-independent part of the controls: what a label does with a new
-// caption, and what the list reads of its entries.
+// The controls: what each does with its window, the same over every toolkit.
 #include "forms/Controls.h"
 
-TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), name_(def.Name), font_(def.Font) {}
+#include "forms/Backend.h"
+#include "forms/Form.h"
+#include "forms/Settings.h"
+
+// ---- TCanvas ----
+
+int TCanvas::TextWidth(std::string_view text) const { return Native::TextWidth(DrawnFont(font_), text); }
+
+int TCanvas::TextHeight() const { return Native::TextHeight(DrawnFont(font_)); }
+
+// ---- TControl ----
+
+TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), name_(def.Name), font_(def.Font) {
+  const TNativeControlSpec spec{.Class = def.Class,
+                                .Bounds = {def.Left, def.Top, def.Width, def.Height},
+                                .Font = DrawnFont(font_),
+                                .FormColor = parent.Color(),
+                                .Flat = !parent.Ctl3D(),
+                                .AutoSelect = def.AutoSelect,
+                                .Items = def.Items,
+                                .ItemHeight = def.ItemHeight};
+  native_ = &parent.native_->AddControl(spec);
+}
+
+int TControl::Left() const { return native_->Bounds().Left; }
+int TControl::Top() const { return native_->Bounds().Top; }
+int TControl::Width() const { return native_->Bounds().Width; }
+int TControl::Height() const { return native_->Bounds().Height; }
 
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 
+void TControl::SetBounds(int left, int top, int width, int height) { native_->SetBounds({left, top, width, height}); }
+
+bool TControl::CanFocus() const { return native_->CanFocus(); }
+
+bool TControl::Focused() const { return native_->Focused(); }
+
+void TControl::SetFocus() {
+  if (CanFocus()) native_->SetFocus();
+}
+
+// ---- TLabel ----
+
+TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
+  // Like every caption change, the defined caption sizes the label to its text.
+  SetCaption(def.Text);
+}
+
 void TLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
-  ShowCaption();
+  native_->SetText(caption_);
   // The label sizes itself to its text; an empty caption keeps the height of a line.
   const int width = caption_.empty() ? canvas_.TextWidth(" ") : canvas_.TextWidth(caption_);
   SetBounds(Left(), Top(), width, canvas_.TextHeight());
+}
+
+// ---- TEdit ----
+
+TEdit::TEdit(TForm& parent, const TControlDef& def) : TControl(parent, def), autoSelect_(def.AutoSelect) {
+  SetText(def.Text);
+}
+
+std::string TEdit::Text() const { return native_->Text(); }
+
+void TEdit::SetText(std::string_view text) { native_->SetText(text); }
+
+// ---- TComboBox ----
+
+TComboBox::TComboBox(TForm& parent, const TControlDef& def)
+    : TControl(parent, def), items_(def.Items.begin(), def.Items.end()) {
+  SetItemIndex(def.ItemIndex);
+}
+
+int TComboBox::ItemIndex() const { return native_->ItemIndex(); }
+
+void TComboBox::SetItemIndex(int index) {
+  // Anything but one of the entries selects none.
+  native_->SetItemIndex(index >= 0 && index < static_cast<int>(items_.size()) ? index : -1);
 }
 
 std::string TComboBox::Text() const {

@@ -10,7 +10,7 @@
 #include "forms/Definition.h"
 
 class TForm;
-struct TNativeControl;  // the toolkit's widget behind a control, opaque here
+class TNativeControl;  // the toolkit's window behind a control (forms/Backend.h)
 
 // Measures text in a control's font.
 class TCanvas {
@@ -30,7 +30,7 @@ class TCanvas {
 // What every control has: a name, a place in its form's client area, a font.
 class TControl : public TObject {
  public:
-  ~TControl() override;
+  ~TControl() override = default;
 
   const std::string& Name() const { return name_; }
   TForm& Parent() const { return parent_; }
@@ -56,6 +56,7 @@ class TControl : public TObject {
   TNativeControl* Native() const { return native_; }
 
  protected:
+  // Creates the control's window in the form's, from the row (already scaled).
   TControl(TForm& parent, const TControlDef& def);
 
   TForm& parent_;
@@ -75,9 +76,6 @@ class TLabel : public TControl {
   TCanvas& Canvas() { return canvas_; }
 
  private:
-  // The backend shows the caption just set (the label's size is set after).
-  void ShowCaption();
-
   std::string caption_;
   TCanvas canvas_{font_};
 };

@@ -2,10 +2,67 @@
 // It describes a window; it creates nothing by itself (TForm does).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
 #include "forms/Classes.h"
+
+class TForm;
+class TControl;
+
+// The field of a form class a control is assigned to, named by member pointer
+// (`.Field = &TMyForm::NumEB`), so a wrong name does not compile.
+class TControlField {
+ public:
+  TControlField() = default;
+  template <class F, class C>
+  TControlField(C* F::*field)  // NOLINT: converts from the member pointer by design
+      : assign_([field](TForm& form, TControl& control) {
+          auto* owner = dynamic_cast<F*>(&form);
+          auto* typed = dynamic_cast<C*>(&control);
+          if (owner == nullptr || typed == nullptr) return false;
+          owner->*field = typed;
+          return true;
+        }) {}
+
+  explicit operator bool() const { return static_cast<bool>(assign_); }
+  // Points the form's field at the control. False when the form is not of the
+  // field's class or the control not of the field's type.
+  bool Assign(TForm& form, TControl& control) const { return assign_(form, control); }
+
+ private:
+  std::function<bool(TForm&, TControl&)> assign_;
+};
+
+// A handler method of a form class, named by member pointer
+// (`.OnKeyPress = &TMyForm::NumEBKeyPress`), so a wrong name does not compile.
+// Args are the event's arguments after the sender.
+template <class... Args>
+class THandler {
+ public:
+  using TEvent = std::function<void(TObject*, Args...)>;
+
+  THandler() = default;
+  template <class F>
+  THandler(void (F::*method)(TObject*, Args...))  // NOLINT: converts from the member pointer by design
+      : bind_([method](TForm& form) -> TEvent {
+          auto* owner = dynamic_cast<F*>(&form);
+          if (owner == nullptr) return {};
+          return [owner, method](TObject* sender, Args... args) { (owner->*method)(sender, args...); };
+        }) {}
+
+  explicit operator bool() const { return static_cast<bool>(bind_); }
+  // The event calling the method on this form; empty when the form is not of the
+  // method's class.
+  TEvent For(TForm& form) const { return bind_(form); }
+
+ private:
+  std::function<TEvent(TForm&)> bind_;
+};
+
+using TNotifyHandler = THandler<>;
+using TKeyPressHandler = THandler<char&>;
 
 enum class TControlClass { Label, Edit, ComboBox };
 
@@ -16,7 +73,8 @@ enum class TPosition { Designed, ScreenCenter };
 enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 struct TControlDef {
-  std::string_view Name;
+  std::string_view Name;  // for tools that inspect the window; binding goes by Field
+  TControlField Field;    // the form class's field the control is assigned to, if any
   TControlClass Class;
   int Left, Top, Width, Height;
   std::string_view Text;  // a label's caption or an edit's text
@@ -29,8 +87,8 @@ struct TControlDef {
   int ItemHeight = 0;
   // Focusable controls take part in the tab order; labels never do.
   int TabOrder = -1;
-  // Name of the form's handler for typed characters, empty for none.
-  std::string_view OnKeyPress = {};
+  // The form's handler for typed characters, none when empty.
+  TKeyPressHandler OnKeyPress = {};
 };
 
 struct TFormDef {
@@ -50,7 +108,8 @@ struct TFormDef {
   int PixelsPerInch = 96;       // the resolution the positions and sizes were designed at
   int TextHeight = 13;          // height of the form font's text at that resolution
   const TIcon* Icon = nullptr;  // the window's icon, none when null
-  // Names of the form's handlers, empty for none.
-  std::string_view OnCreate, OnActivate, OnKeyPress;
+  // The form's handlers, none when empty.
+  TNotifyHandler OnCreate, OnActivate;
+  TKeyPressHandler OnKeyPress;
   std::span<const TControlDef> Controls;
 };

@@ -1,10 +1,23 @@
-// The toolkit-independent part of TForm: construction from the definition, event
-// binding, key routing, activation.
+// The form: construction from the definition, event binding, key routing, focus
+// order, activation and closing.
 #include "forms/Form.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+
+#include "forms/Application.h"
+#include "forms/Settings.h"
+
+namespace {
+
+// Every form alive, so a window reported active can be told to be a form's.
+std::vector<TForm*>& LiveForms() {
+  static std::vector<TForm*> forms;
+  return forms;
+}
+
+}  // namespace
 
 TForm::TForm(const TFormDef& def)
     : def_(def),
@@ -16,9 +29,89 @@ TForm::TForm(const TFormDef& def)
       showHint_(def.ShowHint) {
   KeyPreview = def.KeyPreview;
   const TDesignScale scale{ScreenPixelsPerInch(), def.PixelsPerInch};
-  CreateNativeWindow(scale);
+  native_ = Native::CreateForm(def, scale(def.ClientWidth), scale(def.ClientHeight), *this);
   CreateControls(scale);
-  FinishNativeWindow();
+  std::vector<TNativeControl*> tabOrder;
+  for (TControl* control : TabOrder()) tabOrder.push_back(control->Native());
+  native_->ControlsCreated(tabOrder);
+  // Controls without a hint of their own show the form's.
+  if (showHint_ && !hint_.empty()) {
+    native_->SetHint(hint_, DrawnFont(font_));
+    for (const auto& control : controls_) control->Native()->SetHint(control->Hint.empty() ? hint_ : control->Hint);
+  }
+  LiveForms().push_back(this);
+}
+
+TForm::~TForm() {
+  std::erase(LiveForms(), this);
+  if (Native::ActiveWindow() == native_->Id()) Native::WindowActivated(nullptr);
+  // The controls go before the window that holds theirs.
+  controls_.clear();
+}
+
+TForm* TForm::OfWindow(TWindowId window) {
+  if (window == nullptr) return nullptr;
+  for (TForm* form : LiveForms()) {
+    if (form->native_->Id() == window) return form;
+  }
+  return nullptr;
+}
+
+std::string TForm::Caption() const { return native_->Caption(); }
+
+int TForm::ClientWidth() const { return native_->ClientBounds().Width; }
+int TForm::ClientHeight() const { return native_->ClientBounds().Height; }
+int TForm::Width() const { return native_->OuterBounds().Width; }
+int TForm::Height() const { return native_->OuterBounds().Height; }
+int TForm::Left() const { return native_->OuterBounds().Left; }
+int TForm::Top() const { return native_->OuterBounds().Top; }
+
+void TForm::Show() {
+  native_->Show(!shownOnce_ && def_.Position == TPosition::ScreenCenter);
+  shownOnce_ = true;
+}
+
+bool TForm::Visible() const { return native_->Visible(); }
+
+void TForm::Close() {
+  native_->Hide();
+  if (Native::ActiveWindow() == native_->Id()) Native::WindowActivated(nullptr);
+  if (OnClose) OnClose(this);
+  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+}
+
+TControl* TForm::ActiveControl() const {
+  for (const auto& control : controls_) {
+    if (control->Focused()) return control.get();
+  }
+  return nullptr;
+}
+
+void TForm::SelectNext(bool backwards) {
+  const std::vector<TControl*> order = TabOrder();
+  if (order.empty()) return;
+  const auto count = static_cast<int>(order.size());
+  int current = -1;
+  for (int i = 0; i < count; ++i) {
+    if (order[static_cast<size_t>(i)]->Focused()) current = i;
+  }
+  for (int step = 1; step <= count; ++step) {
+    const int next = current < 0 ? (backwards ? count - step : step - 1)
+                                 : ((current + (backwards ? -step : step)) % count + count) % count;
+    TControl* control = order[static_cast<size_t>(next)];
+    if (control->CanFocus()) {
+      control->SetFocus();
+      return;
+    }
+  }
+}
+
+char TForm::KeyTyped(TNativeControl* control, char key) {
+  TControl* target = nullptr;
+  for (const auto& candidate : controls_) {
+    if (candidate->Native() == control) target = candidate.get();
+  }
+  return RouteKeyPress(target, key);
 }
 
 void TForm::DefinitionError(const char* what, std::string_view name) {
@@ -34,26 +127,22 @@ TControl* TForm::FindControl(std::string_view name) const {
   return nullptr;
 }
 
-TNotifyEvent TForm::NotifyHandler(std::string_view name) const {
-  if (name.empty()) return {};
-  const auto it = notifyHandlers_.find(name);
-  if (it == notifyHandlers_.end()) DefinitionError("no published handler named", name);
-  return it->second;
-}
-
-TKeyPressEvent TForm::KeyHandler(std::string_view name) const {
-  if (name.empty()) return {};
-  const auto it = keyHandlers_.find(name);
-  if (it == keyHandlers_.end()) DefinitionError("no published key handler named", name);
-  return it->second;
-}
-
 void TForm::Loaded() {
-  OnCreate = NotifyHandler(def_.OnCreate);
-  OnActivate = NotifyHandler(def_.OnActivate);
-  OnKeyPress = KeyHandler(def_.OnKeyPress);
-  for (const TControlDef& row : def_.Controls) {
-    if (!row.OnKeyPress.empty()) FindControl(row.Name)->OnKeyPress = KeyHandler(row.OnKeyPress);
+  // A definition given to another form class than its handlers' and fields' is a
+  // programming error, found at the first start.
+  const auto bind = [this](const auto& handler, std::string_view event) {
+    auto bound = handler ? handler.For(*this) : decltype(handler.For(*this)){};
+    if (handler && !bound) DefinitionError("handler of another form class for", event);
+    return bound;
+  };
+  OnCreate = bind(def_.OnCreate, "OnCreate");
+  OnActivate = bind(def_.OnActivate, "OnActivate");
+  OnKeyPress = bind(def_.OnKeyPress, "OnKeyPress");
+  for (size_t i = 0; i < def_.Controls.size(); ++i) {
+    const TControlDef& row = def_.Controls[i];
+    TControl& control = *controls_[i];
+    if (row.Field && !row.Field.Assign(*this, control)) DefinitionError("field of another class for", row.Name);
+    if (row.OnKeyPress) control.OnKeyPress = bind(row.OnKeyPress, row.Name);
   }
 }
 
@@ -98,13 +187,14 @@ void TForm::CreateControls(const TDesignScale& scale) {
 }
 
 std::vector<TControl*> TForm::TabOrder() const {
-  std::vector<const TControlDef*> tabbed;
-  for (const TControlDef& row : def_.Controls) {
-    if (row.TabOrder >= 0) tabbed.push_back(&row);
+  // Controls stand in the order of their rows.
+  std::vector<size_t> tabbed;
+  for (size_t i = 0; i < def_.Controls.size(); ++i) {
+    if (def_.Controls[i].TabOrder >= 0) tabbed.push_back(i);
   }
   std::stable_sort(tabbed.begin(), tabbed.end(),
-                   [](const TControlDef* a, const TControlDef* b) { return a->TabOrder < b->TabOrder; });
+                   [this](size_t a, size_t b) { return def_.Controls[a].TabOrder < def_.Controls[b].TabOrder; });
   std::vector<TControl*> order;
-  for (const TControlDef* row : tabbed) order.push_back(FindControl(row->Name));
+  for (const size_t i : tabbed) order.push_back(controls_[i].get());
   return order;
 }

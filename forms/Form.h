@@ -2,24 +2,18 @@
 // It holds no behaviour of its own beyond calling the handlers its definition names.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/Backend.h"
 #include "forms/Classes.h"
 #include "forms/Controls.h"
 #include "forms/Definition.h"
 #include "forms/Screen.h"
 
-struct TNativeForm;  // the toolkit's window behind a form, opaque here
-// Frees a TNativeForm; defined by the backend, where the type is complete.
-struct TNativeFormDeleter {
-  void operator()(TNativeForm* native) const;
-};
-
-class TForm : public TObject {
+class TForm : public TObject, private TNativeFormEvents {
  public:
   ~TForm() override;
 
@@ -45,6 +39,7 @@ class TForm : public TObject {
   // When on, every typed character goes to OnKeyPress before the focused control.
   bool KeyPreview = false;
 
+  // Shows the window; the first time, a form positioned at the screen's centre is centred.
   void Show();
   bool Visible() const;
   // Hides the window; closing the application's main form ends the application.
@@ -54,6 +49,9 @@ class TForm : public TObject {
   TControl* ActiveControl() const;
   const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
   TControl* FindControl(std::string_view name) const;
+  // Moves the focus to the next focusable control in tab order (the previous one
+  // when backwards), round from the last to the first.
+  void SelectNext(bool backwards);
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
@@ -63,9 +61,9 @@ class TForm : public TObject {
 
   TNativeForm* Native() const { return native_.get(); }
 
-  // Used by the application and the toolkit backend.
-  // Connects the events the definition names to the handlers the form class
-  // published; called once, when construction is complete.
+  // Used by the application.
+  // Points the form class's fields at the controls and connects the events to the
+  // handlers the definition names; called once, when construction is complete.
   void Loaded();
   void DoCreate();
   void DoActivate();
@@ -75,40 +73,22 @@ class TForm : public TObject {
   // The focusable controls, in the definition's tab order.
   std::vector<TControl*> TabOrder() const;
 
+  // The live form whose window this is, or null.
+  static TForm* OfWindow(TWindowId window);
+
  protected:
   // Creates the window and every control of the definition with its properties.
   explicit TForm(const TFormDef& def);
 
-  // Creates every control of the definition, its place, size and font scaled to
-  // the screen; called by the backend's constructor once the window exists.
-  void CreateControls(const TDesignScale& scale);
-
-  // Points a field at the control the definition created under that name.
-  template <class C>
-  void Bind(C*& field, std::string_view name) {
-    field = dynamic_cast<C*>(FindControl(name));
-    if (field == nullptr) DefinitionError("no control of that class named", name);
-  }
-
-  // Makes a handler available to the definition under its name.
-  template <class F>
-  void Publish(std::string_view name, void (F::*method)(TObject*)) {
-    notifyHandlers_[std::string(name)] = [this, method](TObject* s) { (static_cast<F*>(this)->*method)(s); };
-  }
-  template <class F>
-  void Publish(std::string_view name, void (F::*method)(TObject*, char&)) {
-    keyHandlers_[std::string(name)] = [this, method](TObject* s, char& k) { (static_cast<F*>(this)->*method)(s, k); };
-  }
-
  private:
-  // The backend's part of construction: the window itself, before the controls
-  // are created; and what it does once they all exist (tab order, hints).
-  void CreateNativeWindow(const TDesignScale& scale);
-  void FinishNativeWindow();
+  // What the window reports.
+  char KeyTyped(TNativeControl* control, char key) override;
+  void TabPressed(bool backwards) override { SelectNext(backwards); }
+  void CloseRequested() override { Close(); }
 
+  // Creates every control of the definition, its place, size and font scaled to the screen.
+  void CreateControls(const TDesignScale& scale);
   [[noreturn]] static void DefinitionError(const char* what, std::string_view name);
-  TNotifyEvent NotifyHandler(std::string_view name) const;
-  TKeyPressEvent KeyHandler(std::string_view name) const;
 
   const TFormDef& def_;
   std::string name_;
@@ -117,10 +97,9 @@ class TForm : public TObject {
   bool ctl3d_;
   std::string hint_;
   bool showHint_;
-  std::unique_ptr<TNativeForm, TNativeFormDeleter> native_;
+  bool shownOnce_ = false;
+  std::unique_ptr<TNativeForm> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
-  std::map<std::string, TNotifyEvent, std::less<>> notifyHandlers_;
-  std::map<std::string, TKeyPressEvent, std::less<>> keyHandlers_;
 
   friend class TControl;
 };

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "window/MainIcon.h"
+#include "window/VantuNumMain.h"
 
 namespace {
 
@@ -23,22 +24,27 @@ const TFormDef& VantuNumsFormDefinition() {
   // One row per control, kept as a table.
   // clang-format off
   static const std::array<TControlDef, 7> controls = {{
-      {.Name = "ResultLbl", .Class = TControlClass::Label, .Left = 133, .Top = 104, .Width = 28, .Height = 23,
-       .Text = "----", .Font = Tahoma(19, clRed)},
-      {.Name = "Label2", .Class = TControlClass::Label, .Left = 236, .Top = 16, .Width = 155, .Height = 16,
-       .Text = "Maximum Random Number", .Font = Tahoma(13, clGray, true)},
-      {.Name = "Label3", .Class = TControlClass::Label, .Left = 40, .Top = 16, .Width = 118, .Height = 16,
-       .Text = "Number to Translate", .Font = Tahoma(13, clGray, true)},
-      {.Name = "Label1", .Class = TControlClass::Label, .Left = 141, .Top = 86, .Width = 114, .Height = 16,
-       .Text = "Nihongo Translation", .Font = Tahoma(13, clGray, true)},
-      {.Name = "Label4", .Class = TControlClass::Label, .Left = 57, .Top = 148, .Width = 288, .Height = 11,
+      {.Name = "ResultLbl", .Field = &TVantuNumsForm::ResultLbl, .Class = TControlClass::Label,
+       .Left = 133, .Top = 104, .Width = 28, .Height = 23, .Text = "----", .Font = Tahoma(19, clRed)},
+      {.Name = "Label2", .Field = &TVantuNumsForm::Label2, .Class = TControlClass::Label,
+       .Left = 236, .Top = 16, .Width = 155, .Height = 16, .Text = "Maximum Random Number",
+       .Font = Tahoma(13, clGray, true)},
+      {.Name = "Label3", .Field = &TVantuNumsForm::Label3, .Class = TControlClass::Label,
+       .Left = 40, .Top = 16, .Width = 118, .Height = 16, .Text = "Number to Translate",
+       .Font = Tahoma(13, clGray, true)},
+      {.Name = "Label1", .Field = &TVantuNumsForm::Label1, .Class = TControlClass::Label,
+       .Left = 141, .Top = 86, .Width = 114, .Height = 16, .Text = "Nihongo Translation",
+       .Font = Tahoma(13, clGray, true)},
+      {.Name = "Label4", .Field = &TVantuNumsForm::Label4, .Class = TControlClass::Label,
+       .Left = 57, .Top = 148, .Width = 288, .Height = 11,
        .Text = "Use Enter to generate next random number or translate current number",
        .Font = TFont{"Small Fonts", 9, clGray, false}},
-      {.Name = "NumEB", .Class = TControlClass::Edit, .Left = 44, .Top = 36, .Width = 105, .Height = 35,
-       .Text = "", .Font = Tahoma(24, clRed), .AutoSelect = false, .TabOrder = 0, .OnKeyPress = "NumEBKeyPress"},
-      {.Name = "MaxRandCB", .Class = TControlClass::ComboBox, .Left = 265, .Top = 38, .Width = 85, .Height = 21,
-       .Text = "", .Font = Tahoma(11, clMaroon), .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13,
-       .TabOrder = 1},
+      {.Name = "NumEB", .Field = &TVantuNumsForm::NumEB, .Class = TControlClass::Edit,
+       .Left = 44, .Top = 36, .Width = 105, .Height = 35, .Text = "", .Font = Tahoma(24, clRed),
+       .AutoSelect = false, .TabOrder = 0, .OnKeyPress = &TVantuNumsForm::NumEBKeyPress},
+      {.Name = "MaxRandCB", .Field = &TVantuNumsForm::MaxRandCB, .Class = TControlClass::ComboBox,
+       .Left = 265, .Top = 38, .Width = 85, .Height = 21, .Text = "", .Font = Tahoma(11, clMaroon),
+       .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13, .TabOrder = 1},
   }};
   // clang-format on
 
@@ -61,9 +67,9 @@ const TFormDef& VantuNumsFormDefinition() {
       .PixelsPerInch = 96,
       .TextHeight = 13,
       .Icon = &MainIcon32(),
-      .OnCreate = "FormCreate",
-      .OnActivate = "FormActivate",
-      .OnKeyPress = "FormKeyPress",
+      .OnCreate = &TVantuNumsForm::FormCreate,
+      .OnActivate = &TVantuNumsForm::FormActivate,
+      .OnKeyPress = &TVantuNumsForm::FormKeyPress,
       .Controls = controls,
   };
   return definition;

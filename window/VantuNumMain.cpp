@@ -2,7 +2,7 @@
 #include "window/VantuNumMain.h"
 
 #include "forms/Dialogs.h"
-#include "forms/SysUtils.h"
+#include "runtime/SysUtils.h"
 #include "reading/NumberReading.h"
 #include "window/VantuNumDefinition.h"
 
@@ -19,19 +19,7 @@ constexpr const char* kTooLargeMessage = "Sorry - only able to translate numbers
 
 }  // namespace
 
-TVantuNumsForm::TVantuNumsForm() : TForm(VantuNumsFormDefinition()) {
-  Bind(ResultLbl, "ResultLbl");
-  Bind(NumEB, "NumEB");
-  Bind(MaxRandCB, "MaxRandCB");
-  Bind(Label2, "Label2");
-  Bind(Label3, "Label3");
-  Bind(Label1, "Label1");
-  Bind(Label4, "Label4");
-  Publish("FormCreate", &TVantuNumsForm::FormCreate);
-  Publish("FormActivate", &TVantuNumsForm::FormActivate);
-  Publish("FormKeyPress", &TVantuNumsForm::FormKeyPress);
-  Publish("NumEBKeyPress", &TVantuNumsForm::NumEBKeyPress);
-}
+TVantuNumsForm::TVantuNumsForm() : TForm(VantuNumsFormDefinition()) {}
 
 void TVantuNumsForm::FormCreate(TObject* /*Sender*/) {
   Label1->SetLeft(VantuNumsForm->ClientWidth() / 2 - Label1->Width() / 2);

@@ -1,86 +1,65 @@
-// The application object over FLTK: start-up, the message loop, form activation.
+// The toolkit over FLTK: start-up, the screen, the message loop, and the active
+// window followed after every batch of events.
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
-#include "forms/Application.h"
 #include "forms/fltk/FltkNative.h"
-
-TApplication* Application = nullptr;
 
 namespace {
 
-Fl_Window* gActiveWindow = nullptr;
-
-// Follows the toolkit's focus after every batch of events.
+// Follows the toolkit's focus after every batch of events: the modal box while one
+// is open, else the window holding the focus; without either it stays as it is.
 void TrackActivation(void*) {
-  Fl_Window* candidate = gActiveWindow;
+  TWindowId candidate = Native::ActiveWindow();
   if (Fl::modal() != nullptr) {
-    candidate = Fl::modal();
+    candidate = static_cast<const Fl_Window*>(Fl::modal());
   } else if (Fl::focus() != nullptr) {
-    candidate = Fl::focus()->top_window();
+    candidate = static_cast<const Fl_Window*>(Fl::focus()->top_window());
   }
-  ActivateWindow(candidate);
+  Native::WindowActivated(candidate);
 }
 
 }  // namespace
 
-Fl_Window* ActiveWindow() { return gActiveWindow; }
+std::string Native::ProgramName() { return program_invocation_short_name; }
 
-void ActivateWindow(Fl_Window* window) {
-  if (window == gActiveWindow) return;
-  gActiveWindow = window;
-  if (auto* form = dynamic_cast<FormWindow*>(window)) form->Form().DoActivate();
-}
-
-TApplication::TApplication() : title_(program_invocation_short_name) {
-  if (Application == nullptr) Application = this;
-}
-
-TApplication::~TApplication() {
-  Fl::remove_check(TrackActivation);
-  gActiveWindow = nullptr;
-  forms_.clear();
-  if (Application == this) Application = nullptr;
-}
-
-void TApplication::Initialize() {
+void Native::Initialize(const TFormSettings& settings, const std::string& title) {
   // Forms take typed text one byte at a time (see TypedCharacter), so characters
   // composed by the input method (accented letters from dead keys and compose
   // sequences) are of no use to them. Xlib would still parse the locale's compose
   // table, thousands of sequences, on opening the display: a large part of the
   // start-up's time and memory. An empty table is given instead.
   setenv("XCOMPOSEFILE", "/dev/null", 1);
-  RegisterFormFonts();
+  RegisterFormFonts(settings);
   fl_open_display();
   // The window class names the program, so desktops can match its windows to it.
-  Fl_Window::default_xclass(title_.c_str());
+  Fl_Window::default_xclass(title.c_str());
   Fl::remove_check(TrackActivation);
   Fl::add_check(TrackActivation);
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+void Native::Finalize() { Fl::remove_check(TrackActivation); }
 
-void TApplication::ShowMainForm() {
-  TForm* main = MainForm();
-  if (main == nullptr) return;
-  main->Show();
-  // A form that has just been shown is the active one, before the window manager
-  // gets round to focusing it.
-  ActivateWindow(main->Native()->Window.get());
+int Native::ScreenPixelsPerInch() {
+  fl_open_display();
+  // The same resource the font renderer reads to size point-sized text.
+  const char* value = XGetDefault(fl_display, "Xft", "dpi");
+  return value != nullptr ? static_cast<int>(std::lround(std::strtod(value, nullptr))) : 0;
 }
 
-void TApplication::Run() {
-  if (MainForm() == nullptr) return;
-  ShowMainForm();
-  while (!terminated_) {
-    Fl::wait(1e20);
-  }
+void Native::RunLoop(const bool& terminated) {
+  while (!terminated) Fl::wait(1e20);
 }
 
-void TApplication::Terminate() { terminated_ = true; }
+bool Native::ProcessMessages(double maxWaitSeconds) {
+  Fl::wait(maxWaitSeconds);
+  return true;
+}
 
-void TApplication::ProcessMessages(double maxWaitSeconds) { Fl::wait(maxWaitSeconds); }
+// Fl::wait returns after each batch of events, and the loop looks at terminated then.
+void Native::QuitLoop() {}

@@ -1,36 +1,47 @@
-// FLTK widgets behind the form layer's controls, and the controls' methods.
+// FLTK widgets behind the form layer's controls.
 #include <FL/Fl.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Menu_Item.H>
 #include <FL/fl_draw.H>
-#include <FL/x.H>
 
 #include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "forms/Controls.h"
-#include "forms/Form.h"
 #include "forms/fltk/FltkNative.h"
 
+namespace {
+
 // Base of every widget that stands behind a control.
-class ControlWidget {
+class ControlWidget : public TNativeControl {
  public:
-  ControlWidget(Fl_Widget* self, TControl& control) : native{self, &control} {}
-  virtual ~ControlWidget() = default;
-  TNativeControl native;
+  ControlWidget(Fl_Widget& self, TNativeFormEvents& events) : self_(self), events_(events) {}
+
+  TRect Bounds() const override { return {self_.x(), self_.y(), self_.w(), self_.h()}; }
+  void SetBounds(const TRect& r) override {
+    RedrawForm();
+    self_.resize(r.Left, r.Top, r.Width, r.Height);
+  }
+  bool CanFocus() const override { return self_.visible_focus() != 0 && self_.active_r(); }
+  bool Focused() const override { return Fl::focus() == &self_; }
+  void SetFocus() override { self_.take_focus(); }
+  void SetHint(std::string_view hint) override { self_.copy_tooltip(std::string(hint).c_str()); }
 
  protected:
+  // The form repaints round the control (what it leaves uncovered too).
+  void RedrawForm() {
+    if (Fl_Window* window = self_.window()) window->redraw();
+  }
+
   // Routes a typed character through the form and then the control. Returns 1
   // when the key was consumed (discarded or replaced), 0 when it should go on to
-  // the widget's own handling unchanged.
+  // the widget's own handling unchanged, -1 when it types nothing.
   int RouteTyped(Fl_Input* input) {
-    const char key = TypedCharacter();
+    const char key = TypedKey();
     if (key == '\0') return -1;
-    TControl& control = *native.Control;
-    const char routed = control.Parent().RouteKeyPress(&control, key);
+    const char routed = events_.KeyTyped(this, key);
     if (routed == '\0') return 1;
     if (routed != key && input != nullptr) {
       input->replace(input->position(), input->mark(), &routed, 1);
@@ -38,59 +49,40 @@ class ControlWidget {
     }
     return 0;
   }
+
+ private:
+  Fl_Widget& self_;
+  TNativeFormEvents& events_;
 };
-
-TNativeControl* NativeOf(Fl_Widget* widget) {
-  auto* control = dynamic_cast<ControlWidget*>(widget);
-  return control != nullptr ? &control->native : nullptr;
-}
-
-char TypedCharacter() {
-  if (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) return '\0';
-  switch (Fl::event_key()) {
-    case FL_Enter:
-    case FL_KP_Enter:
-      return '\r';
-    case FL_Escape:
-      return '\x1b';
-    case FL_BackSpace:
-      return '\b';
-    case FL_Tab:
-      return '\0';
-    default:
-      break;
-  }
-  if (Fl::event_length() <= 0) return '\0';
-  const char first = Fl::event_text()[0];
-  // Other control codes (Delete comes as 127) are editing keys, not typed text.
-  const auto code = static_cast<unsigned char>(first);
-  if (code < 32 || code == 127) return '\0';
-  return first;
-}
-
-namespace {
 
 // A label: text on one line over a background in the form's colour.
 class LabelWidget : public Fl_Widget, public ControlWidget {
  public:
-  LabelWidget(TLabel& label, const TControlDef& def)
-      : Fl_Widget(def.Left, def.Top, def.Width, def.Height), ControlWidget(this, label), label_(label) {
+  LabelWidget(const TNativeControlSpec& spec, TNativeFormEvents& events)
+      : Fl_Widget(spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width, spec.Bounds.Height),
+        ControlWidget(*this, events),
+        font_(spec.Font),
+        background_(spec.FormColor) {
     clear_visible_focus();
   }
 
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override {
+    text_ = text;
+    RedrawForm();
+  }
+
   void draw() override {
-    const TFont& font = label_.Font();
-    fl_color(FltkColor(label_.Parent().Color()));
+    fl_color(FltkColor(background_));
     fl_rectf(x(), y(), w(), h());
-    SelectFont(font);
-    fl_color(FltkColor(font.Color));
-    const std::string& text = label_.Caption();
+    SelectFont(font_);
+    fl_color(FltkColor(font_.Color));
     const int baseline = y() + FontAscent();
-    fl_draw(text.data(), static_cast<int>(text.size()), x(), baseline);
-    if (font.Underline && !text.empty()) {
+    fl_draw(text_.data(), static_cast<int>(text_.size()), x(), baseline);
+    if (font_.Underline && !text_.empty()) {
       // One pixel thick at the designed sizes, thicker as the font is scaled up.
-      const int width = static_cast<int>(fl_width(text.data(), static_cast<int>(text.size())));
-      const int thickness = std::max(1, font.Height / 13);
+      const int width = static_cast<int>(fl_width(text_.data(), static_cast<int>(text_.size())));
+      const int thickness = std::max(1, font_.Height / 13);
       fl_rectf(x(), baseline + 1, width, thickness);
     }
   }
@@ -102,13 +94,34 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
   }
 
  private:
-  TLabel& label_;
+  TFont font_;
+  TColor background_;
+  std::string text_;
 };
+
+Fl_Boxtype FieldBox(const TNativeControlSpec& spec) { return spec.Flat ? FL_BORDER_BOX : FL_DOWN_BOX; }
 
 class EditWidget : public Fl_Input, public ControlWidget {
  public:
-  EditWidget(TEdit& edit, const TControlDef& def)
-      : Fl_Input(def.Left, def.Top, def.Width, def.Height), ControlWidget(this, edit), edit_(edit) {}
+  EditWidget(const TNativeControlSpec& spec, TNativeFormEvents& events)
+      : Fl_Input(spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width, spec.Bounds.Height),
+        ControlWidget(*this, events),
+        autoSelect_(spec.AutoSelect) {
+    box(FieldBox(spec));
+    color(FL_WHITE);
+    textfont(FltkFont(spec.Font));
+    textsize(spec.Font.Height);
+    textcolor(FltkColor(spec.Font.Color));
+    // No limit on the text's length (Fl_Input's is 32767 characters): pasted text
+    // stays whole and is judged whole.
+    maximum_size(std::numeric_limits<int>::max());
+  }
+
+  std::string Text() const override { return std::string(value(), static_cast<size_t>(size())); }
+  void SetText(std::string_view text) override {
+    value(text.data(), static_cast<int>(text.size()));
+    position(size());
+  }
 
   int handle(int event) override {
     if (event == FL_KEYBOARD) {
@@ -129,7 +142,7 @@ class EditWidget : public Fl_Input, public ControlWidget {
       return 1;
     }
     const int result = Fl_Input::handle(event);
-    if (event == FL_FOCUS && !edit_.AutoSelect()) {
+    if (event == FL_FOCUS && !autoSelect_) {
       // Focusing the field leaves its text unselected, the caret at the end.
       position(size());
     }
@@ -137,24 +150,40 @@ class EditWidget : public Fl_Input, public ControlWidget {
   }
 
  private:
-  TEdit& edit_;
+  bool autoSelect_;
 };
 
 class ComboWidget : public Fl_Choice, public ControlWidget {
  public:
-  ComboWidget(TComboBox& combo, const TControlDef& def)
-      : Fl_Choice(def.Left, def.Top, def.Width, def.Height), ControlWidget(this, combo) {}
-
-  // Shows the entries as plain text (add() would read '/', '&' and '_' as menu syntax).
-  void SetEntries(const std::vector<std::string>& entries) {
-    menu_.clear();
-    for (const std::string& entry : entries) {
+  ComboWidget(const TNativeControlSpec& spec, TNativeFormEvents& events)
+      : Fl_Choice(spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width, spec.Bounds.Height),
+        ControlWidget(*this, events),
+        entries_(spec.Items.begin(), spec.Items.end()) {
+    box(FieldBox(spec));
+    down_box(FieldBox(spec));
+    color(FL_WHITE);
+    textfont(FltkFont(spec.Font));
+    textsize(spec.Font.Height);
+    textcolor(FltkColor(spec.Font.Color));
+    // The entries as plain text (add() would read '/', '&' and '_' as menu syntax).
+    for (const std::string& entry : entries_) {
       Fl_Menu_Item item{};
       item.text = entry.c_str();
       menu_.push_back(item);
     }
     menu_.push_back(Fl_Menu_Item{});  // terminator
     menu(menu_.data());
+  }
+
+  std::string Text() const override { return {}; }
+  void SetText(std::string_view /*text*/) override {}
+  int ItemIndex() const override { return value(); }
+  void SetItemIndex(int index) override {
+    if (index >= 0) {
+      value(index);
+    } else {
+      value(static_cast<const Fl_Menu_Item*>(nullptr));
+    }
   }
 
   void draw() override {
@@ -208,119 +237,48 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
   }
 
  private:
+  std::vector<std::string> entries_;
   std::vector<Fl_Menu_Item> menu_;
 };
 
-void ApplyFont(Fl_Input* input, const TFont& font) {
-  input->textfont(FltkFont(font));
-  input->textsize(FltkFontSize(font));
-  input->textcolor(FltkColor(font.Color));
-}
-
-Fl_Boxtype FieldBox(const TForm& form) { return form.Ctl3D() ? FL_DOWN_BOX : FL_BORDER_BOX; }
-
-void RedrawForm(TControl& control) {
-  if (Fl_Window* window = control.Native()->Widget->window()) window->redraw();
-}
-
 }  // namespace
 
-// ---- TCanvas ----
-
-int TCanvas::TextWidth(std::string_view text) const {
-  SelectFont(font_);
-  return static_cast<int>(fl_width(text.data(), static_cast<int>(text.size())));
-}
-
-int TCanvas::TextHeight() const {
-  SelectFont(font_);
-  return FontAscent() + FontDescent();
-}
-
-// ---- TControl ----
-
-TControl::~TControl() = default;  // the widget belongs to the form's window
-
-int TControl::Left() const { return native_->Widget->x(); }
-int TControl::Top() const { return native_->Widget->y(); }
-int TControl::Width() const { return native_->Widget->w(); }
-int TControl::Height() const { return native_->Widget->h(); }
-
-void TControl::SetBounds(int left, int top, int width, int height) {
-  RedrawForm(*this);
-  native_->Widget->resize(left, top, width, height);
-}
-
-bool TControl::CanFocus() const { return native_->Widget->visible_focus() != 0 && native_->Widget->active_r(); }
-
-bool TControl::Focused() const { return Fl::focus() == native_->Widget; }
-
-void TControl::SetFocus() {
-  if (CanFocus()) native_->Widget->take_focus();
-}
-
-// ---- TLabel ----
-
-TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
-  auto* widget = new LabelWidget(*this, def);
-  native_ = &widget->native;
-  // Like every caption change, the defined caption sizes the label to its text.
-  SetCaption(def.Text);
-}
-
-void TLabel::ShowCaption() {
-  // The label draws its caption itself; the form repaints round the old one too.
-  RedrawForm(*this);
-}
-
-// ---- TEdit ----
-
-TEdit::TEdit(TForm& parent, const TControlDef& def) : TControl(parent, def), autoSelect_(def.AutoSelect) {
-  auto* widget = new EditWidget(*this, def);
-  native_ = &widget->native;
-  widget->box(FieldBox(parent));
-  widget->color(FL_WHITE);
-  ApplyFont(widget, font_);
-  // No limit on the text's length (Fl_Input's is 32767 characters): pasted text
-  // stays whole and is judged whole.
-  widget->maximum_size(std::numeric_limits<int>::max());
-  widget->value(std::string(def.Text).c_str());
-}
-
-std::string TEdit::Text() const {
-  auto* input = static_cast<EditWidget*>(native_->Widget);
-  return std::string(input->value(), static_cast<size_t>(input->size()));
-}
-
-void TEdit::SetText(std::string_view text) {
-  auto* input = static_cast<EditWidget*>(native_->Widget);
-  input->value(text.data(), static_cast<int>(text.size()));
-  input->position(input->size());
-}
-
-// ---- TComboBox ----
-
-TComboBox::TComboBox(TForm& parent, const TControlDef& def) : TControl(parent, def) {
-  auto* widget = new ComboWidget(*this, def);
-  native_ = &widget->native;
-  widget->box(FieldBox(parent));
-  widget->down_box(FieldBox(parent));
-  widget->color(FL_WHITE);
-  widget->textfont(FltkFont(font_));
-  widget->textsize(FltkFontSize(font_));
-  widget->textcolor(FltkColor(font_.Color));
-  items_.assign(def.Items.begin(), def.Items.end());
-  widget->SetEntries(items_);
-  SetItemIndex(def.ItemIndex);
-}
-
-int TComboBox::ItemIndex() const { return static_cast<ComboWidget*>(native_->Widget)->value(); }
-
-void TComboBox::SetItemIndex(int index) {
-  auto* choice = static_cast<ComboWidget*>(native_->Widget);
-  if (index >= 0 && index < static_cast<int>(items_.size())) {
-    choice->value(index);
-  } else {
-    choice->value(static_cast<const Fl_Menu_Item*>(nullptr));
+char TypedKey() {
+  unsigned char code = 0;
+  switch (Fl::event_key()) {
+    case FL_Enter:
+    case FL_KP_Enter:
+      code = '\r';
+      break;
+    case FL_Escape:
+      code = 0x1B;
+      break;
+    case FL_BackSpace:
+      code = '\b';
+      break;
+    case FL_Tab:
+      code = '\t';
+      break;
+    default:
+      if (Fl::event_length() > 0) code = static_cast<unsigned char>(Fl::event_text()[0]);
+      break;
   }
+  return Native::TypedCharacter(code, (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0);
+}
+
+bool IsControl(const Fl_Widget* widget) { return dynamic_cast<const ControlWidget*>(widget) != nullptr; }
+
+Fl_Widget* NativeWidget(const TControl& control) { return dynamic_cast<Fl_Widget*>(control.Native()); }
+
+// Creates the widget inside the window being built (see FltkForm).
+TNativeControl& CreateControlWidget(const TNativeControlSpec& spec, TNativeFormEvents& events) {
+  switch (spec.Class) {
+    case TControlClass::Label:
+      return *new LabelWidget(spec, events);
+    case TControlClass::Edit:
+      return *new EditWidget(spec, events);
+    case TControlClass::ComboBox:
+      break;
+  }
+  return *new ComboWidget(spec, events);
 }

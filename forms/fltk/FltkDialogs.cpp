@@ -1,4 +1,4 @@
-// The message box over FLTK.
+// The message box over FLTK: a small modal window of its own.
 #include <FL/Fl.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <string>
 
-#include "forms/Application.h"
-#include "forms/Controls.h"
-#include "forms/Dialogs.h"
 #include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
@@ -32,47 +29,40 @@ class MessageText : public Fl_Widget {
 
  private:
   std::string text_;
-  const TFont& font_;
+  TFont font_;
 };
 
 }  // namespace
 
-void ShowMessage(std::string_view text) {
+void Native::ShowMessageBox(std::string_view title, std::string_view text, const TFont& font,
+                            TNativeForm* /*owner*/) {
   fl_open_display();
   // Sizes as designed at 96 pixels per inch, scaled to the screen.
-  const int ppi = ScreenPixelsPerInch();
-  const auto scale = [ppi](int value) { return MulDivRounded(value, ppi, 96); };
-  const TFont font{"Tahoma", scale(11), clWindowText, false};
-  const TCanvas canvas(font);
+  const TDesignScale scale{ScreenPixelsPerInch(), 96};
   const std::string message(text);
 
   const int margin = scale(12), buttonWidth = scale(75), buttonHeight = scale(23), gap = scale(14);
-  const int textWidth = canvas.TextWidth(message);
-  const int textHeight = canvas.TextHeight();
+  const int textWidth = Native::TextWidth(font, message);
+  const int textHeight = Native::TextHeight(font);
   const int width = std::max({textWidth + 2 * margin, buttonWidth + 2 * margin, scale(150)});
   const int height = margin + textHeight + gap + buttonHeight + margin;
 
-  const std::string title = Application != nullptr ? Application->Title() : std::string();
   Fl_Window box(width, height);
-  box.copy_label(title.c_str());
+  box.copy_label(std::string(title).c_str());
   box.begin();
   MessageText label(margin, margin, width - 2 * margin, textHeight, message, font);
   Fl_Return_Button ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth, buttonHeight, "OK");
   ok.labelfont(FltkFont(font));
-  ok.labelsize(FltkFontSize(font));
+  ok.labelsize(font.Height);
   ok.callback([](Fl_Widget* button, void*) { button->window()->hide(); });
   box.end();
 
   CentreOnScreen(box);
   box.size_range(width, height, width, height);
+  // Modal: the other windows take no input while it is open.
   box.set_modal();
-
-  Fl_Window* previous = ActiveWindow();
   box.show();
   CentreOnScreen(box);
   ok.take_focus();
   while (box.shown()) Fl::wait();
-
-  // The window that was active before the box becomes active again.
-  if (previous != nullptr && previous->shown()) ActivateWindow(previous);
 }

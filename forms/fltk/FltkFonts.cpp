@@ -1,7 +1,7 @@
-// Fonts and colours for the FLTK backend. Forms name Windows font families; where
-// the system has no such family, a matching font file from Debian's fonts-wine is
-// made available to this process only, and fontconfig substitutes a close sans
-// font when neither is there.
+// Fonts and colours for the FLTK backend. Where the system has no family a form
+// names, the font file the program's settings give for it is made available to
+// this process only, and fontconfig substitutes a close sans font when neither is
+// there.
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -15,6 +15,7 @@
 #include <map>
 #include <string>
 
+#include "forms/Settings.h"
 #include "forms/fltk/FltkNative.h"
 
 // The Xft font of FLTK's current fl_font(); exported by the library, declared
@@ -23,37 +24,9 @@ extern void* fl_xftfont;
 
 namespace {
 
-struct StandIn {
-  const char* family;
-  const char* file;
-  // For a bitmap-only font (which fontconfig's default rules reject): the one
-  // character height its pictures are drawn for; 0 for a scalable font.
-  int bitmapHeight;
-};
-
-constexpr StandIn kStandIns[] = {
-    {"Tahoma", "/usr/share/wine/fonts/tahoma.ttf", 0},
-    {"Tahoma", "/usr/share/wine/fonts/tahomabd.ttf", 0},
-    {"Small Fonts", "/usr/share/wine/fonts/small_fonts.ttf", 9},
-};
-
-// A bitmap font cannot be drawn at other heights (on a scaled screen): the
-// scalable family beside it stands in there.
-constexpr const char* kScalableStandIn = "Tahoma";
-
-const std::string& FamilyFor(const TFont& font) {
-  static const std::string scalable = kScalableStandIn;
-  for (const StandIn& standIn : kStandIns) {
-    if (standIn.bitmapHeight != 0 && font.Name == standIn.family && font.Height != standIn.bitmapHeight) {
-      return scalable;
-    }
-  }
-  return font.Name;
-}
-
-bool HasFamily(const char* family) {
+bool HasFamily(const std::string& family) {
   FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
   FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
   const bool found = fonts != nullptr && fonts->nfont > 0;
@@ -63,46 +36,52 @@ bool HasFamily(const char* family) {
   return found;
 }
 
-void AcceptBitmapFamily(const char* family) {
+void AcceptBitmapFamily(std::string_view family) {
   const std::string rule = std::string(
                                "<?xml version=\"1.0\"?><!DOCTYPE fontconfig SYSTEM \"fonts.dtd\"><fontconfig>"
                                "<selectfont><acceptfont><pattern><patelt name=\"family\"><string>") +
-                           family + "</string></patelt></pattern></acceptfont></selectfont></fontconfig>";
+                           std::string(family) + "</string></patelt></pattern></acceptfont></selectfont></fontconfig>";
   FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(rule.c_str()), FcFalse);
 }
 
 }  // namespace
 
-void RegisterFormFonts() {
-  static bool registered = false;
-  if (registered || !FcInit()) return;
-  registered = true;
-  std::map<std::string, bool> present;
-  for (const StandIn& standIn : kStandIns) {
-    if (!present.contains(standIn.family)) present[standIn.family] = HasFamily(standIn.family);
-    if (present[standIn.family]) continue;
+void RegisterFormFonts(const TFormSettings& settings) {
+  if (!FcInit()) return;
+  // Whether each family is there, the system's or registered by an earlier call.
+  static std::map<std::string, bool> present;
+  for (const TFontFile& file : settings.FontFiles) {
+    const std::string family(file.Family);
+    if (!present.contains(family)) present[family] = HasFamily(family);
+    if (present[family]) continue;
+    const std::string path(file.Path);
     std::error_code error;
-    if (!std::filesystem::is_regular_file(standIn.file, error)) continue;
-    if (standIn.bitmapHeight != 0) AcceptBitmapFamily(standIn.family);
-    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(standIn.file));
+    if (!std::filesystem::is_regular_file(path, error)) continue;
+    // fontconfig's default rules reject bitmap-only fonts: this one is wanted.
+    if (FindBitmapFamily(family) != nullptr) AcceptBitmapFamily(family);
+    FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()));
+    present[family] = true;
   }
+}
+
+bool Native::LacksHeight(const TFont& font) {
+  // A bitmap family's files here hold pictures for the one height the settings give.
+  const TBitmapFamily* bitmap = FindBitmapFamily(font.Name);
+  return bitmap != nullptr && font.Height != bitmap->Height;
 }
 
 Fl_Font FltkFont(const TFont& font) {
   // FLTK keeps the name pointers it is given: the names live in a deque.
   static std::deque<std::string> names;
   static std::map<std::string, Fl_Font, std::less<>> indices;
-  const std::string& family = FamilyFor(font);
-  const auto it = indices.find(family);
+  const auto it = indices.find(font.Name);
   if (it != indices.end()) return it->second;
   const auto index = static_cast<Fl_Font>(FL_FREE_FONT + static_cast<int>(indices.size()));
-  names.push_back(" " + family);  // leading blank: regular weight, upright
+  names.push_back(" " + font.Name);  // leading blank: regular weight, upright
   Fl::set_font(index, names.back().c_str());
-  indices.emplace(family, index);
+  indices.emplace(font.Name, index);
   return index;
 }
-
-int FltkFontSize(const TFont& font) { return font.Height; }
 
 Fl_Color FltkColor(TColor color) {
   return fl_rgb_color(static_cast<uchar>(RedOf(color)), static_cast<uchar>(GreenOf(color)),
@@ -111,7 +90,7 @@ Fl_Color FltkColor(TColor color) {
 
 void SelectFont(const TFont& font) {
   fl_open_display();
-  fl_font(FltkFont(font), FltkFontSize(font));
+  fl_font(FltkFont(font), font.Height);
 }
 
 namespace {
@@ -145,3 +124,13 @@ LineMetrics SelectedFontMetrics() {
 int FontAscent() { return SelectedFontMetrics().ascent; }
 
 int FontDescent() { return SelectedFontMetrics().descent; }
+
+int Native::TextWidth(const TFont& font, std::string_view text) {
+  SelectFont(font);
+  return static_cast<int>(fl_width(text.data(), static_cast<int>(text.size())));
+}
+
+int Native::TextHeight(const TFont& font) {
+  SelectFont(font);
+  return FontAscent() + FontDescent();
+}

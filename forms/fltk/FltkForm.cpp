@@ -1,7 +1,6 @@
-// The FLTK window behind a form: creation from the definition, geometry, closing.
+// The FLTK window behind a form: creation from the definition, geometry, frame.
 #include <FL/Fl.H>
 #include <FL/Fl_RGB_Image.H>
-#include <FL/Fl_Tooltip.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
@@ -10,9 +9,6 @@
 #include <chrono>
 #include <thread>
 
-#include "forms/Application.h"
-#include "forms/Form.h"
-#include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -85,13 +81,6 @@ void SetFrameFunctions(Fl_Window& window, TBorderStyle style, unsigned icons) {
                   reinterpret_cast<const unsigned char*>(hints), 5);
 }
 
-void CloseCallback(Fl_Widget* widget, void*) {
-  // FLTK closes a window on Esc by itself; here only the close button and the
-  // window manager's close request close a form.
-  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
-  static_cast<FormWindow*>(widget)->Form().Close();
-}
-
 }  // namespace
 
 void CentreOnScreen(Fl_Window& window) {
@@ -115,99 +104,106 @@ void CentreOnScreen(Fl_Window& window) {
                   sy + (sh - outerHeight) / 2 + static_cast<int>(frame[2]));
 }
 
-FormWindow::FormWindow(TForm& form, int w, int h) : Fl_Double_Window(w, h), form_(form) {}
+FormWindow::FormWindow(TNativeFormEvents& events, int w, int h) : Fl_Double_Window(w, h), events_(events) {}
 
 int FormWindow::handle(int event) {
-  if (event == FL_KEYBOARD && NativeOf(Fl::focus()) == nullptr) {
-    // No control has the focus: the form alone sees the typed character.
-    const char key = TypedCharacter();
-    if (key != '\0' && form_.RouteKeyPress(nullptr, key) == '\0') return 1;
+  if (event == FL_KEYBOARD) {
+    // Tab and Shift+Tab step through the controls; Tab with Ctrl or Alt is not ours.
+    if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
+      events_.TabPressed((Fl::event_state() & FL_SHIFT) != 0);
+      return 1;
+    }
+    if (!IsControl(Fl::focus())) {
+      // No control has the focus: the form alone sees the typed character.
+      const char key = TypedKey();
+      if (key != '\0' && events_.KeyTyped(nullptr, key) == '\0') return 1;
+    }
   }
   return Fl_Double_Window::handle(event);
 }
 
-void TNativeFormDeleter::operator()(TNativeForm* native) const { delete native; }
+namespace {
 
-void TForm::CreateNativeWindow(const TDesignScale& scale) {
-  fl_open_display();
-  native_.reset(new TNativeForm);
-  const TFormDef& def = def_;
-  const int clientWidth = scale(def.ClientWidth), clientHeight = scale(def.ClientHeight);
-  native_->Window = std::make_unique<FormWindow>(*this, clientWidth, clientHeight);
-  FormWindow& window = *native_->Window;
-  window.copy_label(std::string(def.Caption).c_str());
-  window.color(FltkColor(def.Color));
-  window.callback(CloseCallback);
-  if (def.Position == TPosition::Designed) window.position(def.Left, def.Top);
-  if (def.Icon != nullptr && !def.Icon->Rgba.empty()) {
-    // The window keeps a copy of the picture.
-    const Fl_RGB_Image picture(def.Icon->Rgba.data(), def.Icon->Width, def.Icon->Height, 4);
-    window.icon(&picture);
-  }
-  if (def.BorderStyle == TBorderStyle::Single) {
-    window.size_range(clientWidth, clientHeight, clientWidth, clientHeight);
-  }
-  // The controls created next become the window's children.
-  window.begin();
-}
-
-void TForm::FinishNativeWindow() {
-  FormWindow& window = *native_->Window;
-  window.end();
-
-  // FLTK moves the focus in child order: put focusable controls in tab order.
-  for (TControl* control : TabOrder()) window.add(control->Native()->Widget);
-
-  // Controls without a hint of their own show the form's.
-  if (showHint_ && !hint_.empty()) {
-    Fl_Tooltip::enable(1);
-    window.tooltip(hint_.c_str());
-    for (const auto& control : controls_) {
-      control->Native()->Widget->tooltip(control->Hint.empty() ? hint_.c_str() : control->Hint.c_str());
+class FltkForm : public TNativeForm {
+ public:
+  FltkForm(const TFormDef& def, int clientWidth, int clientHeight, TNativeFormEvents& events)
+      : events_(events), window_(events, clientWidth, clientHeight), def_(def) {
+    window_.copy_label(std::string(def.Caption).c_str());
+    window_.color(FltkColor(def.Color));
+    window_.callback(CloseCallback, this);
+    if (def.Position == TPosition::Designed) window_.position(def.Left, def.Top);
+    if (def.Icon != nullptr && !def.Icon->Rgba.empty()) {
+      // The window keeps a copy of the picture.
+      const Fl_RGB_Image picture(def.Icon->Rgba.data(), def.Icon->Width, def.Icon->Height, 4);
+      window_.icon(&picture);
     }
+    if (def.BorderStyle == TBorderStyle::Single) {
+      window_.size_range(clientWidth, clientHeight, clientWidth, clientHeight);
+    }
+    // The controls created next become the window's children.
+    window_.begin();
   }
+
+  TWindowId Id() const override { return static_cast<const Fl_Window*>(&window_); }
+  Fl_Window& Window() { return window_; }
+
+  TNativeControl& AddControl(const TNativeControlSpec& spec) override { return CreateControlWidget(spec, events_); }
+
+  void ControlsCreated(std::span<TNativeControl* const> tabOrder) override {
+    window_.end();
+    // FLTK moves the focus in child order (arrow keys): put focusable controls in tab order.
+    for (TNativeControl* control : tabOrder) window_.add(dynamic_cast<Fl_Widget*>(control));
+  }
+
+  void SetHint(std::string_view hint, const TFont& font) override {
+    window_.SetHintFont(font);
+    // After FLTK's first tool-tip, which sets its own enter and exit hooks once.
+    window_.copy_tooltip(std::string(hint).c_str());
+    UseFormHints();
+  }
+
+  std::string Caption() const override { return window_.label() != nullptr ? window_.label() : ""; }
+  TRect ClientBounds() const override { return {0, 0, window_.w(), window_.h()}; }
+  TRect OuterBounds() const override {
+    const auto e = FrameExtents(window_);
+    return {window_.x() - static_cast<int>(e[0]), window_.y() - static_cast<int>(e[2]),
+            window_.w() + static_cast<int>(e[0] + e[1]), window_.h() + static_cast<int>(e[2] + e[3])};
+  }
+
+  void Show(bool centre) override {
+    if (centre) CentreOnScreen(window_);
+    window_.show();
+    if (!framed_) SetFrameFunctions(window_, def_.BorderStyle, def_.BorderIcons);
+    framed_ = true;
+    if (centre) CentreOnScreen(window_);
+  }
+  void Hide() override { window_.hide(); }
+  bool Visible() const override { return window_.shown() && window_.visible(); }
+  // The window manager brings a new window to the front and gives the focus back
+  // after a box by itself.
+  void BringToFront() override {}
+  void Activate() override {}
+
+ private:
+  static void CloseCallback(Fl_Widget* /*window*/, void* self) {
+    // FLTK closes a window on Esc by itself; here only the close button and the
+    // window manager's close request close a form.
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    static_cast<FltkForm*>(self)->events_.CloseRequested();
+  }
+
+  TNativeFormEvents& events_;
+  mutable FormWindow window_;  // FLTK asks for a mutable window even to read its state
+  const TFormDef& def_;
+  bool framed_ = false;  // whether the window manager was told the frame's functions
+};
+
+}  // namespace
+
+std::unique_ptr<TNativeForm> Native::CreateForm(const TFormDef& def, int clientWidth, int clientHeight,
+                                                TNativeFormEvents& events) {
+  fl_open_display();
+  return std::make_unique<FltkForm>(def, clientWidth, clientHeight, events);
 }
 
-TForm::~TForm() = default;
-
-std::string TForm::Caption() const { return native_->Window->label() ? native_->Window->label() : ""; }
-
-int TForm::ClientWidth() const { return native_->Window->w(); }
-int TForm::ClientHeight() const { return native_->Window->h(); }
-
-int TForm::Width() const {
-  const auto e = FrameExtents(*native_->Window);
-  return native_->Window->w() + static_cast<int>(e[0] + e[1]);
-}
-
-int TForm::Height() const {
-  const auto e = FrameExtents(*native_->Window);
-  return native_->Window->h() + static_cast<int>(e[2] + e[3]);
-}
-
-int TForm::Left() const { return native_->Window->x() - static_cast<int>(FrameExtents(*native_->Window)[0]); }
-int TForm::Top() const { return native_->Window->y() - static_cast<int>(FrameExtents(*native_->Window)[2]); }
-
-void TForm::Show() {
-  FormWindow& window = *native_->Window;
-  const bool centre = !native_->Shown && def_.Position == TPosition::ScreenCenter;
-  if (centre) CentreOnScreen(window);
-  window.show();
-  if (!native_->Shown) SetFrameFunctions(window, def_.BorderStyle, def_.BorderIcons);
-  if (centre) CentreOnScreen(window);
-  native_->Shown = true;
-}
-
-bool TForm::Visible() const { return native_->Window->shown() && native_->Window->visible(); }
-
-void TForm::Close() {
-  native_->Window->hide();
-  if (ActiveWindow() == native_->Window.get()) ActivateWindow(nullptr);
-  if (OnClose) OnClose(this);
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
-}
-
-TControl* TForm::ActiveControl() const {
-  TNativeControl* native = NativeOf(Fl::focus());
-  return native != nullptr && &native->Control->Parent() == this ? native->Control : nullptr;
-}
+Fl_Window* NativeWindow(const TForm& form) { return &static_cast<FltkForm*>(form.Native())->Window(); }

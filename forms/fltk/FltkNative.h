@@ -7,37 +7,36 @@
 #include <FL/Fl_Widget.H>
 
 #include <memory>
+#include <string>
 
+#include "forms/Backend.h"
 #include "forms/Classes.h"
-
-class TControl;
-class TForm;
-
-// Links a control to its widget; lives inside the widget.
-struct TNativeControl {
-  Fl_Widget* Widget;
-  TControl* Control;
-};
+#include "forms/Controls.h"
+#include "forms/Form.h"
 
 // The window behind a form.
 class FormWindow : public Fl_Double_Window {
  public:
-  FormWindow(TForm& form, int w, int h);
+  FormWindow(TNativeFormEvents& events, int w, int h);
   int handle(int event) override;
-  TForm& Form() const { return form_; }
+  // The font its hints are shown in: the form's.
+  const TFont& HintFont() const { return hintFont_; }
+  void SetHintFont(const TFont& font) { hintFont_ = font; }
 
  private:
-  TForm& form_;
+  TNativeFormEvents& events_;
+  TFont hintFont_;
 };
 
-struct TNativeForm {
-  std::unique_ptr<FormWindow> Window;
-  bool Shown = false;  // whether Show placed it once already
-};
+// Hints: shown one line high in the form's font, the text framed by this margin.
+constexpr int kHintMargin = 3;
+// Makes FLTK show tool-tips as form hints from now on.
+void UseFormHints();
+// The hint window while it is on screen, else null.
+Fl_Window* ShownHint();
 
 // Fonts and colours.
 Fl_Font FltkFont(const TFont& font);
-int FltkFontSize(const TFont& font);
 Fl_Color FltkColor(TColor color);
 // Selects the font for drawing and measuring, as fl_font does.
 void SelectFont(const TFont& font);
@@ -45,25 +44,24 @@ void SelectFont(const TFont& font);
 // text is ascent + descent high and its baseline lies ascent below its top.
 int FontAscent();
 int FontDescent();
-// Makes the fonts that forms name available when the system lacks them.
-void RegisterFormFonts();
+// Makes the font files the settings name available when the system lacks their families.
+void RegisterFormFonts(const TFormSettings& settings);
 
 // Centres a top-level window on the screen, its frame included. Before the window is
 // shown its frame is unknown and the client area is centred; called again once it is
 // shown, it waits (briefly) for the window manager's frame and centres that.
 void CentreOnScreen(Fl_Window& window);
 
-// The program's active window: the one holding the keyboard focus, or the modal
-// box while one is open. It changes only between the program's own windows;
-// losing the focus to another program leaves it as it is.
-Fl_Window* ActiveWindow();
-// Makes a window the active one; a form becoming active runs its OnActivate.
-void ActivateWindow(Fl_Window* window);
+// The character a key event types (Native::TypedCharacter of the key's code).
+char TypedKey();
 
-// The character a key event types, as the form layer routes it: Enter, Esc and
-// Backspace as their control codes, printable text as its first byte. Returns
-// '\0' for keys that type nothing (arrows, Tab, Delete, shortcuts with Ctrl/Alt).
-char TypedCharacter();
+// Whether the widget stands behind a control of a form.
+bool IsControl(const Fl_Widget* widget);
 
-// A control's widget when it is a control of a form, else null.
-TNativeControl* NativeOf(Fl_Widget* widget);
+// The widgets behind a form and a control, and the program's active window, for tests.
+Fl_Window* NativeWindow(const TForm& form);
+Fl_Widget* NativeWidget(const TControl& control);
+inline Fl_Window* ActiveWindow() { return static_cast<Fl_Window*>(const_cast<void*>(Native::ActiveWindow())); }
+
+// Creates a control's widget in the window being built (between begin() and end()).
+TNativeControl& CreateControlWidget(const TNativeControlSpec& spec, TNativeFormEvents& events);

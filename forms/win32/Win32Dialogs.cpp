@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "forms/Application.h"
-#include "forms/Dialogs.h"
 #include "forms/win32/Win32Native.h"
 
 namespace {
@@ -18,7 +16,7 @@ LRESULT CALLBACK CentreBox(int code, WPARAM wParam, LPARAM lParam) {
     auto box = reinterpret_cast<HWND>(wParam);
     CentreOnScreen(box);
     // The box is now the program's active window.
-    ActivateWindow(box);
+    Native::WindowActivated(box);
     UnhookWindowsHookEx(gCentreHook);
     gCentreHook = nullptr;
     return 0;
@@ -35,29 +33,23 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 
 }  // namespace
 
-void ShowMessage(std::string_view text) {
-  const std::string message(text);
-  const std::string title = Application != nullptr ? Application->Title() : std::string();
-  HWND previous = ActiveWindow();
-  HWND owner = previous != nullptr && IsWindowVisible(previous) ? previous : nullptr;
+// The system's box draws in the system's own message font.
+void Native::ShowMessageBox(std::string_view title, std::string_view text, const TFont& /*font*/,
+                            TNativeForm* owner) {
+  const std::string message(text), caption(title);
+  HWND ownerWindow = owner != nullptr ? static_cast<Win32Form*>(owner)->Handle : nullptr;
 
   std::vector<HWND> others;
   EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&others));
-  std::erase(others, owner);
+  std::erase(others, ownerWindow);
   for (HWND window : others) EnableWindow(window, FALSE);
 
   gCentreHook = SetWindowsHookExA(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
   // Modal to its owner: the owner is disabled until the box closes, then active again.
-  MessageBoxA(owner, message.c_str(), title.c_str(), MB_OK | MB_APPLMODAL | MB_SETFOREGROUND);
+  MessageBoxA(ownerWindow, message.c_str(), caption.c_str(), MB_OK | MB_APPLMODAL | MB_SETFOREGROUND);
   if (gCentreHook != nullptr) {
     UnhookWindowsHookEx(gCentreHook);
     gCentreHook = nullptr;
   }
-
   for (HWND window : others) EnableWindow(window, TRUE);
-  // The window that was active before the box becomes active again.
-  if (owner != nullptr && ActiveWindow() != owner) {
-    SetActiveWindow(owner);
-    ActivateWindow(owner);
-  }
 }

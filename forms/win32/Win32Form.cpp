@@ -1,12 +1,9 @@
 // The top-level window behind a form: creation from the definition, colours,
-// activation, hints, geometry and closing.
+// activation, hints and geometry.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "forms/Application.h"
-#include "forms/Form.h"
-#include "forms/Screen.h"
 #include "forms/win32/Win32Native.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
@@ -81,159 +78,70 @@ const char* FormClassName(const std::string& formName) {
 
 // The control whose colours a WM_CTLCOLOR* message asks for: the sender itself, or
 // the combo box whose dropped list sends it.
-TNativeControl* ColouredControl(TForm& form, HWND sender) {
-  if (TNativeControl* native = NativeOf(sender)) return native;
-  for (const auto& control : form.Controls()) {
-    TNativeControl* native = control->Native();
-    if (native->Kind != TNativeKind::ComboBox) continue;
+Win32Control* ColouredControl(Win32Form& form, HWND sender) {
+  if (Win32Control* control = ControlOf(sender)) return control;
+  for (const auto& control : form.Controls) {
+    if (control->Kind != TControlClass::ComboBox) continue;
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);
-    if (GetComboBoxInfo(native->Handle, &info) && info.hwndList == sender) return native;
+    if (GetComboBoxInfo(control->Handle, &info) && info.hwndList == sender) return control.get();
   }
   return nullptr;
 }
 
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  TForm* form = FormOf(window);
+  Win32Form* form = FormOf(window);
   if (form == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-  TNativeForm& native = *form->Native();
   switch (message) {
     case WM_ERASEBKGND: {
       RECT client{};
       GetClientRect(window, &client);
-      FillRect(reinterpret_cast<HDC>(wParam), &client, native.Brush);
+      FillRect(reinterpret_cast<HDC>(wParam), &client, form->Brush);
       return 1;
     }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX: {
-      TNativeControl* control = ColouredControl(*form, reinterpret_cast<HWND>(lParam));
+      Win32Control* control = ColouredControl(*form, reinterpret_cast<HWND>(lParam));
       if (control == nullptr) break;
       auto dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, NativeColor(control->Control->Font().Color));
-      if (control->Kind == TNativeKind::Label) {
+      SetTextColor(dc, NativeColor(control->TextColor));
+      if (control->Kind == TControlClass::Label) {
         // Labels are drawn on the form's colour.
-        SetBkColor(dc, NativeColor(form->Color()));
-        return reinterpret_cast<LRESULT>(native.Brush);
+        SetBkColor(dc, NativeColor(form->Color));
+        return reinterpret_cast<LRESULT>(form->Brush);
       }
       SetBkColor(dc, RGB(255, 255, 255));
       return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
-        native.LastFocus = GetFocus();
+        form->LastFocus = GetFocus();
         // Activation passing to another of the program's windows (a message box)
         // makes that the active one; to another program's, nothing changes.
         const auto next = reinterpret_cast<HWND>(lParam);
-        if (next != nullptr && GetWindowThreadProcessId(next, nullptr) == GetCurrentThreadId()) ActivateWindow(next);
+        if (next != nullptr && GetWindowThreadProcessId(next, nullptr) == GetCurrentThreadId()) {
+          Native::WindowActivated(next);
+        }
       } else if (!HIWORD(wParam)) {  // not while minimized
         // Back to the control that had the focus; OnActivate may move it.
-        if (native.LastFocus != nullptr && IsChild(window, native.LastFocus)) {
-          SetFocus(native.LastFocus);
+        if (form->LastFocus != nullptr && IsChild(window, form->LastFocus)) {
+          SetFocus(form->LastFocus);
         } else {
           SetFocus(window);
         }
-        ActivateWindow(window);
+        Native::WindowActivated(window);
       }
       return 0;
     case WM_CLOSE:
       // The close button, the system menu and Alt+F4 close the form like Close does.
-      form->Close();
+      form->Events.CloseRequested();
       return 0;
     default:
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }
-
-// Adds the hint as a tool-tip over a window (the whole client area of a form,
-// or one control).
-void AddHint(HWND tooltip, HWND owner, HWND window, const std::string& hint) {
-  TTTOOLINFOA tool{};
-  tool.cbSize = TTTOOLINFOA_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = owner;
-  tool.uId = reinterpret_cast<UINT_PTR>(window);
-  tool.lpszText = const_cast<char*>(hint.c_str());
-  SendMessageA(tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
-}
-
-}  // namespace
-
-TForm* FormOf(HWND window) {
-  if (window == nullptr) return nullptr;
-  // Forms' windows are told apart by their class's window procedure (a tool-tip
-  // subclasses the window itself).
-  if (GetClassLongPtrA(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&FormWindowProc)) return nullptr;
-  return reinterpret_cast<TForm*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-}
-
-void TNativeFormDeleter::operator()(TNativeForm* native) const { delete native; }
-
-void TForm::CreateNativeWindow(const TDesignScale& scale) {
-  native_.reset(new TNativeForm);
-  const TFormDef& def = def_;
-  const DWORD style = FormStyle(def);
-  RECT outer{0, 0, scale(def.ClientWidth), scale(def.ClientHeight)};
-  AdjustWindowRectEx(&outer, style, FALSE, 0);
-
-  native_->Brush = CreateSolidBrush(NativeColor(def.Color));
-  const std::string caption(def.Caption);
-  const int left = def.Position == TPosition::Designed ? def.Left : CW_USEDEFAULT;
-  const int top = def.Position == TPosition::Designed ? def.Top : CW_USEDEFAULT;
-  HWND window = CreateWindowExA(0, FormClassName(name_), caption.c_str(), style, left, top, outer.right - outer.left,
-                                outer.bottom - outer.top, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-  native_->Handle = window;
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-
-  if (def.Icon != nullptr && !def.Icon->Rgba.empty()) {
-    native_->Icon = MakeIcon(*def.Icon);
-    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(native_->Icon));
-    SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(native_->Icon));
-  }
-}
-
-void TForm::FinishNativeWindow() {
-  // Controls without a hint of their own show the form's; labels let the pointer
-  // through to the form, so the form's hint shows over them.
-  if (!showHint_ || hint_.empty()) return;
-  HWND window = native_->Handle;
-  native_->Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-                                     GetModuleHandleA(nullptr), nullptr);
-  AddHint(native_->Tooltip, window, window, hint_);
-  for (const auto& control : controls_) {
-    if (control->Native()->Kind == TNativeKind::Label) continue;
-    AddHint(native_->Tooltip, window, control->Native()->Handle, control->Hint.empty() ? hint_ : control->Hint);
-  }
-}
-
-TForm::~TForm() {
-  // The window outlives the form's handlers no longer: messages sent while it is
-  // destroyed go to the default procedure.
-  SetWindowLongPtrA(native_->Handle, GWLP_USERDATA, 0);
-  if (ActiveWindow() == native_->Handle) ActivateWindow(nullptr);
-  if (native_->Tooltip != nullptr) DestroyWindow(native_->Tooltip);
-  DestroyWindow(native_->Handle);
-  if (native_->Icon != nullptr) DestroyIcon(native_->Icon);
-  DeleteObject(native_->Brush);
-}
-
-std::string TForm::Caption() const { return WindowText(native_->Handle); }
-
-int TForm::ClientWidth() const {
-  RECT client{};
-  GetClientRect(native_->Handle, &client);
-  return client.right;
-}
-
-int TForm::ClientHeight() const {
-  RECT client{};
-  GetClientRect(native_->Handle, &client);
-  return client.bottom;
-}
-
-namespace {
 
 RECT OuterRect(HWND window) {
   RECT outer{};
@@ -243,6 +151,14 @@ RECT OuterRect(HWND window) {
 
 }  // namespace
 
+Win32Form* FormOf(HWND window) {
+  if (window == nullptr) return nullptr;
+  // Forms' windows are told apart by their class's window procedure (a tool-tip
+  // subclasses the window itself).
+  if (GetClassLongPtrA(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&FormWindowProc)) return nullptr;
+  return reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
 void CentreOnScreen(HWND window) {
   const RECT outer = OuterRect(window);
   SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - (outer.right - outer.left)) / 2,
@@ -250,37 +166,92 @@ void CentreOnScreen(HWND window) {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-int TForm::Width() const {
-  const RECT outer = OuterRect(native_->Handle);
-  return outer.right - outer.left;
+Win32Form::Win32Form(const TFormDef& def, int clientWidth, int clientHeight, TNativeFormEvents& events)
+    : Events(events), Color(def.Color) {
+  const DWORD style = FormStyle(def);
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&outer, style, FALSE, 0);
+
+  Brush = CreateSolidBrush(NativeColor(def.Color));
+  const std::string caption(def.Caption);
+  const int left = def.Position == TPosition::Designed ? def.Left : CW_USEDEFAULT;
+  const int top = def.Position == TPosition::Designed ? def.Top : CW_USEDEFAULT;
+  Handle = CreateWindowExA(0, FormClassName(std::string(def.Name)), caption.c_str(), style, left, top,
+                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+  SetWindowLongPtrA(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+
+  if (def.Icon != nullptr && !def.Icon->Rgba.empty()) {
+    Icon = MakeIcon(*def.Icon);
+    SendMessageA(Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon));
+    SendMessageA(Handle, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Icon));
+  }
 }
 
-int TForm::Height() const {
-  const RECT outer = OuterRect(native_->Handle);
-  return outer.bottom - outer.top;
+Win32Form::~Win32Form() {
+  // The window outlives the form's handlers no longer: messages sent while it is
+  // destroyed go to the default procedure.
+  SetWindowLongPtrA(Handle, GWLP_USERDATA, 0);
+  if (Tooltip != nullptr) DestroyWindow(Tooltip);
+  DestroyWindow(Handle);
+  if (Icon != nullptr) DestroyIcon(Icon);
+  DeleteObject(Brush);
 }
 
-int TForm::Left() const { return OuterRect(native_->Handle).left; }
-int TForm::Top() const { return OuterRect(native_->Handle).top; }
-
-void TForm::Show() {
-  HWND window = native_->Handle;
-  if (!native_->Shown && def_.Position == TPosition::ScreenCenter) CentreOnScreen(window);
-  native_->Shown = true;
-  ShowWindow(window, SW_SHOWNORMAL);
-  UpdateWindow(window);
+std::unique_ptr<TNativeForm> Native::CreateForm(const TFormDef& def, int clientWidth, int clientHeight,
+                                                TNativeFormEvents& events) {
+  return std::make_unique<Win32Form>(def, clientWidth, clientHeight, events);
 }
 
-bool TForm::Visible() const { return IsWindowVisible(native_->Handle) != FALSE; }
-
-void TForm::Close() {
-  ShowWindow(native_->Handle, SW_HIDE);
-  if (ActiveWindow() == native_->Handle) ActivateWindow(nullptr);
-  if (OnClose) OnClose(this);
-  if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
+TNativeControl& Win32Form::AddControl(const TNativeControlSpec& spec) {
+  Controls.push_back(std::make_unique<Win32Control>(*this, spec));
+  return *Controls.back();
 }
 
-TControl* TForm::ActiveControl() const {
-  TNativeControl* native = NativeOf(GetFocus());
-  return native != nullptr && &native->Control->Parent() == this ? native->Control : nullptr;
+void Win32Form::AddHint(HWND window, const std::string& hint) {
+  if (Tooltip == nullptr) {
+    Tooltip = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+  }
+  TTTOOLINFOA tool{};
+  tool.cbSize = TTTOOLINFOA_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle;
+  tool.uId = reinterpret_cast<UINT_PTR>(window);
+  tool.lpszText = const_cast<char*>(hint.c_str());
+  SendMessageA(Tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
+
+// The tool-tip draws in the system's own tool-tip font.
+void Win32Form::SetHint(std::string_view hint, const TFont& /*font*/) {
+  Hint = hint;
+  AddHint(Handle, Hint);
+}
+
+std::string Win32Form::Caption() const { return WindowText(Handle); }
+
+TRect Win32Form::ClientBounds() const {
+  RECT client{};
+  GetClientRect(Handle, &client);
+  return {0, 0, client.right, client.bottom};
+}
+
+TRect Win32Form::OuterBounds() const {
+  const RECT outer = OuterRect(Handle);
+  return {outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void Win32Form::Show(bool centre) {
+  if (centre) CentreOnScreen(Handle);
+  ShowWindow(Handle, SW_SHOWNORMAL);
+  UpdateWindow(Handle);
+}
+
+void Win32Form::Hide() { ShowWindow(Handle, SW_HIDE); }
+
+bool Win32Form::Visible() const { return IsWindowVisible(Handle) != FALSE; }
+
+void Win32Form::BringToFront() { SetForegroundWindow(Handle); }
+
+void Win32Form::Activate() { SetActiveWindow(Handle); }

@@ -1,5 +1,5 @@
 // Internal to the Win32 backend: how forms and controls map onto windows.
-// Never included by the program's own code, only by the backend.
+// Never included by the program's own code, only by the backend and its tests.
 #pragma once
 
 #ifndef NOMINMAX
@@ -10,36 +10,80 @@
 #endif
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "forms/Backend.h"
 #include "forms/Classes.h"
+#include "forms/Controls.h"
+#include "forms/Form.h"
 
-class TControl;
-class TForm;
+class Win32Form;
 
-enum class TNativeKind { Label, Edit, ComboBox };
+// A control's child window.
+class Win32Control : public TNativeControl {
+ public:
+  Win32Control(Win32Form& form, const TNativeControlSpec& spec);
 
-// Links a control to its child window.
-struct TNativeControl {
+  TRect Bounds() const override;
+  void SetBounds(const TRect& bounds) override;
+  std::string Text() const override;
+  void SetText(std::string_view text) override;
+  int ItemIndex() const override;
+  void SetItemIndex(int index) override;
+  bool CanFocus() const override;
+  bool Focused() const override;
+  void SetFocus() override;
+  // Labels let the pointer through to the form, whose hint shows over them.
+  void SetHint(std::string_view hint) override;
+
   HWND Handle = nullptr;
-  TControl* Control = nullptr;
-  TNativeKind Kind = TNativeKind::Label;
+  Win32Form& Form;
+  TControlClass Kind;
+  TColor TextColor;
   // A combo box's window is as tall as the closed box plus its dropped list; this
   // is the list's part, kept when the control is moved or resized.
   int ListHeight = 0;
   // The control's own window procedure, where the backend has put one in front of it.
   WNDPROC BaseProc = nullptr;
+  std::string Hint;  // the tool-tip keeps a pointer to its text
+
+ private:
+  void CreateComboBox(const TNativeControlSpec& spec);
 };
 
-// The top-level window behind a form; GWLP_USERDATA points at the form.
-struct TNativeForm {
+// The top-level window behind a form; GWLP_USERDATA points at this object.
+class Win32Form : public TNativeForm {
+ public:
+  Win32Form(const TFormDef& def, int clientWidth, int clientHeight, TNativeFormEvents& events);
+  ~Win32Form() override;
+
+  TWindowId Id() const override { return Handle; }
+  TNativeControl& AddControl(const TNativeControlSpec& spec) override;
+  void ControlsCreated(std::span<TNativeControl* const> /*tabOrder*/) override {}
+  void SetHint(std::string_view hint, const TFont& font) override;
+  std::string Caption() const override;
+  TRect ClientBounds() const override;
+  TRect OuterBounds() const override;
+  void Show(bool centre) override;
+  void Hide() override;
+  bool Visible() const override;
+  void BringToFront() override;
+  void Activate() override;
+
+  // Adds the text as a tool-tip over a window (the form's whole client area, or a control).
+  void AddHint(HWND window, const std::string& hint);
+
+  TNativeFormEvents& Events;
   HWND Handle = nullptr;
+  TColor Color;
   HBRUSH Brush = nullptr;     // the form's colour, for its background and labels
   HICON Icon = nullptr;       // from the definition's picture
   HWND Tooltip = nullptr;     // shows the hints
   HWND LastFocus = nullptr;   // the focused control when the form was last deactivated
-  bool Shown = false;         // whether Show placed it once already
+  std::string Hint;           // the form's hint, pointed at by the tool-tip
+  std::vector<std::unique_ptr<Win32Control>> Controls;
 };
 
 // A font as forms name it: created once per name, height and style, kept to exit.
@@ -52,19 +96,17 @@ std::string WindowText(HWND window);
 // Moves a top-level window, frame included, to the middle of the screen.
 void CentreOnScreen(HWND window);
 
-// The control behind a child window, or null for windows that are not controls.
-TNativeControl* NativeOf(HWND window);
 // The form behind a top-level window, or null.
-TForm* FormOf(HWND window);
-
-// The program's active window: the form or message box that was last activated.
-// It changes only between the program's own windows; losing the activation to
-// another program leaves it as it is.
-HWND ActiveWindow();
-// Records a window as the active one; a form becoming active runs its OnActivate.
-void ActivateWindow(HWND window);
+Win32Form* FormOf(HWND window);
+// The control behind a child window, or null for windows that are not controls.
+Win32Control* ControlOf(HWND window);
 
 // What the message loop does before dispatching a message: runs typed characters
 // through the form's key preview and the control's handler, and moves the focus
 // on Tab. Returns true when the message was consumed and must not be dispatched.
 bool PreTranslateFormMessage(MSG& message);
+
+// The windows behind a form and a control, for tests.
+inline HWND NativeHandle(const TForm& form) { return static_cast<Win32Form*>(form.Native())->Handle; }
+inline HWND NativeHandle(const TControl& control) { return static_cast<Win32Control*>(control.Native())->Handle; }
+inline HWND NativeTooltip(const TForm& form) { return static_cast<Win32Form*>(form.Native())->Tooltip; }

@@ -17,68 +17,16 @@
 
 namespace Probe {
 
-constexpr std::string_view kHint = "Rest the pointer here for help";
+// Wider than 400 pixels, where a wrapping tool-tip would break it, and within the
+// 80 characters a Windows tool-tip hands back.
+constexpr std::string_view kHint = "Rest the pointer here for HELP, SHOWN ON ONE LINE HOWEVER WIDE IT GROWS";
 constexpr TColor kColor = RGBColor(248, 248, 248);
 constexpr int kClientWidth = 320, kClientHeight = 120;
 // The label's designed box is far too small for its caption: the label must size itself.
 constexpr std::string_view kCaption = "A caption wider than its designed box";
 
-inline const TFormDef& Definition() {
-  static const std::array<std::string_view, 3> entries = {"one", "two", "three"};
-  static const std::array<TControlDef, 3> controls = {{
-      {.Name = "CaptionLbl",
-       .Class = TControlClass::Label,
-       .Left = 10,
-       .Top = 10,
-       .Width = 20,
-       .Height = 5,
-       .Text = kCaption,
-       .Font = TFont{"Tahoma", 13, clGray, true}},
-      {.Name = "FieldEB",
-       .Class = TControlClass::Edit,
-       .Left = 10,
-       .Top = 40,
-       .Width = 150,
-       .Height = 30,
-       .Text = "",
-       .Font = TFont{"Tahoma", 16, clRed, false},
-       .AutoSelect = false,
-       .TabOrder = 0,
-       .OnKeyPress = "FieldEBKeyPress"},
-      {.Name = "ChoiceCB",
-       .Class = TControlClass::ComboBox,
-       .Left = 200,
-       .Top = 40,
-       .Width = 90,
-       .Height = 21,
-       .Text = "",
-       .Font = TFont{"Tahoma", 11, clMaroon, false},
-       .Items = entries,
-       .ItemIndex = 0,
-       .ItemHeight = 13,
-       .TabOrder = 1},
-  }};
-  static const TFormDef definition = {
-      .Name = "ProbeForm",
-      .Caption = "Probe",
-      .ClientWidth = kClientWidth,
-      .ClientHeight = kClientHeight,
-      .BorderStyle = TBorderStyle::Single,
-      .BorderIcons = biSystemMenu | biMinimize,
-      .Position = TPosition::ScreenCenter,
-      .Color = kColor,
-      .Font = TFont{"Tahoma", 11, clWindowText, false},
-      .Ctl3D = false,
-      .KeyPreview = true,
-      .ShowHint = true,
-      .Hint = kHint,
-      .OnCreate = "FormCreate",
-      .OnActivate = "FormActivate",
-      .OnKeyPress = "FormKeyPress",
-      .Controls = controls,
-  };
-  return definition;
-}
+// The probe form's definition; it lives for the whole run.
+inline const TFormDef& Definition();
 
 // A character as the log shows it: printable ones as they are, control codes by name.
 inline std::string Describe(char key) {
@@ -107,15 +55,7 @@ namespace Probe {
 
 class TProbeForm : public TForm {
  public:
-  TProbeForm() : TForm(Definition()) {
-    Bind(CaptionLbl, "CaptionLbl");
-    Bind(FieldEB, "FieldEB");
-    Bind(ChoiceCB, "ChoiceCB");
-    Publish("FormCreate", &TProbeForm::FormCreate);
-    Publish("FormActivate", &TProbeForm::FormActivate);
-    Publish("FormKeyPress", &TProbeForm::FormKeyPress);
-    Publish("FieldEBKeyPress", &TProbeForm::FieldEBKeyPress);
-  }
+  TProbeForm() : TForm(Definition()) {}
 
   TLabel* CaptionLbl = nullptr;
   TEdit* FieldEB = nullptr;
@@ -143,5 +83,65 @@ class TProbeForm : public TForm {
   TForm* mainFormAtCreate = nullptr;
   int activations = 0;
 };
+
+inline const TFormDef& Definition() {
+  static const std::array<std::string_view, 3> entries = {"one", "two", "three"};
+  static const std::array<TControlDef, 3> controls = {{
+      {.Name = "CaptionLbl",
+       .Field = &TProbeForm::CaptionLbl,
+       .Class = TControlClass::Label,
+       .Left = 10,
+       .Top = 10,
+       .Width = 20,
+       .Height = 5,
+       .Text = kCaption,
+       .Font = TFont{"Tahoma", 13, clGray, true}},
+      {.Name = "FieldEB",
+       .Field = &TProbeForm::FieldEB,
+       .Class = TControlClass::Edit,
+       .Left = 10,
+       .Top = 40,
+       .Width = 150,
+       .Height = 30,
+       .Text = "",
+       .Font = TFont{"Tahoma", 16, clRed, false},
+       .AutoSelect = false,
+       .TabOrder = 0,
+       .OnKeyPress = &TProbeForm::FieldEBKeyPress},
+      {.Name = "ChoiceCB",
+       .Field = &TProbeForm::ChoiceCB,
+       .Class = TControlClass::ComboBox,
+       .Left = 200,
+       .Top = 40,
+       .Width = 90,
+       .Height = 21,
+       .Text = "",
+       .Font = TFont{"Tahoma", 11, clMaroon, false},
+       .Items = entries,
+       .ItemIndex = 0,
+       .ItemHeight = 13,
+       .TabOrder = 1},
+  }};
+  static const TFormDef definition = {
+      .Name = "ProbeForm",
+      .Caption = "Probe",
+      .ClientWidth = kClientWidth,
+      .ClientHeight = kClientHeight,
+      .BorderStyle = TBorderStyle::Single,
+      .BorderIcons = biSystemMenu | biMinimize,
+      .Position = TPosition::ScreenCenter,
+      .Color = kColor,
+      .Font = TFont{"Tahoma", 11, clWindowText, false},
+      .Ctl3D = false,
+      .KeyPreview = true,
+      .ShowHint = true,
+      .Hint = kHint,
+      .OnCreate = &TProbeForm::FormCreate,
+      .OnActivate = &TProbeForm::FormActivate,
+      .OnKeyPress = &TProbeForm::FormKeyPress,
+      .Controls = controls,
+  };
+  return definition;
+}
 
 }  // namespace Probe

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/NoFileWrites.h"
+#include "runtime/NoFileWrites.h"
 #include "tests/speech/SayProgram.h"
 #include "tests/speech/SinkRecorder.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/NoFileWrites.h"
+#include "runtime/NoFileWrites.h"
 #include "speech/Speech.h"
 
 int main(int argc, char** argv) {

@@ -45,7 +45,7 @@ void PumpFor(double seconds) {
   while (SecondsSince(start) < seconds) Fl::wait(0.02);
 }
 
-Window WindowOf(const TForm& form) { return fl_xid(form.Native()->Window.get()); }
+Window WindowOf(const TForm& form) { return fl_xid(NativeWindow(form)); }
 
 bool WaitUntilFocused(const TForm& form, double timeoutSeconds) {
   return PumpUntil(

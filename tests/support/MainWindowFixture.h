@@ -10,6 +10,7 @@
 #include "forms/Application.h"
 #include "tests/support/GuiTest.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
 
 namespace GuiTest {
 
@@ -27,7 +28,7 @@ class MainWindowFixture : public Base {
   void StartMainWindow() {
     if (!app_) {
       app_ = std::make_unique<TApplication>();
-      app_->Initialize();
+      app_->Initialize(VantuNumSettings());
     }
     app_->CreateForm(VantuNumsForm);
     app_->ShowMainForm();

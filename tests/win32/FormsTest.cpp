@@ -17,6 +17,7 @@
 #include "forms/Dialogs.h"
 #include "forms/win32/Win32Native.h"
 #include "tests/forms/ProbeForm.h"
+#include "window/VantuNumSettings.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
@@ -41,7 +42,7 @@ void PumpQueued() {
   for (int i = 0; i < 5; ++i) Application->ProcessMessages(0.0);
 }
 
-HWND Handle(const TControl& control) { return control.Native()->Handle; }
+HWND Handle(const TControl& control) { return NativeHandle(control); }
 
 // Queues a typed character for a window, as the system queues one for the focus.
 void Type(HWND window, char key) {
@@ -58,7 +59,7 @@ class ProbeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
-    app_->Initialize();
+    app_->Initialize(VantuNumSettings());
     app_->CreateForm(ProbeForm);
     form_ = ProbeForm;
     app_->ShowMainForm();
@@ -129,15 +130,15 @@ TEST_F(ProbeTest, WithKeyPreviewOffOnlyTheFieldSeesTheCharacter) {
 }
 
 TEST_F(ProbeTest, WithNoControlFocusedTheFormAloneSeesTheCharacter) {
-  SetFocus(form_->Native()->Handle);
+  SetFocus(NativeHandle(*form_));
   ASSERT_TRUE(PumpUntil([this] { return form_->ActiveControl() == nullptr; }));
-  Type(form_->Native()->Handle, 'q');
+  Type(NativeHandle(*form_), 'q');
   EXPECT_EQ(form_->log, "form:q ");
 }
 
 TEST_F(ProbeTest, APasteShortcutBypassesTheHandlersAndPastesTheTextAsItStands) {
   const std::string pasted = "a+b -1";
-  ASSERT_TRUE(OpenClipboard(form_->Native()->Handle));
+  ASSERT_TRUE(OpenClipboard(NativeHandle(*form_)));
   EmptyClipboard();
   HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, pasted.size() + 1);
   std::memcpy(GlobalLock(memory), pasted.c_str(), pasted.size() + 1);
@@ -185,7 +186,7 @@ TEST_F(ProbeTest, CreateFormAssignsTheReferenceBeforeTheCreationHandlerRuns) {
 }
 
 TEST_F(ProbeTest, TheWindowHasItsDefinedClientSizeInsideAFrameAndIsCentred) {
-  EXPECT_EQ(WindowText(form_->Native()->Handle), "Probe");
+  EXPECT_EQ(WindowText(NativeHandle(*form_)), "Probe");
   EXPECT_EQ(form_->ClientWidth(), Probe::kClientWidth);
   EXPECT_EQ(form_->ClientHeight(), Probe::kClientHeight);
   EXPECT_GT(form_->Width(), form_->ClientWidth());
@@ -241,15 +242,15 @@ TEST_F(ProbeTest, TheFieldHoldsLongTextWholeWithTheCaretAtTheEnd) {
 }
 
 TEST_F(ProbeTest, TheFormAndEachFocusableControlShowTheFormsHint) {
-  HWND tooltip = form_->Native()->Tooltip;
+  HWND tooltip = NativeTooltip(*form_);
   ASSERT_NE(tooltip, nullptr);
-  const HWND tools[] = {form_->Native()->Handle, Handle(*form_->FieldEB), Handle(*form_->ChoiceCB)};
+  const HWND tools[] = {NativeHandle(*form_), Handle(*form_->FieldEB), Handle(*form_->ChoiceCB)};
   EXPECT_EQ(SendMessageA(tooltip, TTM_GETTOOLCOUNT, 0, 0), 3);
   for (HWND window : tools) {
     char text[128] = {};
     TTTOOLINFOA tool{};
     tool.cbSize = TTTOOLINFOA_V2_SIZE;
-    tool.hwnd = form_->Native()->Handle;
+    tool.hwnd = NativeHandle(*form_);
     tool.uId = reinterpret_cast<UINT_PTR>(window);
     tool.lpszText = text;
     SendMessageA(tooltip, TTM_GETTEXTA, sizeof(text), reinterpret_cast<LPARAM>(&tool));
@@ -258,7 +259,7 @@ TEST_F(ProbeTest, TheFormAndEachFocusableControlShowTheFormsHint) {
 }
 
 TEST_F(ProbeTest, ClosingTheMainFormEndsTheMessageLoop) {
-  PostMessageA(form_->Native()->Handle, WM_CLOSE, 0, 0);
+  PostMessageA(NativeHandle(*form_), WM_CLOSE, 0, 0);
   app_->Run();  // returns once the form has closed
   EXPECT_TRUE(app_->Terminated());
   EXPECT_FALSE(form_->Visible());
@@ -331,7 +332,7 @@ TEST_F(ProbeTest, TheMessageBoxIsModalTitledCentredAndItsClosingKeyStaysInIt) {
   Steps steps({
       [&] { return (box = Steps::OpenBox()) != nullptr; },
       [&] {
-        formDisabled = !IsWindowEnabled(form_->Native()->Handle);
+        formDisabled = !IsWindowEnabled(NativeHandle(*form_));
         title = WindowText(box);
         RECT r{};
         GetWindowRect(box, &r);
@@ -374,7 +375,7 @@ TEST_F(ProbeTest, TheMessageBoxIsModalTitledCentredAndItsClosingKeyStaysInIt) {
   EXPECT_EQ(text, message);
   EXPECT_TRUE(centred);
   EXPECT_FALSE(hasIcon);
-  EXPECT_TRUE(IsWindowEnabled(form_->Native()->Handle));
+  EXPECT_TRUE(IsWindowEnabled(NativeHandle(*form_)));
   EXPECT_EQ(form_->activations, activationsBefore + 1) << "the form becomes active again, once";
   EXPECT_EQ(form_->log.find("Enter"), std::string::npos) << "the key that closed the box reached the form";
 }

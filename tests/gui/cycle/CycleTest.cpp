@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "forms/Application.h"
+#include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/SeedDrawing.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
-    app_->Initialize();
+    app_->Initialize(VantuNumSettings());
     // A key left down by whatever ran before would change every key press here.
     ASSERT_EQ(HeldKeys(), "") << "keys held down before the test";
     // The pointer rests away from the window, so no hint pops up over it.
@@ -485,26 +488,16 @@ TEST_F(CycleTest, DrawnZeroReadsZero) {
   for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Up);
   ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Text() == "9"; }));
 
-  // Each round reads the shown number then draws the next; a 0 turns up in one
-  // round in ten, so 200 rounds miss it with a chance of about 1e-9.
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForAnyReading());  // the number drawn at start, up to 9999
+  // The next draw comes from a seed found to draw 0 below 10.
+  RandSeed = GuiTest::SeedDrawing(10, 0);
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading(""));
-  bool sawZero = false;
-  for (int round = 0; round < 200 && !sawZero; ++round) {
-    const std::string drawn = Field();
-    ASSERT_EQ(drawn.size(), 1u) << "a draw up to 9 gave '" << drawn << "'";
-    GuiTest::PressKey(XK_Return);
-    ASSERT_TRUE(WaitForAnyReading()) << "no reading for " << drawn;
-    if (drawn == "0") {
-      EXPECT_EQ(Reading(), "zero");
-      sawZero = true;
-    }
-    GuiTest::PressKey(XK_Return);
-    ASSERT_TRUE(WaitForReading(""));
-  }
-  EXPECT_TRUE(sawZero) << "no 0 in 200 draws up to 9";
+  ASSERT_EQ(Field(), "0");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(WaitForAnyReading()) << "no reading for 0";
+  EXPECT_EQ(Reading(), "zero");
 }
 
 // ---- Where and how the reading is shown ----

@@ -166,8 +166,24 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
     ASSERT_NE(Fl_Tooltip::current(), nullptr);
     ASSERT_NE(Fl_Tooltip::current()->tooltip(), nullptr);
     EXPECT_EQ(std::string(Fl_Tooltip::current()->tooltip()), Probe::kHint);
-    EXPECT_TRUE(Fl_Tooltip::current() == form_->Native()->Window.get() ||
-                Fl_Tooltip::current()->window() == form_->Native()->Window.get());
+    EXPECT_TRUE(Fl_Tooltip::current() == NativeWindow(*form_) ||
+                Fl_Tooltip::current()->window() == NativeWindow(*form_));
+    // As a tool-tip of the desktop: one line in the form's font (not the toolkit's
+    // 14-pixel font, wrapped at 400 pixels), the text framed by a small margin.
+    const Fl_Window* hint = ShownTooltip();
+    const TCanvas canvas(form_->Font());
+    EXPECT_EQ(hint->h(), canvas.TextHeight() + 2 * kHintMargin) << "not one line in the form's font";
+    EXPECT_EQ(hint->w(), canvas.TextWidth(Probe::kHint) + 2 * kHintMargin);
+    EXPECT_GT(hint->w(), 400) << "the hint is too short to show it is not wrapped";
+    // It stays while the pointer rests (a pause: what is checked is that nothing happens).
+    GuiTest::PumpFor(0.3);
+    ASSERT_EQ(ShownTooltip(), hint) << "the hint went away while the pointer rested";
+    // Its text is drawn, dark on the tool-tip's light colour.
+    XSync(fl_display, False);
+    const XInspect::Pixels pixels(fl_display, fl_xid(hint), 0, 0, hint->w(), hint->h());
+    EXPECT_GT(pixels.Count(kHintMargin, kHintMargin, hint->w() - 2 * kHintMargin, hint->h() - 2 * kHintMargin,
+                           [](std::uint32_t c) { return XInspect::Near(c, 0, 0, 0, 100); }),
+              100);
   }
   XInspect::MovePointer(fl_display, 0, 0);
 }

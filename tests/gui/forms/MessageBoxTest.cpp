@@ -102,7 +102,7 @@ class MessageBoxModality : public ProbeTest, public ::testing::WithParamInterfac
 
 TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBox) {
   const int activationsBefore = form_->activations;
-  Fl_Window* mainWindow = form_->Native()->Window.get();
+  Fl_Window* mainWindow = NativeWindow(*form_);
   WhileOpen seen;
   Fl_Window* box = nullptr;
   auto mark = std::chrono::steady_clock::now();

@@ -10,8 +10,9 @@
 #include <memory>
 
 #include "tests/forms/ProbeForm.h"
-#include "tests/support/XInspect.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/XInspect.h"
+#include "window/VantuNumSettings.h"
 
 namespace Probe {
 
@@ -20,7 +21,7 @@ class ProbeCreatedTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
-    app_->Initialize();
+    app_->Initialize(VantuNumSettings());
     // The pointer rests away from where windows open, so no hint pops up over them.
     XInspect::MovePointer(fl_display, 0, 0);
     app_->CreateForm(ProbeForm);

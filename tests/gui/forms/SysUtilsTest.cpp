@@ -1,15 +1,20 @@
 // The run-time helpers: decimal text to and from integers, the random draw below a
-// bound and its clock seeding.
+// bound from a seed a test can fix, and its clock seeding.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
-#include "forms/SysUtils.h"
+#include "runtime/SysUtils.h"
+#include "tests/support/SeedDrawing.h"
 
 namespace {
+
+using GuiTest::SeedDrawing;
 
 TEST(StrToIntTest, ReadsDecimalIntegers) {
   EXPECT_EQ(StrToInt("0"), 0);
@@ -49,7 +54,7 @@ TEST(IntToStrTest, WritesPlainDecimalText) {
 }
 
 TEST(RandomTest, DrawsEveryValueBelowTheBoundAndNoneOutside) {
-  Randomize();
+  RandSeed = 1;
   constexpr int kBound = 10, kDraws = 20000;
   std::array<int, kBound> counts{};
   for (int i = 0; i < kDraws; ++i) {
@@ -66,24 +71,48 @@ TEST(RandomTest, DrawsEveryValueBelowTheBoundAndNoneOutside) {
 }
 
 TEST(RandomTest, ABoundOfOneAlwaysDrawsZero) {
+  RandSeed = 7;
   for (int i = 0; i < 100; ++i) EXPECT_EQ(Random(1), 0);
 }
 
-TEST(RandomTest, LargeBoundsReachTheirTopRange) {
-  Randomize();
-  int highest = 0;
-  for (int i = 0; i < 1000; ++i) {
-    const int value = Random(100000);
-    ASSERT_GE(value, 0);
-    ASSERT_LT(value, 100000);
-    highest = std::max(highest, value);
+TEST(RandomTest, EachBoundIsReachedAtBothEndsAndNeverPassed) {
+  for (const int bound : {2, 10, 100, 10000, 100000}) {
+    SCOPED_TRACE(bound);
+    for (const int end : {0, bound - 1}) {
+      RandSeed = SeedDrawing(bound, end);
+      EXPECT_EQ(Random(bound), end);
+    }
+    RandSeed = 12345;
+    int highest = 0;
+    for (int i = 0; i < 1000; ++i) {
+      const int value = Random(bound);
+      ASSERT_GE(value, 0);
+      ASSERT_LT(value, bound);
+      highest = std::max(highest, value);
+    }
+    EXPECT_GE(highest, bound - 1 - bound / 10) << "1000 draws stay low";
   }
-  EXPECT_GT(highest, 90000);
 }
 
-TEST(RandomTest, ABoundBelowOneIsRefused) {
+TEST(RandomTest, ASeedGivesTheSameDrawsEachTimeAndAnotherSeedOthers) {
+  const auto draws = [](std::uint32_t seed) {
+    RandSeed = seed;
+    std::vector<int> values;
+    for (int i = 0; i < 20; ++i) values.push_back(Random(1000000));
+    return values;
+  };
+  EXPECT_EQ(draws(42), draws(42));
+  EXPECT_NE(draws(42), draws(43));
+  RandSeed = 42;
+  Random(10);
+  EXPECT_NE(RandSeed, 42u) << "a draw moves the seed on";
+}
+
+TEST(RandomTest, ABoundBelowOneIsRefusedAndDrawsNothing) {
+  RandSeed = 99;
   EXPECT_THROW(Random(0), std::invalid_argument);
   EXPECT_THROW(Random(-5), std::invalid_argument);
+  EXPECT_EQ(RandSeed, 99u);
 }
 
 TEST(RandomTest, EachRandomizeStartsAnotherSequence) {

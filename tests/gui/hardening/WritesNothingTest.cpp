@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/NoFileWrites.h"
+#include "runtime/NoFileWrites.h"
 #include "tests/support/ProgramDriver.h"
 
 namespace {

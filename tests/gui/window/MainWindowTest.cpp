@@ -18,11 +18,13 @@
 #include <vector>
 
 #include "forms/Application.h"
-#include "forms/SysUtils.h"
 #include "forms/fltk/FltkNative.h"
-#include "tests/support/XInspect.h"
+#include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/SeedDrawing.h"
+#include "tests/support/XInspect.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app_ = std::make_unique<TApplication>();
-    app_->Initialize();
+    app_->Initialize(VantuNumSettings());
     // The pointer rests away from the window, so no hint pops up over it.
     XInspect::MovePointer(fl_display, 0, 0);
     app_->CreateForm(VantuNumsForm);
@@ -368,7 +370,7 @@ TEST_F(MainWindowTest, TheFocusIsInTheNumberFieldWithNothingSelected) {
   int revert = 0;
   XGetInputFocus(fl_display, &focus, &revert);
   EXPECT_EQ(focus, window_);
-  auto* input = static_cast<Fl_Input*>(form_->NumEB->Native()->Widget);
+  auto* input = static_cast<Fl_Input*>(NativeWidget(*form_->NumEB));
   EXPECT_EQ(input->position(), input->mark()) << "text is selected";
   EXPECT_EQ(input->position(), input->size()) << "the caret is not at the end";
 }
@@ -392,6 +394,9 @@ TEST_F(MainWindowTest, TheReadingAreaIsEmptyFromTheStart) {
 
 // ---- the draw ----
 
+// With a fixed seed each maximum's draws are exactly Random's below maximum + 1, and
+// both ends of the range are drawn: 0 and the maximum itself, each from a seed
+// found to draw it (for 9 that is the case of reaching both 0 and 9).
 TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
   const int maxima[] = {9, 99, 999, 9999, 99999};
   for (int index = 0; index < 5; ++index) {
@@ -399,31 +404,20 @@ TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
     SCOPED_TRACE(max);
     form_->MaxRandCB->SetItemIndex(index);
     ASSERT_EQ(StrToInt(form_->MaxRandCB->Text()), max);
-    int lowest = max + 1, highest = -1;
-    for (int draw = 0; draw < 2000; ++draw) {
+    RandSeed = 2024;
+    std::vector<int> expected(50);
+    for (int& value : expected) value = Random(max + 1);
+    RandSeed = 2024;
+    for (const int value : expected) {
       form_->GenRand();
-      const int value = StrToInt(form_->NumEB->Text());
-      ASSERT_GE(value, 0);
-      ASSERT_LE(value, max);
-      lowest = std::min(lowest, value);
-      highest = std::max(highest, value);
+      ASSERT_EQ(form_->NumEB->Text(), IntToStr(value));
     }
-    // Far more draws than needed to come near both ends (for 9: to reach them).
-    EXPECT_LE(lowest, max / 10);
-    EXPECT_GE(highest, max - max / 10);
+    for (const int end : {0, max}) {
+      RandSeed = GuiTest::SeedDrawing(max + 1, end);
+      form_->GenRand();
+      EXPECT_EQ(form_->NumEB->Text(), IntToStr(end));
+    }
   }
-}
-
-TEST_F(MainWindowTest, WithNineSelectedTheDrawsReachBothZeroAndNine) {
-  form_->MaxRandCB->SetItemIndex(0);
-  bool zero = false, nine = false;
-  for (int draw = 0; draw < 1000 && !(zero && nine); ++draw) {
-    form_->GenRand();
-    zero = zero || form_->NumEB->Text() == "0";
-    nine = nine || form_->NumEB->Text() == "9";
-  }
-  EXPECT_TRUE(zero);
-  EXPECT_TRUE(nine);
 }
 
 TEST_F(MainWindowTest, ADrawEmptiesTheReadingAndLeavesItsPlace) {
@@ -449,10 +443,14 @@ TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
   form_->MaxRandCB->SetItemIndex(0);
   EXPECT_EQ(form_->NumEB->Text(), shown);
 
-  // The new maximum counts from the next draw on.
-  for (int draw = 0; draw < 50; ++draw) {
+  // The new maximum counts from the next draw on: the draws are Random's below 10.
+  RandSeed = 77;
+  std::vector<int> expected(50);
+  for (int& value : expected) value = Random(10);
+  RandSeed = 77;
+  for (const int value : expected) {
     form_->GenRand();
-    ASSERT_LE(StrToInt(form_->NumEB->Text()), 9);
+    ASSERT_EQ(form_->NumEB->Text(), IntToStr(value));
   }
 }
 

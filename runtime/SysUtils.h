@@ -1,13 +1,20 @@
 // Run-time helpers: the random draw and conversions between integers and decimal text.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-// Seeds the random draw from the clock, so each run draws a different sequence.
+// The state of the random draw. Each Random call draws from it and moves it on, so
+// the same seed gives the same draws: a test sets it to fix what is drawn.
+extern std::uint32_t RandSeed;
+// Seeds the random draw from the clock (sets RandSeed), so each run draws a
+// different sequence.
 void Randomize();
-// Draws a whole number from 0 to bound - 1, each equally likely. bound must be positive.
+// Draws a whole number from 0 to bound - 1, each equally likely, from RandSeed and
+// moves RandSeed on. bound must be positive (std::invalid_argument otherwise,
+// RandSeed untouched).
 int Random(int bound);
 
 // Decimal text of a value: a minus sign for negatives, no leading zeros.

@@ -6,7 +6,7 @@
 // calls internally, so they cannot be replaced. Rather than chase each writer, the
 // kernel refuses every call that would write to the file system, whoever makes it.
 // The libraries treat the refusal as an unwritable file and carry on.
-#include "forms/NoFileWrites.h"
+#include "runtime/NoFileWrites.h"
 
 #if defined(__linux__) && ((defined(__x86_64__) && !defined(__ILP32__)) || defined(__aarch64__))
 
@@ -175,6 +175,8 @@ bool ForbidFileWrites() {
 
 #else
 
+// No such filter elsewhere (Windows among them): the program itself writes nothing
+// and runs unguarded there.
 bool ForbidFileWrites() { return false; }
 
 #endif

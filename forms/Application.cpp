@@ -1,0 +1,105 @@
+// The application object: the forms, the message loop and its end, the active
+// window; and the program's settings the forms are drawn with.
+#include "forms/Application.h"
+
+#include "forms/Backend.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+TFormSettings gSettings;
+TWindowId gActiveWindow = nullptr;
+
+}  // namespace
+
+// ---- settings ----
+
+const TFormSettings& FormSettings() { return gSettings; }
+
+const TBitmapFamily* FindBitmapFamily(std::string_view family) {
+  for (const TBitmapFamily& bitmap : gSettings.BitmapFamilies) {
+    if (bitmap.Family == family) return &bitmap;
+  }
+  return nullptr;
+}
+
+TFont DrawnFont(TFont font) {
+  if (!gSettings.ScalableStandIn.empty() && FindBitmapFamily(font.Name) != nullptr && Native::LacksHeight(font)) {
+    font.Name = gSettings.ScalableStandIn;
+  }
+  return font;
+}
+
+int ScreenPixelsPerInch() {
+  static const int ppi = [] {
+    const int value = Native::ScreenPixelsPerInch();
+    return value >= 48 && value <= 960 ? value : 96;
+  }();
+  return ppi;
+}
+
+// ---- the active window and typed characters ----
+
+char Native::TypedCharacter(unsigned char code, bool shortcut) {
+  if (shortcut) return '\0';
+  if (code == '\r' || code == 0x1B || code == '\b') return static_cast<char>(code);
+  // Other control codes (Delete comes as 127) are editing keys, not typed text.
+  if (code < 32 || code == 127) return '\0';
+  return static_cast<char>(code);
+}
+
+void Native::WindowActivated(TWindowId window) {
+  if (window == gActiveWindow) return;
+  gActiveWindow = window;
+  if (TForm* form = TForm::OfWindow(window)) form->DoActivate();
+}
+
+TWindowId Native::ActiveWindow() { return gActiveWindow; }
+
+// ---- the application ----
+
+TApplication::TApplication() : title_(Native::ProgramName()) {
+  if (Application == nullptr) Application = this;
+}
+
+TApplication::~TApplication() {
+  Native::Finalize();
+  gActiveWindow = nullptr;
+  forms_.clear();
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize(const TFormSettings& settings) {
+  gSettings = settings;
+  Native::Initialize(gSettings, title_);
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+void TApplication::ShowMainForm() {
+  TForm* main = MainForm();
+  if (main == nullptr) return;
+  main->Show();
+  main->Native()->BringToFront();
+  // A form that has just been shown is the active one, before the window manager
+  // gets round to focusing it.
+  Native::WindowActivated(main->Native()->Id());
+}
+
+void TApplication::Run() {
+  if (MainForm() == nullptr) return;
+  ShowMainForm();
+  Native::RunLoop(terminated_);
+  terminated_ = true;
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  Native::QuitLoop();
+}
+
+void TApplication::ProcessMessages(double maxWaitSeconds) {
+  if (!Native::ProcessMessages(maxWaitSeconds)) terminated_ = true;
+}

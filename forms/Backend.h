@@ -1,0 +1,165 @@
+// The seam between the form layer's portable core and the toolkit behind it.
+//
+// The core (TApplication, TForm, TControl and its kinds, TCanvas, ShowMessage)
+// holds every rule the forms follow. A backend, one per build (forms/fltk/ over
+// FLTK, forms/win32/ over Win32), supplies only what its toolkit does natively:
+// the classes and functions of the first part below. It reports what the user does
+// through the second part, which the core implements.
+//
+// A new native ability (a control's font changed at run time, enabling, a popup
+// menu) is one more virtual or function here and one override in each backend;
+// the rules around it go into the core. Text crosses the seam as the program holds
+// it; a backend converts at its own edge where its toolkit wants another encoding.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "forms/Classes.h"
+#include "forms/Definition.h"
+
+struct TFormSettings;
+
+// A rectangle in pixels: a control's in its form's client area, a form's on the screen.
+struct TRect {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// ---- What a backend supplies ----
+
+// The toolkit's window behind one control.
+class TNativeControl {
+ public:
+  virtual ~TNativeControl() = default;
+
+  // Place and size in the form's client area.
+  virtual TRect Bounds() const = 0;
+  virtual void SetBounds(const TRect& bounds) = 0;
+  // A label's caption or an edit's text. SetText shows the new text (an edit's
+  // caret goes to its end, nothing selected).
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+  // A list's selected entry, -1 for none; SetItemIndex gets -1 or a valid index.
+  virtual int ItemIndex() const { return -1; }
+  virtual void SetItemIndex(int /*index*/) {}
+  // Whether it can take the keyboard focus now (labels never can).
+  virtual bool CanFocus() const = 0;
+  virtual bool Focused() const = 0;
+  virtual void SetFocus() = 0;
+  // The text shown when the pointer rests on the control, once the form shows hints.
+  virtual void SetHint(std::string_view hint) = 0;
+};
+
+// What a control is created with: its definition row as the screen needs it.
+struct TNativeControlSpec {
+  TControlClass Class;
+  TRect Bounds;
+  TFont Font;        // as drawn: scaled, stand-ins applied
+  TColor FormColor;  // what a label is drawn on
+  bool Flat;         // edits and lists: a one-pixel frame (the form's 3-D look off)
+  bool AutoSelect;   // edit: whether focusing it selects its whole text
+  std::span<const std::string_view> Items;  // list: its entries
+  int ItemHeight;                           // list: an entry's height, 0 for the toolkit's
+};
+
+// Identifies one of the program's top-level windows (a form's or a message box's)
+// by the backend's own object for it: compared, never followed, by the core.
+using TWindowId = const void*;
+
+// The toolkit's top-level window behind one form.
+class TNativeForm {
+ public:
+  virtual ~TNativeForm() = default;
+
+  virtual TWindowId Id() const = 0;
+  // Creates a control in the window, last in its stacking order; the window owns it.
+  virtual TNativeControl& AddControl(const TNativeControlSpec& spec) = 0;
+  // Called once every control exists, with the focusable ones in tab order.
+  virtual void ControlsCreated(std::span<TNativeControl* const> tabOrder) = 0;
+  // Turns hints on: the text, in the font, shows when the pointer rests on the window.
+  virtual void SetHint(std::string_view hint, const TFont& font) = 0;
+
+  virtual std::string Caption() const = 0;
+  // The size inside the frame (Left and Top are 0).
+  virtual TRect ClientBounds() const = 0;
+  // The outer frame on the screen, once the window is shown (the client area before).
+  virtual TRect OuterBounds() const = 0;
+
+  // Shows the window; centred on the screen, frame included, when asked.
+  virtual void Show(bool centre) = 0;
+  virtual void Hide() = 0;
+  virtual bool Visible() const = 0;
+  // Puts the just-shown main window in front of other programs' windows.
+  virtual void BringToFront() = 0;
+  // Makes the window the system's active one again (after a message box).
+  virtual void Activate() = 0;
+};
+
+// What the core is told about one form's window; TForm implements it.
+class TNativeFormEvents {
+ public:
+  // A typed character (see TypedCharacter) for the control, or for the form when no
+  // control has the focus. Returns the character to insert, '\0' when discarded.
+  virtual char KeyTyped(TNativeControl* control, char key) = 0;
+  // Tab (backwards: Shift+Tab) pressed in the window.
+  virtual void TabPressed(bool backwards) = 0;
+  // The close button, the window menu or the window manager asks to close the window.
+  virtual void CloseRequested() = 0;
+
+ protected:
+  ~TNativeFormEvents() = default;
+};
+
+namespace Native {
+
+// The program's name, the default title of message boxes and the window class.
+std::string ProgramName();
+// Prepares the toolkit (display, the fonts the settings name, hints); title names
+// the program's windows to the desktop. Finalize undoes what it hooked into the toolkit.
+void Initialize(const TFormSettings& settings, const std::string& title);
+void Finalize();
+
+// The screen's pixels per inch as the system gives it to programs; 0 when unknown.
+int ScreenPixelsPerInch();
+
+// Creates a form's window, hidden, at the client size given (already scaled).
+std::unique_ptr<TNativeForm> CreateForm(const TFormDef& def, int clientWidth, int clientHeight,
+                                        TNativeFormEvents& events);
+
+// Text measured in a font: the width of one line, and the height of a line.
+int TextWidth(const TFont& font, std::string_view text);
+int TextHeight(const TFont& font);
+// Whether the font (a bitmap family) has no pictures at its height on this system.
+bool LacksHeight(const TFont& font);
+
+// Shows a modal box with the text and one OK button, centred on the screen, over
+// the owner (null for none), and returns when it is closed. Other windows take no
+// input meanwhile. font is the text's where the backend draws the box itself.
+void ShowMessageBox(std::string_view title, std::string_view text, const TFont& font, TNativeForm* owner);
+
+// Processes messages until terminated holds (or the system's loop ends).
+void RunLoop(const bool& terminated);
+// Processes pending messages, waiting at most the given time for one. Returns
+// false once the loop was asked to end (QuitLoop).
+bool ProcessMessages(double maxWaitSeconds);
+// Asks a running RunLoop, and any modal loop inside it, to end.
+void QuitLoop();
+
+// ---- What the core does for a backend ----
+
+// The character a key types, as forms route it: Enter, Esc and Backspace as their
+// control codes, printable text as its byte; '\0' for everything else (Tab, Delete,
+// other control codes) and for any key pressed as a shortcut. code is what the key
+// produces (Enter '\r', Esc 0x1B, Backspace '\b', Tab '\t', text its first byte).
+char TypedCharacter(unsigned char code, bool shortcut);
+
+// Reports that a window of the program became the active one (null: none). Only
+// changes count; a form becoming active runs its OnActivate.
+void WindowActivated(TWindowId window);
+// The program's active window: the one holding the keyboard focus, or the modal
+// box while one is open. Losing the focus to another program leaves it as it is.
+TWindowId ActiveWindow();
+
+}  // namespace Native
