@@ -1,6 +1,7 @@
 #include "tests/support/ProgramDriver.h"
 
 #include "tests/support/RedPixels.h"
+#include "window/VantuNumDefinition.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -38,13 +39,10 @@ int CountXError(Display*, XErrorEvent*) {
 
 }  // namespace
 
-bool PollUntil(const std::function<bool()>& cond, double timeoutSeconds) {
-  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  while (!cond()) {
-    if (Clock::now() > deadline) return cond();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+const std::string kMainTitle(VantuNumsFormDefinition().Caption);
+
+bool WaitUntil(const std::function<bool()>& cond, double timeoutSeconds) {
+  return ::WaitUntil(cond, [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, timeoutSeconds);
 }
 
 std::string ProgramPath() {
@@ -90,7 +88,7 @@ bool Child::Running() {
 }
 
 std::optional<int> Child::WaitForExit(double timeoutSeconds) {
-  PollUntil([this] { return !Running(); }, timeoutSeconds);
+  WaitUntil([this] { return !Running(); }, timeoutSeconds);
   return status_;
 }
 
@@ -158,8 +156,8 @@ Window XDisplay::Focus() {
   return focus;
 }
 
-bool XDisplay::WaitForFocus(Window window, double timeoutSeconds) {
-  return PollUntil(
+bool XDisplay::WaitUntilFocused(Window window, double timeoutSeconds) {
+  return WaitUntil(
       [&] {
         XWindowAttributes attributes;
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
@@ -168,7 +166,7 @@ bool XDisplay::WaitForFocus(Window window, double timeoutSeconds) {
       timeoutSeconds);
 }
 
-void XDisplay::Press(KeySym key, bool shift, bool control) {
+void XDisplay::PressKey(KeySym key, bool shift, bool control) {
   const auto fake = [this](KeySym sym, bool down) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down ? True : False, CurrentTime);
   };
@@ -185,7 +183,7 @@ void XDisplay::Type(char c) {
   const auto key = static_cast<KeySym>(static_cast<unsigned char>(c));
   const KeyCode code = XKeysymToKeycode(display_, key);
   // Shifted when the key's unshifted symbol is another one (capitals).
-  Press(key, XkbKeycodeToKeysym(display_, code, 0, 0) != key);
+  PressKey(key, XkbKeycodeToKeysym(display_, code, 0, 0) != key);
 }
 
 void XDisplay::Sync() { XSync(display_, False); }
@@ -199,7 +197,7 @@ void XDisplay::Size(Window window, int& width, int& height) {
   }
 }
 
-int XDisplay::CountRed(Window window, int x, int y, int width, int height) {
+int XDisplay::CountRedPixels(Window window, int x, int y, int width, int height) {
   const int errorsBefore = gXErrors;
   XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                             AllPlanes, ZPixmap);
@@ -217,33 +215,33 @@ int XDisplay::CountRed(Window window, int x, int y, int width, int height) {
 
 bool DrillScreen::WaitForMainWindow(double timeoutSeconds) {
   const auto start = Clock::now();
-  if (!PollUntil([this] { return (main_ = x_.WindowTitled(kMainTitle)) != 0; }, timeoutSeconds)) return false;
+  if (!WaitUntil([this] { return (main_ = x_.WindowTitled(kMainTitle)) != 0; }, timeoutSeconds)) return false;
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-  return x_.WaitForFocus(main_, timeoutSeconds - spent);
+  return x_.WaitUntilFocused(main_, timeoutSeconds - spent);
 }
 
 Window DrillScreen::Box() { return x_.WindowTitled(kBoxTitle); }
 
 int DrillScreen::RedInReading() {
   // The reading's line lies 104 to 127 pixels down a client area 159 high as
-  // designed; the band 100 to 135, scaled to the window's height, holds it and
+  // defined; the band 100 to 135, scaled to the window's height, holds it and
   // nothing else red (the number field ends at 71).
   int width = 0, height = 0;
   x_.Size(main_, width, height);
   if (width == 0) return -1;
   const int top = height * 100 / 159, bottom = height * 135 / 159;
-  return x_.CountRed(main_, 0, top, width, bottom - top);
+  return x_.CountRedPixels(main_, 0, top, width, bottom - top);
 }
 
 Window DrillScreen::WaitForBox(double timeoutSeconds) {
   Window box = 0;
-  PollUntil([&] { return (box = Box()) != 0 && x_.Focus() == box; }, timeoutSeconds);
+  WaitUntil([&] { return (box = Box()) != 0 && x_.Focus() == box; }, timeoutSeconds);
   return box != 0 && x_.Focus() == box ? box : 0;
 }
 
 bool DrillScreen::CloseBox(Window box, KeySym key, double timeoutSeconds) {
-  x_.Press(key);
-  return PollUntil([&] { return Box() != box && x_.Focus() == main_; }, timeoutSeconds);
+  x_.PressKey(key);
+  return WaitUntil([&] { return Box() != box && x_.Focus() == main_; }, timeoutSeconds);
 }
 
 }  // namespace ProgramDriver
