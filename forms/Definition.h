@@ -118,8 +118,8 @@ struct TControlDef {
 // "-" makes a separator line.
 struct TMenuItemDef {
   std::string_view Name;
-  TMenuItemField Field;  // the form class's field the item is assigned to, if any
-  std::string_view Caption;
+  TMenuItemField Field = {};  // the form class's field the item is assigned to, if any
+  std::string_view Caption = {};
   TShortCut ShortCut = {};
   int GroupIndex = 0;
   bool RadioItem = false;
@@ -132,7 +132,7 @@ struct TMenuItemDef {
 
 struct TFormDef {
   std::string_view Name;
-  std::string_view Caption;
+  std::string_view Caption = {};
   int ClientWidth, ClientHeight;
   TBorderStyle BorderStyle = TBorderStyle::Sizeable;
   unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
