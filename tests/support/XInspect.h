@@ -45,9 +45,10 @@ void SendClientMessage(Display* display, Window window, const char* type, std::a
 // Items of a request to the window manager that say it comes from the user's action.
 constexpr long kFromUser = 2;
 
-// Moves the pointer to a point of the root window; clicks the left button there.
+// Moves the pointer to a point of the root window; clicks a button there (1 the left,
+// 3 the right).
 void MovePointer(Display* display, int rootX, int rootY);
-void ClickAt(Display* display, int rootX, int rootY);
+void ClickAt(Display* display, int rootX, int rootY, unsigned button = 1);
 
 // A rectangle of a window's pixels, read from the screen, as 0xRRGGBB.
 class Pixels {
