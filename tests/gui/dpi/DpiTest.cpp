@@ -181,6 +181,7 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
     int designed = 1;
     while (Scaled(designed) < label.Font().Height) ++designed;
     ASSERT_EQ(Scaled(designed), label.Font().Height);
+    RecordProperty(std::string(row.name) + "DesignedHeight", designed);
     if (designed < 19) {
       TFont bigger = label.Font();
       bigger.Height = Scaled(designed + 1);

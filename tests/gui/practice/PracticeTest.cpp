@@ -122,6 +122,13 @@ class PracticeTest : public GuiTest::MainWindowFixture<> {
     XInspect::MovePointer(fl_display, 0, 0);
     StartMainWindow();
     window_ = GuiTest::WindowOf(*form_);
+    // Settled where the form means it to be (the window manager carries out moves
+    // later), so a menu placed by the form's idea of its place is where it looks.
+    ASSERT_TRUE(GuiTest::PumpUntil([this] {
+      const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
+      return XInspect::FrameExtents(fl_display, window_)[2] > 0 && form_->Left() == frame.x &&
+             form_->Top() == frame.y;
+    })) << "the frame is not where the form says it is";
   }
 
   // The client area's top-left corner on the screen.
