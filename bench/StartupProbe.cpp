@@ -11,9 +11,20 @@
 // time the process has used so far (schedstat, in nanoseconds) and its peak
 // resident size (VmHWM), ends the process (SIGTERM) and prints one line:
 //   ms=<start to first frame> cpu_ms=<processor time to it> hwm_kib=<peak>
+//
+//   vantunum_startup_probe --kana TITLE COLOUR -- COMMAND...
+//
+// also, after the first frame, presses Ctrl+2 and Enter in the window (through
+// XTest: the drill's hiragana, then the reading of the number on show) and waits
+// until the reading is painted in red in the lower part of the client area (the
+// first Japanese text, whose font is loaded only then). The line then goes on
+//   kana_ms=<keys to painted reading> kana_cpu_ms=<processor time since start>
+//   kana_hwm_kib=<peak by then>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -92,11 +103,71 @@ double CpuMs(pid_t pid) {
   return static_cast<double>(ns) / 1e6;
 }
 
+// Red pixels (the reading's colour) in the rows from top to bottom of the window.
+int RedPixels(Display* display, Window window, int top, int bottom) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes) || bottom <= top) return 0;
+  XImage* image = XGetImage(display, window, 0, top, static_cast<unsigned>(attributes.width),
+                            static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+  if (image == nullptr) return 0;
+  int count = 0;
+  for (int y = 0; y < image->height; ++y) {
+    for (int x = 0; x < image->width; ++x) {
+      const unsigned long pixel = XGetPixel(image, x, y);
+      if (((pixel >> 16) & 0xFF) > 180 && ((pixel >> 8) & 0xFF) < 120 && (pixel & 0xFF) < 120) ++count;
+    }
+  }
+  XDestroyImage(image);
+  return count;
+}
+
+void PressKey(Display* display, KeySym key, bool control) {
+  const KeyCode ctrl = XKeysymToKeycode(display, XK_Control_L);
+  const KeyCode code = XKeysymToKeycode(display, key);
+  if (control) XTestFakeKeyEvent(display, ctrl, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, True, CurrentTime);
+  XTestFakeKeyEvent(display, code, False, CurrentTime);
+  if (control) XTestFakeKeyEvent(display, ctrl, False, CurrentTime);
+  XSync(display, False);
+}
+
+// Shows the first Japanese reading: waits for the window to hold the focus, presses
+// Ctrl+2 and Enter, and waits for red in the reading's rows. Milliseconds from the
+// keys to the painted reading, -1 when none was seen in time.
+double ShowKana(Display* display, Window window) {
+  const auto deadline = Clock::now() + std::chrono::seconds(30);
+  for (;;) {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    if (focus == window) break;
+    if (Clock::now() > deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return -1;
+  // The reading stands in the lower third, above the help line.
+  const int top = attributes.height * 62 / 100, bottom = attributes.height * 90 / 100;
+  const auto start = Clock::now();
+  PressKey(display, XK_2, true);
+  PressKey(display, XK_Return, false);
+  while (RedPixels(display, window, top, bottom) < 30) {
+    if (Clock::now() > deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool kana = argc > 1 && std::strcmp(argv[1], "--kana") == 0;
+  if (kana) {
+    --argc;
+    ++argv;
+  }
   if (argc < 5 || std::strcmp(argv[3], "--") != 0) {
-    std::fprintf(stderr, "usage: %s TITLE COLOUR -- COMMAND...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--kana] TITLE COLOUR -- COMMAND...\n", argv[0]);
     return 2;
   }
   const char* title = argv[1];
@@ -126,6 +197,13 @@ int main(int argc, char** argv) {
   const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   const double cpuMs = CpuMs(pid);
   const long hwm = StatusKiB(pid, "VmHWM");
+  double kanaMs = 0, kanaCpuMs = 0;
+  long kanaHwm = 0;
+  if (painted && kana) {
+    kanaMs = ShowKana(display, window);
+    kanaCpuMs = CpuMs(pid);
+    kanaHwm = StatusKiB(pid, "VmHWM");
+  }
   kill(pid, SIGTERM);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -134,6 +212,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no painted window \"%s\" within 30 s\n", title);
     return 1;
   }
-  std::printf("ms=%.2f cpu_ms=%.2f hwm_kib=%ld\n", ms, cpuMs, hwm);
+  if (kana && kanaMs < 0) {
+    std::fprintf(stderr, "no reading painted within 30 s of Ctrl+2 and Enter\n");
+    return 1;
+  }
+  std::printf("ms=%.2f cpu_ms=%.2f hwm_kib=%ld", ms, cpuMs, hwm);
+  if (kana) std::printf(" kana_ms=%.2f kana_cpu_ms=%.2f kana_hwm_kib=%ld", kanaMs, kanaCpuMs, kanaHwm);
+  std::printf("\n");
   return 0;
 }

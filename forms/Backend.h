@@ -29,6 +29,15 @@ struct TRect {
 
 // ---- What a backend supplies ----
 
+// One line of a popup menu as the backend shows it.
+struct TNativeMenuItem {
+  std::string Caption;       // UTF-8; "-" draws a separator line
+  std::string ShortCutText;  // shown right-aligned, e.g. "Ctrl+1"; empty for none
+  bool Checked = false;
+  bool Radio = false;    // a checked radio item shows a dot, a checked check item a tick
+  bool Enabled = true;   // disabled items are greyed and cannot be chosen
+};
+
 // The toolkit's window behind one control.
 class TNativeControl {
  public:
@@ -50,6 +59,8 @@ class TNativeControl {
   virtual void SetFocus() = 0;
   // The text shown when the pointer rests on the control, once the form shows hints.
   virtual void SetHint(std::string_view hint) = 0;
+  // Draws the control's text in another font from now on (as drawn: scaled, stand-ins applied).
+  virtual void SetFont(const TFont& font) = 0;
 };
 
 // What a control is created with: its definition row as the screen needs it.
@@ -82,6 +93,8 @@ class TNativeForm {
   virtual void SetHint(std::string_view hint, const TFont& font) = 0;
 
   virtual std::string Caption() const = 0;
+  // Sets the window's caption (UTF-8).
+  virtual void SetCaption(std::string_view caption) = 0;
   // The size inside the frame (Left and Top are 0).
   virtual TRect ClientBounds() const = 0;
   // The outer frame on the screen, once the window is shown (the client area before).
@@ -95,6 +108,11 @@ class TNativeForm {
   virtual void BringToFront() = 0;
   // Makes the window the system's active one again (after a message box).
   virtual void Activate() = 0;
+
+  // Shows a popup menu with its top-left corner at (x, y) of the client area, runs until the
+  // user chooses or dismisses it, and returns the chosen item's index, -1 when dismissed.
+  // Keyboard works in it (arrows, Enter, Esc). Other windows take no input meanwhile.
+  virtual int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) = 0;
 };
 
 // What the core is told about one form's window; TForm implements it.
@@ -107,6 +125,15 @@ class TNativeFormEvents {
   virtual void TabPressed(bool backwards) = 0;
   // The close button, the window menu or the window manager asks to close the window.
   virtual void CloseRequested() = 0;
+  // The user asks for the window's context menu: a right-click at (x, y) of the client area
+  // (anywhere: on the form, on a label, on the list; the edit field may keep the platform's
+  // own editing menu on right-click), or the keyboard (Shift+F10 or the Menu key, whatever has
+  // the focus), where byKeyboard is true and x, y are ignored.
+  virtual void ContextMenuRequested(int x, int y, bool byKeyboard) = 0;
+  // A key pressed with Ctrl and/or Alt held (not typed text). key is the upper-case letter or
+  // the digit ('R', '1'); shift is TShiftState flags. Returns true when a shortcut took it (the
+  // backend then gives the key to nobody else).
+  virtual bool ShortCutPressed(char key, unsigned shift) = 0;
 
  protected:
   ~TNativeFormEvents() = default;
@@ -131,6 +158,8 @@ std::unique_ptr<TNativeForm> CreateForm(const TFormDef& def, int clientWidth, in
 // Text measured in a font: the width of one line, and the height of a line.
 int TextWidth(const TFont& font, std::string_view text);
 int TextHeight(const TFont& font);
+// Whether the system has a font of this family (used to pick the first installed of several).
+bool HasFontFamily(std::string_view family);
 // Whether the font (a bitmap family) has no pictures at its height on this system.
 bool LacksHeight(const TFont& font);
 

@@ -51,6 +51,17 @@ struct TIcon {
   std::vector<std::uint8_t> Rgba;
 };
 
+// Modifier keys held with a key, as a set of flags.
+enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+
+// A key that runs a menu item without opening the menu: Key is 'A'-'Z' or '0'-'9'
+// ('\0' for none), Shift the TShiftState flags held with it.
+struct TShortCut {
+  char Key = '\0';
+  unsigned Shift = 0;
+  friend bool operator==(const TShortCut&, const TShortCut&) = default;
+};
+
 // Event handlers. A key-press handler gets the typed character by reference;
 // writing '\0' into it discards the keystroke.
 using TNotifyEvent = std::function<void(TObject* sender)>;

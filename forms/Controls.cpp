@@ -57,6 +57,12 @@ void TLabel::SetCaption(std::string_view caption) {
   SetBounds(Left(), Top(), width, canvas_.TextHeight());
 }
 
+void TLabel::SetFont(const TFont& designed) {
+  font_ = parent_.DesignScale()(designed);
+  native_->SetFont(DrawnFont(font_));
+  SetCaption(caption_);
+}
+
 // ---- TEdit ----
 
 TEdit::TEdit(TForm& parent, const TControlDef& def) : TControl(parent, def), autoSelect_(def.AutoSelect) {

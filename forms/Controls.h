@@ -73,6 +73,10 @@ class TLabel : public TControl {
   const std::string& Caption() const { return caption_; }
   // Sets the text and resizes the label to fit it on one line.
   void SetCaption(std::string_view caption);
+  // Draws the caption in another font from now on: the font as designed, scaled by the
+  // form like its definition and with stand-ins applied. The label keeps its caption
+  // and resizes to it; Font() and Canvas() then measure in the new font.
+  void SetFont(const TFont& designed);
   TCanvas& Canvas() { return canvas_; }
 
  private:

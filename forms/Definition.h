@@ -10,6 +10,7 @@
 
 class TForm;
 class TControl;
+class TMenuItem;
 
 // The field of a form class a control is assigned to, named by member pointer
 // (`.Field = &TMyForm::NumEB`), so a wrong name does not compile.
@@ -33,6 +34,28 @@ class TControlField {
 
  private:
   std::function<bool(TForm&, TControl&)> assign_;
+};
+
+// The field of a form class a menu item is assigned to, named by member pointer
+// (`.Field = &TMyForm::KanjiMI`).
+class TMenuItemField {
+ public:
+  TMenuItemField() = default;
+  template <class F>
+  TMenuItemField(TMenuItem* F::*field)  // NOLINT: converts from the member pointer by design
+      : assign_([field](TForm& form, TMenuItem& item) {
+          auto* owner = dynamic_cast<F*>(&form);
+          if (owner == nullptr) return false;
+          owner->*field = &item;
+          return true;
+        }) {}
+
+  explicit operator bool() const { return static_cast<bool>(assign_); }
+  // Points the form's field at the item. False when the form is not of the field's class.
+  bool Assign(TForm& form, TMenuItem& item) const { return assign_(form, item); }
+
+ private:
+  std::function<bool(TForm&, TMenuItem&)> assign_;
 };
 
 // A handler method of a form class, named by member pointer
@@ -91,9 +114,25 @@ struct TControlDef {
   TKeyPressHandler OnKeyPress = {};
 };
 
+// One item of a form's popup menu (see TMenuItem in forms/Menus.h). A Caption of
+// "-" makes a separator line.
+struct TMenuItemDef {
+  std::string_view Name;
+  TMenuItemField Field = {};  // the form class's field the item is assigned to, if any
+  std::string_view Caption = {};
+  TShortCut ShortCut = {};
+  int GroupIndex = 0;
+  bool RadioItem = false;
+  bool AutoCheck = false;
+  bool Checked = false;
+  bool Enabled = true;
+  bool Visible = true;
+  TNotifyHandler OnClick = {};
+};
+
 struct TFormDef {
   std::string_view Name;
-  std::string_view Caption;
+  std::string_view Caption = {};
   int ClientWidth, ClientHeight;
   TBorderStyle BorderStyle = TBorderStyle::Sizeable;
   unsigned BorderIcons = biSystemMenu | biMinimize | biMaximize;
@@ -112,4 +151,6 @@ struct TFormDef {
   TNotifyHandler OnCreate, OnActivate;
   TKeyPressHandler OnKeyPress;
   std::span<const TControlDef> Controls;
+  // The form's context menu, top to bottom; a form without rows has none.
+  std::span<const TMenuItemDef> PopupMenu = {};
 };

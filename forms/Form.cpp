@@ -39,6 +39,10 @@ TForm::TForm(const TFormDef& def)
     native_->SetHint(hint_, DrawnFont(font_));
     for (const auto& control : controls_) control->Native()->SetHint(control->Hint.empty() ? hint_ : control->Hint);
   }
+  if (!def.PopupMenu.empty()) {
+    popupMenu_ = std::make_unique<TPopupMenu>(*this);
+    for (const TMenuItemDef& row : def.PopupMenu) popupMenu_->Add(std::make_unique<TMenuItem>(row));
+  }
   LiveForms().push_back(this);
 }
 
@@ -58,6 +62,26 @@ TForm* TForm::OfWindow(TWindowId window) {
 }
 
 std::string TForm::Caption() const { return native_->Caption(); }
+
+void TForm::SetCaption(std::string_view caption) { native_->SetCaption(caption); }
+
+TDesignScale TForm::DesignScale() const { return {ScreenPixelsPerInch(), def_.PixelsPerInch}; }
+
+void TForm::ContextMenuRequested(int x, int y, bool byKeyboard) {
+  if (!popupMenu_) return;
+  if (byKeyboard) {
+    // From the keyboard the menu opens under the focused control, else at the corner.
+    x = 0;
+    y = 0;
+    if (const TControl* focused = ActiveControl()) {
+      x = focused->Left();
+      y = focused->Top() + focused->Height();
+    }
+  }
+  popupMenu_->Popup(x, y);
+}
+
+bool TForm::ShortCutPressed(char key, unsigned shift) { return popupMenu_ && popupMenu_->IsShortCut(key, shift); }
 
 int TForm::ClientWidth() const { return native_->ClientBounds().Width; }
 int TForm::ClientHeight() const { return native_->ClientBounds().Height; }
@@ -143,6 +167,12 @@ void TForm::Loaded() {
     TControl& control = *controls_[i];
     if (row.Field && !row.Field.Assign(*this, control)) DefinitionError("field of another class for", row.Name);
     if (row.OnKeyPress) control.OnKeyPress = bind(row.OnKeyPress, row.Name);
+  }
+  for (size_t i = 0; i < def_.PopupMenu.size(); ++i) {
+    const TMenuItemDef& row = def_.PopupMenu[i];
+    TMenuItem& item = *popupMenu_->Items()[i];
+    if (row.Field && !row.Field.Assign(*this, item)) DefinitionError("menu item field of another class for", row.Name);
+    if (row.OnClick) item.OnClick = bind(row.OnClick, row.Name);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "forms/Classes.h"
 #include "forms/Controls.h"
 #include "forms/Definition.h"
+#include "forms/Menus.h"
 #include "forms/Screen.h"
 
 class TForm : public TObject, private TNativeFormEvents {
@@ -19,6 +20,8 @@ class TForm : public TObject, private TNativeFormEvents {
 
   const std::string& Name() const { return name_; }
   std::string Caption() const;
+  // Sets the window's caption (UTF-8).
+  void SetCaption(std::string_view caption);
 
   // Outer size, frame included, once the window is on screen (the client size before).
   int Width() const;
@@ -59,6 +62,15 @@ class TForm : public TObject, private TNativeFormEvents {
   // Called after the window has been hidden by Close.
   TNotifyEvent OnClose;
 
+  // The context menu the definition's rows make; null when it has none. It opens on a
+  // right-click and on Shift+F10 or the Menu key, and its shortcuts work while the
+  // form has the keyboard.
+  TPopupMenu* PopupMenu() const { return popupMenu_.get(); }
+
+  // Scales designed sizes and fonts as this form's were (from its design resolution
+  // to the screen's).
+  TDesignScale DesignScale() const;
+
   TNativeForm* Native() const { return native_.get(); }
 
   // Used by the application.
@@ -85,6 +97,8 @@ class TForm : public TObject, private TNativeFormEvents {
   char KeyTyped(TNativeControl* control, char key) override;
   void TabPressed(bool backwards) override { SelectNext(backwards); }
   void CloseRequested() override { Close(); }
+  void ContextMenuRequested(int x, int y, bool byKeyboard) override;
+  bool ShortCutPressed(char key, unsigned shift) override;
 
   // Creates every control of the definition, its place, size and font scaled to the screen.
   void CreateControls(const TDesignScale& scale);
@@ -100,6 +114,7 @@ class TForm : public TObject, private TNativeFormEvents {
   bool shownOnce_ = false;
   std::unique_ptr<TNativeForm> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
+  std::unique_ptr<TPopupMenu> popupMenu_;
 
   friend class TControl;
 };

@@ -19,13 +19,15 @@ TFont Tahoma(int height, TColor color, bool underline = false) { return TFont{"T
 
 }  // namespace
 
+TFont ReadingFont() { return Tahoma(19, clRed); }
+
 const TFormDef& VantuNumsFormDefinition() {
   // Rows in creation order, which is also the stacking order.
   // One row per control, kept as a table.
   // clang-format off
   static const std::array<TControlDef, 7> controls = {{
       {.Name = "ResultLbl", .Field = &TVantuNumsForm::ResultLbl, .Class = TControlClass::Label,
-       .Left = 133, .Top = 104, .Width = 28, .Height = 23, .Text = "----", .Font = Tahoma(19, clRed)},
+       .Left = 133, .Top = 104, .Width = 28, .Height = 23, .Text = "----", .Font = ReadingFont()},
       {.Name = "Label2", .Field = &TVantuNumsForm::Label2, .Class = TControlClass::Label,
        .Left = 236, .Top = 16, .Width = 155, .Height = 16, .Text = "Maximum Random Number",
        .Font = Tahoma(13, clGray, true)},
@@ -45,6 +47,22 @@ const TFormDef& VantuNumsFormDefinition() {
       {.Name = "MaxRandCB", .Field = &TVantuNumsForm::MaxRandCB, .Class = TControlClass::ComboBox,
        .Left = 265, .Top = 38, .Width = 85, .Height = 21, .Text = "", .Font = Tahoma(11, clMaroon),
        .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13, .TabOrder = 1},
+  }};
+
+  // The context menu: the script of the readings, then the drill. Ctrl+R, shared by
+  // both drills, switches between them.
+  static const std::array<TMenuItemDef, 6> menu = {{
+      {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
+       .GroupIndex = 1, .RadioItem = true, .AutoCheck = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
+      {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
+       .GroupIndex = 1, .RadioItem = true, .AutoCheck = true, .OnClick = &TVantuNumsForm::ScriptClick},
+      {.Name = "KanjiMI", .Field = &TVantuNumsForm::KanjiMI, .Caption = "Kanji", .ShortCut = {'3', ssCtrl},
+       .GroupIndex = 1, .RadioItem = true, .AutoCheck = true, .OnClick = &TVantuNumsForm::ScriptClick},
+      {.Name = "N1", .Caption = "-"},
+      {.Name = "ReadMI", .Field = &TVantuNumsForm::ReadMI, .Caption = "Read the number", .ShortCut = {'R', ssCtrl},
+       .GroupIndex = 2, .RadioItem = true, .AutoCheck = true, .Checked = true, .OnClick = &TVantuNumsForm::DrillClick},
+      {.Name = "WriteMI", .Field = &TVantuNumsForm::WriteMI, .Caption = "Write the number", .ShortCut = {'R', ssCtrl},
+       .GroupIndex = 2, .RadioItem = true, .AutoCheck = true, .OnClick = &TVantuNumsForm::DrillClick},
   }};
   // clang-format on
 
@@ -71,6 +89,7 @@ const TFormDef& VantuNumsFormDefinition() {
       .OnActivate = &TVantuNumsForm::FormActivate,
       .OnKeyPress = &TVantuNumsForm::FormKeyPress,
       .Controls = controls,
+      .PopupMenu = menu,
   };
   return definition;
 }

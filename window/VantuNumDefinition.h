@@ -5,3 +5,7 @@
 
 // The definition the main window is created from; it lives for the whole run.
 const TFormDef& VantuNumsFormDefinition();
+
+// The reading's font as designed: Tahoma 19 in red. Readings in hiragana and kanji
+// take its height and colour in the Japanese font.
+TFont ReadingFont();

@@ -1,11 +1,12 @@
-// The main window's handlers: start-up, the Enter cycle, the typing filter.
+// The main window's handlers: start-up, the Enter cycle, the typing filter, the
+// context menu's script and drill choices.
 #include "window/VantuNumMain.h"
 
 #include "forms/Dialogs.h"
 #include "runtime/SysUtils.h"
-#include "reading/NumberReading.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMessages.h"
+#include "window/VantuNumSettings.h"
 
 TVantuNumsForm* VantuNumsForm = nullptr;
 
@@ -15,12 +16,21 @@ constexpr char kEnter = '\r';
 constexpr char kEsc = '\x1b';
 constexpr char kBackspace = '\b';
 
+constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
+constexpr const char* kNextHelp = " - Enter for the next number";
+
+// A Japanese reading keeps this far from each side of the client area (at 96 pixels
+// per inch, scaled like the window).
+constexpr int kReadingMargin = 8;
+
 }  // namespace
 
 TVantuNumsForm::TVantuNumsForm() : TForm(VantuNumsFormDefinition()) {}
 
 void TVantuNumsForm::FormCreate(TObject* /*Sender*/) {
   Label1->SetLeft(VantuNumsForm->ClientWidth() / 2 - Label1->Width() / 2);
+  DefinedHelp = Label4->Caption();
+  DefinedHelpLeft = Label4->Left();
   Randomize();
   GenRand();
 }
@@ -53,7 +63,9 @@ void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::EnterPressed() {
-  if (Translated) {
+  if (WritingDrill) {
+    WriteEnterPressed();
+  } else if (Translated) {
     GenRand();
   } else {
     Translate();
@@ -64,6 +76,7 @@ void TVantuNumsForm::GenRand() {
   const int max = StrToInt(MaxRandCB->Text());
   NumEB->SetText(IntToStr(Random(max + 1)));
   ResultLbl->SetCaption("");
+  ReadingOf.clear();
   Translated = false;
 }
 
@@ -77,12 +90,103 @@ void TVantuNumsForm::Translate() {
     case ReadingOutcome::Kind::TooLarge:
       ShowMessage(kTooLargeMessage);
       return;
-    case ReadingOutcome::Kind::Reading: {
-      const int w = ResultLbl->Canvas().TextWidth(outcome.text);
-      ResultLbl->SetLeft(VantuNumsForm->Width() / 2 - w / 2);
-      ResultLbl->SetCaption(outcome.text);
+    case ReadingOutcome::Kind::Reading:
+      ShowReading(NumEB->Text());
       Translated = true;
       return;
-    }
   }
+}
+
+void TVantuNumsForm::ShowReading(const std::string& numberText) {
+  const std::string reading = ReadNumberText(numberText, CurrentScript).text;
+  FitReadingFont(reading);
+  const int w = ResultLbl->Canvas().TextWidth(reading);
+  ResultLbl->SetLeft(VantuNumsForm->Width() / 2 - w / 2);
+  ResultLbl->SetCaption(reading);
+  ReadingOf = numberText;
+}
+
+void TVantuNumsForm::FitReadingFont(std::string_view reading) {
+  if (CurrentScript == Script::Romaji) {
+    if (JapaneseHeight != 0) ResultLbl->SetFont(ReadingFont());
+    JapaneseHeight = 0;
+    return;
+  }
+  // The largest height up to the reading's own at which the text fits inside the
+  // margins: never clipped, never wrapped.
+  const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
+  TFont font = ReadingFont();
+  font.Name = JapaneseFontFamily();
+  for (int height = ReadingFont().Height; height >= 1; --height) {
+    font.Height = height;
+    if (JapaneseHeight != height) ResultLbl->SetFont(font);
+    JapaneseHeight = height;
+    if (ResultLbl->Canvas().TextWidth(reading) <= room) return;
+  }
+}
+
+void TVantuNumsForm::ScriptClick(TObject* /*Sender*/) {
+  const Script chosen = KanjiMI->Checked ? Script::Kanji : HiraganaMI->Checked ? Script::Hiragana : Script::Romaji;
+  if (chosen == CurrentScript) return;
+  CurrentScript = chosen;
+  if (!ReadingOf.empty()) {
+    ShowReading(ReadingOf);
+  } else if (CurrentScript == Script::Romaji) {
+    FitReadingFont("");
+  }
+}
+
+void TVantuNumsForm::DrillClick(TObject* /*Sender*/) {
+  if (WriteMI->Checked == WritingDrill) return;
+  if (WriteMI->Checked) {
+    StartWriting();
+  } else {
+    StopWriting();
+  }
+}
+
+void TVantuNumsForm::StartWriting() {
+  WritingDrill = true;
+  WriteDrill.Reset();
+  SetCaption(ScoreCaption(VantuNumsFormDefinition().Caption, 0, 0));
+  AskNext();
+}
+
+void TVantuNumsForm::StopWriting() {
+  WritingDrill = false;
+  WriteDrill.Reset();
+  SetCaption(VantuNumsFormDefinition().Caption);
+  Label4->SetCaption(DefinedHelp);
+  Label4->SetLeft(DefinedHelpLeft);
+  GenRand();
+}
+
+void TVantuNumsForm::AskNext() {
+  const int number = Random(StrToInt(MaxRandCB->Text()) + 1);
+  WriteDrill.Ask(number);
+  ShowReading(IntToStr(number));
+  NumEB->SetText("");
+  NumEB->SetFocus();
+  ShowHelp(kAskingHelp);
+}
+
+void TVantuNumsForm::WriteEnterPressed() {
+  if (!WriteDrill.Asking()) {
+    AskNext();
+    return;
+  }
+  const TWriteDrill::TVerdict verdict = WriteDrill.Answer(NumEB->Text());
+  if (verdict == TWriteDrill::TVerdict::NotANumber) {
+    ShowMessage(kNotANumberMessage);
+    NumEB->SetText("");
+    return;
+  }
+  SetCaption(ScoreCaption(VantuNumsFormDefinition().Caption, WriteDrill.RightCount(), WriteDrill.AskedCount()));
+  ShowHelp(VerdictText(verdict, WriteDrill.Number()) + kNextHelp);
+  if (verdict != TWriteDrill::TVerdict::Right) NumEB->SetText(IntToStr(WriteDrill.Number()));
+}
+
+void TVantuNumsForm::ShowHelp(const std::string& text) {
+  Label4->SetCaption(text);
+  Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
 }

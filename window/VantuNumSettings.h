@@ -1,9 +1,14 @@
 // The program's font policy, given to the form layer at start-up: the window names
 // Windows fonts (Tahoma, and the bitmap Small Fonts for the help line); on Linux
 // they come from Debian's fonts-wine, and where Small Fonts has no pictures at the
-// height asked for (a scaled screen) Tahoma stands in for it.
+// height asked for (a scaled screen) Tahoma stands in for it. Readings in hiragana
+// and kanji are drawn in a Japanese font, chosen when the first is shown.
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "forms/Backend.h"
 #include "forms/Settings.h"
 
 inline const TFormSettings& VantuNumSettings() {
@@ -20,4 +25,25 @@ inline const TFormSettings& VantuNumSettings() {
       .MessageFont = TFont{"Tahoma", 11, clWindowText, false},
   };
   return settings;
+}
+
+// The family the readings in hiragana and kanji are drawn in: the first of the
+// candidates the system has, else the last. On Linux that is IPAGothic (Debian's
+// fonts-ipafont-gothic: all kana and the JIS kanji, a sans face like Tahoma); on
+// Windows the system's Japanese interface fonts come first, IPAGothic last (the
+// tests' Wine prefixes carry it). Looked up on the first call only, so no Japanese
+// font is touched before a Japanese reading is shown.
+inline const std::string& JapaneseFontFamily() {
+#ifdef _WIN32
+  static constexpr std::string_view kCandidates[] = {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic", "IPAGothic"};
+#else
+  static constexpr std::string_view kCandidates[] = {"IPAGothic"};
+#endif
+  static const std::string family = [] {
+    for (const std::string_view candidate : kCandidates) {
+      if (Native::HasFontFamily(candidate)) return std::string(candidate);
+    }
+    return std::string(kCandidates[std::size(kCandidates) - 1]);
+  }();
+  return family;
 }

@@ -71,6 +71,10 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
     text_ = text;
     RedrawForm();
   }
+  void SetFont(const TFont& font) override {
+    font_ = font;
+    RedrawForm();
+  }
 
   void draw() override {
     fl_color(FltkColor(background_));
@@ -121,6 +125,12 @@ class EditWidget : public Fl_Input, public ControlWidget {
   void SetText(std::string_view text) override {
     value(text.data(), static_cast<int>(text.size()));
     position(size());
+  }
+  void SetFont(const TFont& font) override {
+    textfont(FltkFont(font));
+    textsize(font.Height);
+    textcolor(FltkColor(font.Color));
+    redraw();
   }
 
   int handle(int event) override {
@@ -177,6 +187,12 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
 
   std::string Text() const override { return {}; }
   void SetText(std::string_view /*text*/) override {}
+  void SetFont(const TFont& font) override {
+    textfont(FltkFont(font));
+    textsize(font.Height);
+    textcolor(FltkColor(font.Color));
+    redraw();
+  }
   int ItemIndex() const override { return value(); }
   void SetItemIndex(int index) override {
     if (index >= 0) {

@@ -64,6 +64,8 @@ void RegisterFormFonts(const TFormSettings& settings) {
   }
 }
 
+bool Native::HasFontFamily(std::string_view family) { return HasFamily(std::string(family)); }
+
 bool Native::LacksHeight(const TFont& font) {
   // A bitmap family's files here hold pictures for the one height the settings give.
   const TBitmapFamily* bitmap = FindBitmapFamily(font.Name);

@@ -1,5 +1,6 @@
 // The FLTK window behind a form: creation from the definition, geometry, frame.
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_RGB_Image.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -8,7 +9,10 @@
 #include <array>
 #include <chrono>
 #include <thread>
+#include <vector>
 
+#include "forms/Screen.h"
+#include "forms/Settings.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -107,6 +111,11 @@ void CentreOnScreen(Fl_Window& window) {
 FormWindow::FormWindow(TNativeFormEvents& events, int w, int h) : Fl_Double_Window(w, h), events_(events) {}
 
 int FormWindow::handle(int event) {
+  if (event == FL_PUSH && Fl::event_button() == FL_RIGHT_MOUSE) {
+    // A right-click anywhere in the window, on a control too, asks for the context menu.
+    events_.ContextMenuRequested(Fl::event_x(), Fl::event_y(), false);
+    return 1;
+  }
   if (event == FL_KEYBOARD) {
     // Tab and Shift+Tab step through the controls; Tab with Ctrl or Alt is not ours.
     if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
@@ -124,6 +133,87 @@ int FormWindow::handle(int event) {
 
 namespace {
 
+// The popup menu being shown (its items as FLTK holds them) and the events of the
+// form that opened it; null while none is open.
+const Fl_Menu_Item* gOpenMenu = nullptr;
+TNativeFormEvents* gOpenMenuEvents = nullptr;
+
+// The key of a Ctrl or Alt shortcut as forms name it ('A'-'Z', '0'-'9'), '\0' for others.
+char ShortCutKey(int key) {
+  if (key >= 'a' && key <= 'z') return static_cast<char>(key - 'a' + 'A');
+  if (key >= '0' && key <= '9') return static_cast<char>(key);
+  return '\0';
+}
+
+unsigned ShiftFlags(int state) {
+  unsigned shift = 0;
+  if (state & FL_SHIFT) shift |= ssShift;
+  if (state & FL_ALT) shift |= ssAlt;
+  if (state & FL_CTRL) shift |= ssCtrl;
+  return shift;
+}
+
+// Sees every event before FLTK hands it to a widget: the keys that open the context
+// menu and Ctrl or Alt shortcuts go to the form whatever control has the focus.
+int DispatchEvent(int event, Fl_Window* window) {
+  if (event == FL_KEYBOARD && window != nullptr) {
+    const int key = Fl::event_key();
+    const int state = Fl::event_state();
+    if (gOpenMenuEvents != nullptr) {
+      // While a popup menu is open its shortcuts still work: the menu closes and the
+      // form runs the shortcut.
+      const char shortCut = ShortCutKey(key);
+      if ((state & (FL_CTRL | FL_ALT)) && shortCut != '\0' &&
+          gOpenMenuEvents->ShortCutPressed(shortCut, ShiftFlags(state))) {
+        Fl::e_keysym = FL_Escape;
+        Fl::handle_(FL_KEYBOARD, window);
+        return 1;
+      }
+      return Fl::handle_(event, window);
+    }
+    auto* form = dynamic_cast<FormWindow*>(window->top_window());
+    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form)) {
+      const bool menuKey = key == FL_Menu || (key == FL_F + 10 && (state & FL_SHIFT) && !(state & (FL_CTRL | FL_ALT)));
+      if (menuKey) {
+        form->Events().ContextMenuRequested(0, 0, true);
+        return 1;
+      }
+      const char shortCut = ShortCutKey(key);
+      if ((state & (FL_CTRL | FL_ALT)) && shortCut != '\0' &&
+          form->Events().ShortCutPressed(shortCut, ShiftFlags(state))) {
+        return 1;
+      }
+    }
+  }
+  return Fl::handle_(event, window);
+}
+
+// FLTK's shortcut value for a shortcut's text as forms write it ("Ctrl+Shift+R"), so the
+// menu shows it in FLTK's own way; 0 when the text is not of that form.
+int FltkShortCut(std::string_view text) {
+  int value = 0;
+  while (true) {
+    const size_t plus = text.find('+');
+    if (plus == std::string_view::npos || plus + 1 == text.size()) break;
+    const std::string_view modifier = text.substr(0, plus);
+    if (modifier == "Ctrl") {
+      value |= FL_CTRL;
+    } else if (modifier == "Alt") {
+      value |= FL_ALT;
+    } else if (modifier == "Shift") {
+      value |= FL_SHIFT;
+    } else {
+      return 0;
+    }
+    text.remove_prefix(plus + 1);
+  }
+  if (text.size() != 1) return 0;
+  const char key = text[0];
+  if (key >= 'A' && key <= 'Z') return value | (key - 'A' + 'a');
+  if (key >= '0' && key <= '9') return value | key;
+  return 0;
+}
+
 class FltkForm : public TNativeForm {
  public:
   FltkForm(const TFormDef& def, int clientWidth, int clientHeight, TNativeFormEvents& events)
@@ -140,6 +230,8 @@ class FltkForm : public TNativeForm {
     if (def.BorderStyle == TBorderStyle::Single) {
       window_.size_range(clientWidth, clientHeight, clientWidth, clientHeight);
     }
+    // The menus are drawn in the form's font.
+    menuFont_ = DrawnFont(TDesignScale{ScreenPixelsPerInch(), def.PixelsPerInch}(def.Font));
     // The controls created next become the window's children.
     window_.begin();
   }
@@ -163,6 +255,7 @@ class FltkForm : public TNativeForm {
   }
 
   std::string Caption() const override { return window_.label() != nullptr ? window_.label() : ""; }
+  void SetCaption(std::string_view caption) override { window_.copy_label(std::string(caption).c_str()); }
   TRect ClientBounds() const override { return {0, 0, window_.w(), window_.h()}; }
   TRect OuterBounds() const override {
     const auto e = FrameExtents(window_);
@@ -184,6 +277,48 @@ class FltkForm : public TNativeForm {
   void BringToFront() override {}
   void Activate() override {}
 
+  int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) override {
+    // FLTK draws a separator as a line under the item before it.
+    std::vector<Fl_Menu_Item> menu;
+    std::vector<int> indices;  // the caller's index of each FLTK item
+    for (size_t i = 0; i < items.size(); ++i) {
+      const TNativeMenuItem& item = items[i];
+      if (item.Caption == "-") {
+        if (!menu.empty()) menu.back().flags |= FL_MENU_DIVIDER;
+        continue;
+      }
+      Fl_Menu_Item entry{};
+      entry.text = item.Caption.c_str();
+      entry.shortcut_ = FltkShortCut(item.ShortCutText);
+      if (item.Radio) {
+        entry.flags |= FL_MENU_RADIO;
+      } else if (item.Checked) {
+        entry.flags |= FL_MENU_TOGGLE;
+      }
+      if (item.Checked) entry.flags |= FL_MENU_VALUE;
+      if (!item.Enabled) entry.flags |= FL_MENU_INACTIVE;
+      entry.labelfont_ = FltkFont(menuFont_);
+      entry.labelsize_ = menuFont_.Height;
+      entry.labelcolor_ = FL_FOREGROUND_COLOR;
+      menu.push_back(entry);
+      indices.push_back(static_cast<int>(i));
+    }
+    if (menu.empty()) return -1;
+    menu.push_back(Fl_Menu_Item{});  // terminator
+    // FLTK places a popup relative to the window of the last event (see pulldown);
+    // the client position asked for is turned into that.
+    const int originX = Fl::event_x_root() - Fl::event_x();
+    const int originY = Fl::event_y_root() - Fl::event_y();
+    gOpenMenu = menu.data();
+    gOpenMenuEvents = &events_;
+    const Fl_Menu_Item* chosen = menu[0].popup(window_.x() + x - originX, window_.y() + y - originY);
+    gOpenMenu = nullptr;
+    gOpenMenuEvents = nullptr;
+    if (chosen == nullptr) return -1;
+    const auto position = chosen - menu.data();
+    return position >= 0 && position < static_cast<long>(indices.size()) ? indices[static_cast<size_t>(position)] : -1;
+  }
+
  private:
   static void CloseCallback(Fl_Widget* /*window*/, void* self) {
     // FLTK closes a window on Esc by itself; here only the close button and the
@@ -195,6 +330,7 @@ class FltkForm : public TNativeForm {
   TNativeFormEvents& events_;
   mutable FormWindow window_;  // FLTK asks for a mutable window even to read its state
   const TFormDef& def_;
+  TFont menuFont_;
   bool framed_ = false;  // whether the window manager was told the frame's functions
 };
 
@@ -203,7 +339,10 @@ class FltkForm : public TNativeForm {
 std::unique_ptr<TNativeForm> Native::CreateForm(const TFormDef& def, int clientWidth, int clientHeight,
                                                 TNativeFormEvents& events) {
   fl_open_display();
+  if (Fl::event_dispatch() != DispatchEvent) Fl::event_dispatch(DispatchEvent);
   return std::make_unique<FltkForm>(def, clientWidth, clientHeight, events);
 }
+
+const Fl_Menu_Item* OpenPopupMenu() { return gOpenMenu; }
 
 Fl_Window* NativeWindow(const TForm& form) { return &static_cast<FltkForm*>(form.Native())->Window(); }

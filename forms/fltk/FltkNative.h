@@ -4,6 +4,7 @@
 
 #include <FL/Enumerations.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_Widget.H>
 
 #include <memory>
@@ -22,6 +23,7 @@ class FormWindow : public Fl_Double_Window {
   // The font its hints are shown in: the form's.
   const TFont& HintFont() const { return hintFont_; }
   void SetHintFont(const TFont& font) { hintFont_ = font; }
+  TNativeFormEvents& Events() { return events_; }
 
  private:
   TNativeFormEvents& events_;
@@ -61,6 +63,9 @@ bool IsControl(const Fl_Widget* widget);
 // The widgets behind a form and a control, and the program's active window, for tests.
 Fl_Window* NativeWindow(const TForm& form);
 Fl_Widget* NativeWidget(const TControl& control);
+// The items of the popup menu being shown (FLTK's array, ended by an empty item),
+// null while none is open; for tests.
+const Fl_Menu_Item* OpenPopupMenu();
 inline Fl_Window* ActiveWindow() { return static_cast<Fl_Window*>(const_cast<void*>(Native::ActiveWindow())); }
 
 // Creates a control's widget in the window being built (between begin() and end()).

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/XKBlib.h>
 #include <X11/Xutil.h>
@@ -137,6 +138,39 @@ void BoxWatcher::Poll(void* self) {
   seen.ScreenCentreDy = (box->y() + box->h() / 2) - (sy + sh / 2);
   watcher->seen_.push_back(seen);
   PressKey(watcher->closeWith_);
+}
+
+MenuWatcher::MenuWatcher(std::vector<KeySym> keys) : keys_(std::move(keys)) { Fl::add_check(Poll, this); }
+
+MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
+
+void MenuWatcher::Poll(void* self) {
+  auto* watcher = static_cast<MenuWatcher*>(self);
+  const Fl_Menu_Item* items = OpenPopupMenu();
+  if (items == nullptr) {
+    watcher->lastMenu_ = nullptr;
+    return;
+  }
+  // The menu's window holds the pointer and keyboard while it is open.
+  Fl_Window* window = Fl::grab();
+  if (items == watcher->lastMenu_ || window == nullptr || !window->shown()) return;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) return;
+  watcher->lastMenu_ = items;
+  SeenMenu seen;
+  seen.Viewable = true;
+  seen.Left = window->x();
+  seen.Top = window->y();
+  for (const Fl_Menu_Item* item = items; item->text != nullptr; ++item) {
+    seen.Items.push_back({.Caption = item->text,
+                          .ShortCut = item->shortcut_ != 0 ? fl_shortcut_label(static_cast<unsigned>(item->shortcut_)) : "",
+                          .Radio = item->radio() != 0,
+                          .Checked = item->value() != 0,
+                          .Enabled = item->active() != 0,
+                          .LineBelow = (item->flags & FL_MENU_DIVIDER) != 0});
+  }
+  watcher->seen_.push_back(seen);
+  for (const KeySym key : watcher->keys_) PressKey(key);
 }
 
 unsigned long PixelAt(Window window, int x, int y) {

@@ -62,6 +62,38 @@ class BoxWatcher {
   Window lastBox_ = 0;
 };
 
+// A popup menu seen while it was open: its items as shown, and where it stood.
+struct SeenMenuItem {
+  std::string Caption;
+  std::string ShortCut;  // as the menu shows it, "Ctrl+1"; empty for none
+  bool Radio = false;
+  bool Checked = false;
+  bool Enabled = true;
+  bool LineBelow = false;  // a separator follows
+};
+struct SeenMenu {
+  std::vector<SeenMenuItem> Items;
+  bool Viewable = false;   // mapped on the X server
+  int Left = 0, Top = 0;   // its top-left corner on the screen
+};
+
+// While alive, watches for popup menus: each one that opens is recorded once it is
+// on screen, and then the keys given are pressed in it (Escape unless said otherwise).
+class MenuWatcher {
+ public:
+  explicit MenuWatcher(std::vector<KeySym> keys = {0xff1b /* XK_Escape */});
+  ~MenuWatcher();
+  MenuWatcher(const MenuWatcher&) = delete;
+  MenuWatcher& operator=(const MenuWatcher&) = delete;
+  const std::vector<SeenMenu>& Seen() const { return seen_; }
+
+ private:
+  static void Poll(void* self);
+  std::vector<KeySym> keys_;
+  std::vector<SeenMenu> seen_;
+  const void* lastMenu_ = nullptr;
+};
+
 // Reads the screen: the colour of one pixel of a window, as 0xRRGGBB.
 unsigned long PixelAt(Window window, int x, int y);
 // Counts the pixels in a rectangle of a window whose colour is close to red.

@@ -142,10 +142,10 @@ void MovePointer(Display* display, int rootX, int rootY) {
   XSync(display, False);
 }
 
-void ClickAt(Display* display, int rootX, int rootY) {
+void ClickAt(Display* display, int rootX, int rootY, unsigned button) {
   MovePointer(display, rootX, rootY);
-  XTestFakeButtonEvent(display, 1, True, CurrentTime);
-  XTestFakeButtonEvent(display, 1, False, CurrentTime);
+  XTestFakeButtonEvent(display, button, True, CurrentTime);
+  XTestFakeButtonEvent(display, button, False, CurrentTime);
   XSync(display, False);
 }
 

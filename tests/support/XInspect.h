@@ -52,9 +52,10 @@ constexpr long kFromUser = 2;
 // before has been handled too: a sentinel.
 std::function<bool()> WindowManagerSentinel(Display* display, Window window);
 
-// Moves the pointer to a point of the root window; clicks the left button there.
+// Moves the pointer to a point of the root window; clicks a button there (1 the left,
+// 3 the right).
 void MovePointer(Display* display, int rootX, int rootY);
-void ClickAt(Display* display, int rootX, int rootY);
+void ClickAt(Display* display, int rootX, int rootY, unsigned button = 1);
 
 // A rectangle of a window's pixels, read from the screen, as 0xRRGGBB.
 class Pixels {

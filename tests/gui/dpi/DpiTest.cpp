@@ -136,4 +136,59 @@ TEST_F(DpiTest, NoTwoControlsOverlap) {
   }
 }
 
+// The longest readings in hiragana (about 25 full-width characters) and kanji:
+// drawn whole inside the client area less the margins, on one line, in the largest
+// size of the Japanese font that fits, never over another control, and painted
+// at both ends.
+TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
+  struct Row {
+    const char* name;
+    KeySym key;  // with Ctrl
+    Script script;
+  };
+  form_->NumEB->SetText("99999");
+  GuiTest::PressKey(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
+  for (const Row row : {Row{"hiragana", XK_2, Script::Hiragana}, Row{"kanji", XK_3, Script::Kanji}}) {
+    SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(ppi_) + " ppi");
+    const std::string expected = ReadNumberText("99999", row.script).text;
+    GuiTest::PressKey(row.key, false, true);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == expected; }));
+    TLabel& label = *form_->ResultLbl;
+    const int width = label.Canvas().TextWidth(expected);
+    const int room = form_->ClientWidth() - 2 * Scaled(8);
+    EXPECT_LE(width, room);
+    EXPECT_EQ(label.Width(), width);
+    EXPECT_GE(label.Left(), 0);
+    EXPECT_LE(label.Left() + width, form_->ClientWidth());
+    EXPECT_EQ(label.Font().Name, "IPAGothic");
+    // The largest that fits: the next designed size up would not.
+    int designed = 1;
+    while (Scaled(designed) < label.Font().Height) ++designed;
+    ASSERT_EQ(Scaled(designed), label.Font().Height);
+    RecordProperty(std::string(row.name) + "DesignedHeight", designed);
+    if (designed < 19) {
+      TFont bigger = label.Font();
+      bigger.Height = Scaled(designed + 1);
+      EXPECT_GT(TCanvas(bigger).TextWidth(expected), room) << "drawn at " << designed << ", one more fits too";
+    }
+    for (const auto& control : form_->Controls()) {
+      if (control.get() == &label) continue;
+      const TControl& b = *control;
+      const bool apart = label.Left() + label.Width() <= b.Left() || b.Left() + b.Width() <= label.Left() ||
+                         label.Top() + label.Height() <= b.Top() || b.Top() + b.Height() <= label.Top();
+      EXPECT_TRUE(apart) << "the reading overlaps " << b.Name();
+    }
+    // Painted at both ends, once the window has been redrawn.
+    const Window window = GuiTest::WindowOf(*form_);
+    const int tenth = width / 10;
+    EXPECT_TRUE(GuiTest::WaitUntil(
+        [&] { return GuiTest::CountRedPixels(window, label.Left(), label.Top(), tenth, label.Height()) > 0; }))
+        << "left end";
+    EXPECT_TRUE(GuiTest::WaitUntil([&] {
+      return GuiTest::CountRedPixels(window, label.Left() + width - tenth, label.Top(), tenth, label.Height()) > 0;
+    })) << "right end";
+  }
+}
+
 }  // namespace
