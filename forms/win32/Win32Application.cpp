@@ -1,12 +1,54 @@
-// The toolkit over Win32: start-up, the screen, and the message loop with key
-// preview and Tab.
+// The toolkit over Win32: start-up, the screen, and the message loop with
+// shortcuts, the keyboard's context menu, key preview and Tab.
 #include <string>
 
 #include "forms/win32/Win32Native.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+std::optional<std::pair<char, unsigned>> ShortCutOf(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return std::nullopt;
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+  if (!ctrl && !alt) return std::nullopt;
+  const WPARAM key = message.wParam;  // the virtual key of a letter or digit is its upper-case character
+  if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return std::nullopt;
+  const unsigned shift = ((GetKeyState(VK_SHIFT) & 0x8000) ? ssShift : 0u) | (alt ? ssAlt : 0u) | (ctrl ? ssCtrl : 0u);
+  return std::make_pair(static_cast<char>(key), shift);
+}
+
+namespace {
+
+// The key-up of a key the loop took for the context menu, kept from the windows
+// too (F10's would open the window menu).
+WPARAM gSwallowedKeyUp = 0;
+
+// Shortcuts and the keyboard's context menu, before any window sees the key.
+bool PreTranslateKeyDown(Win32Form& form, MSG& message) {
+  const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+  if (message.wParam == VK_APPS || (message.wParam == VK_F10 && shift && !ctrl && !alt)) {
+    gSwallowedKeyUp = message.wParam;
+    form.Events.ContextMenuRequested(0, 0, true);
+    return true;
+  }
+  // Taken by a shortcut, the key is neither dispatched nor translated: it types no
+  // character either (Ctrl+R would type 0x12).
+  const auto shortCut = ShortCutOf(message);
+  return shortCut && form.Events.ShortCutPressed(shortCut->first, shortCut->second);
+}
+
+}  // namespace
+
 bool PreTranslateFormMessage(MSG& message) {
+  if ((message.message == WM_KEYUP || message.message == WM_SYSKEYUP) && gSwallowedKeyUp != 0 &&
+      message.wParam == gSwallowedKeyUp) {
+    gSwallowedKeyUp = 0;
+    return true;
+  }
+  if ((message.message == WM_KEYDOWN && message.wParam != VK_TAB) || message.message == WM_SYSKEYDOWN) {
+    Win32Form* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
+    return form != nullptr && PreTranslateKeyDown(*form, message);
+  }
   if (message.message != WM_CHAR && !(message.message == WM_KEYDOWN && message.wParam == VK_TAB)) return false;
   Win32Form* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
   if (form == nullptr) return false;

@@ -1,5 +1,7 @@
 // The platform's own controls behind the form layer's: STATIC labels, an EDIT
 // field and a drop-down-list COMBOBOX; fonts, and text measured with the GDI.
+// Labels and the field are Unicode windows: their text is UTF-8 in the program and
+// UTF-16 at the system, so Japanese shows as it is.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -14,9 +16,9 @@ HFONT CreateFormFont(const TFont& font) {
   // A negative height asks for the character height (the em, without internal leading).
   // A bitmap family has its own character set, not the default one.
   const BYTE charset = FindBitmapFamily(font.Name) != nullptr ? ANSI_CHARSET : DEFAULT_CHARSET;
-  return CreateFontA(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE, FALSE, charset,
+  return CreateFontW(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, font.Underline ? TRUE : FALSE, FALSE, charset,
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                     font.Name.c_str());
+                     Widen(font.Name).c_str());
 }
 
 // Runs a measurement with the font selected into a device context of the screen.
@@ -30,13 +32,58 @@ auto WithScreenFont(HFONT font, F measure) {
   return result;
 }
 
-TEXTMETRICA Metrics(HDC dc) {
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(dc, &metrics);
+TEXTMETRICW Metrics(HDC dc) {
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
   return metrics;
 }
 
 }  // namespace
+
+std::wstring Widen(std::string_view utf8) {
+  if (utf8.empty()) return {};
+  const int size = static_cast<int>(utf8.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), length);
+  return wide;
+}
+
+std::string Narrow(std::wstring_view utf16) {
+  if (utf16.empty()) return {};
+  const int size = static_cast<int>(utf16.size());
+  const int length = WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+bool Native::HasFontFamily(std::string_view family) {
+  const std::wstring name = Widen(family);
+  if (name.empty() || name.size() >= LF_FACESIZE) return false;
+  // A name the system substitutes (such as "MS Shell Dlg") is listed as if it
+  // were a family, drawn in the one standing in for it: it is not a family here.
+  if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes",
+                   name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, nullptr) == ERROR_SUCCESS) {
+    return false;
+  }
+  // Asked of the font engine's list, not of CreateFont, which silently draws
+  // another family for one it lacks.
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  name.copy(wanted.lfFaceName, name.size());
+  bool found = false;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExW(
+      dc, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
+        *reinterpret_cast<bool*>(data) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
 
 HFONT FormFont(const TFont& font) {
   // A handful of fonts for the whole run; the system frees them at exit.
@@ -51,15 +98,16 @@ HFONT FormFont(const TFont& font) {
 
 bool Native::LacksHeight(const TFont& font) {
   // A bitmap font drawn at a height it has no pictures for keeps its own smaller size.
-  const TEXTMETRICA metrics = WithScreenFont(FormFont(font), Metrics);
+  const TEXTMETRICW metrics = WithScreenFont(FormFont(font), Metrics);
   const bool bitmap = !(metrics.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE));
   return bitmap && metrics.tmHeight - metrics.tmInternalLeading != font.Height;
 }
 
 int Native::TextWidth(const TFont& font, std::string_view text) {
-  return WithScreenFont(FormFont(font), [text](HDC dc) {
+  const std::wstring wide = Widen(text);
+  return WithScreenFont(FormFont(font), [&wide](HDC dc) {
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    GetTextExtentPoint32W(dc, wide.data(), static_cast<int>(wide.size()), &size);
     return static_cast<int>(size.cx);
   });
 }
@@ -67,12 +115,14 @@ int Native::TextWidth(const TFont& font, std::string_view text) {
 int Native::TextHeight(const TFont& font) { return static_cast<int>(WithScreenFont(FormFont(font), Metrics).tmHeight); }
 
 std::string WindowText(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(window, text.data(), length + 1);
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
   text.resize(static_cast<size_t>(std::max(copied, 0)));
-  return text;
+  return Narrow(text);
 }
+
+void SetWindowTextUtf8(HWND window, std::string_view text) { SetWindowTextW(window, Widen(text).c_str()); }
 
 Win32Control* ControlOf(HWND window) {
   if (window == nullptr || GetParent(window) == nullptr) return nullptr;
@@ -86,13 +136,17 @@ Win32Control* ControlOf(HWND window) {
 
 namespace {
 
-// A child window of the form for a control, in the control's font.
-HWND CreateChild(HWND parent, const char* windowClass, DWORD style, DWORD exStyle, const TNativeControlSpec& spec,
-                 int height) {
-  HWND window = CreateWindowExA(exStyle, windowClass, "", WS_CHILD | WS_VISIBLE | style, spec.Bounds.Left,
-                                spec.Bounds.Top, spec.Bounds.Width, height, parent, nullptr, GetModuleHandleA(nullptr),
-                                nullptr);
-  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(spec.Font)), FALSE);
+// A child window of the form for a control, in the control's font: a Unicode
+// window for text that can be Japanese (wide), an ANSI one for the list.
+HWND CreateChild(HWND parent, bool wide, const char* windowClass, DWORD style, DWORD exStyle,
+                 const TNativeControlSpec& spec, int height) {
+  style |= WS_CHILD | WS_VISIBLE;
+  HWND window =
+      wide ? CreateWindowExW(exStyle, Widen(windowClass).c_str(), L"", style, spec.Bounds.Left, spec.Bounds.Top,
+                             spec.Bounds.Width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr)
+           : CreateWindowExA(exStyle, windowClass, "", style, spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width,
+                             height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(spec.Font)), FALSE);
   return window;
 }
 
@@ -135,12 +189,13 @@ Win32Control::Win32Control(Win32Form& form, const TNativeControlSpec& spec)
   switch (spec.Class) {
     case TControlClass::Label:
       // A static text control: left-aligned on one line, '&' shown as it stands, and
-      // transparent to the pointer (the form's hint shows over it).
-      Handle = CreateChild(form.Handle, "STATIC", SS_LEFT | SS_NOPREFIX, 0, spec, spec.Bounds.Height);
+      // transparent to the pointer without SS_NOTIFY (the form's hint shows over it,
+      // and a right-click on it is the form's).
+      Handle = CreateChild(form.Handle, true, "STATIC", SS_LEFT | SS_NOPREFIX, 0, spec, spec.Bounds.Height);
       break;
     case TControlClass::Edit:
-      Handle = CreateChild(form.Handle, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL | FieldStyle(spec), FieldExStyle(spec),
-                           spec, spec.Bounds.Height);
+      Handle = CreateChild(form.Handle, true, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL | FieldStyle(spec),
+                           FieldExStyle(spec), spec, spec.Bounds.Height);
       // No limit on the text's length but the system's own: pasted text is judged whole.
       SendMessageA(Handle, EM_SETLIMITTEXT, 0, 0);
       break;
@@ -155,7 +210,7 @@ void Win32Control::CreateComboBox(const TNativeControlSpec& spec) {
   const int itemHeight = spec.ItemHeight > 0 ? spec.ItemHeight : designedHeight;
   // Room for the whole list when it drops down, with its frame.
   ListHeight = static_cast<int>(std::max<size_t>(spec.Items.size(), 1)) * itemHeight + 2;
-  Handle = CreateChild(Form.Handle, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | FieldStyle(spec),
+  Handle = CreateChild(Form.Handle, false, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | FieldStyle(spec),
                        FieldExStyle(spec), spec, designedHeight + ListHeight);
   for (const std::string_view item : spec.Items) {
     SendMessageA(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(item).c_str()));
@@ -190,13 +245,13 @@ void Win32Control::SetBounds(const TRect& r) {
 std::string Win32Control::Text() const { return WindowText(Handle); }
 
 void Win32Control::SetText(std::string_view text) {
-  SetWindowTextA(Handle, std::string(text).c_str());
+  SetWindowTextUtf8(Handle, text);
   if (Kind == TControlClass::Label) {
     InvalidateRect(Handle, nullptr, TRUE);
     return;
   }
   // The caret goes to the end, nothing selected.
-  const auto end = static_cast<WPARAM>(GetWindowTextLengthA(Handle));
+  const auto end = static_cast<WPARAM>(GetWindowTextLengthW(Handle));
   SendMessageA(Handle, EM_SETSEL, end, static_cast<LPARAM>(end));
 }
 
@@ -216,4 +271,9 @@ void Win32Control::SetHint(std::string_view hint) {
   if (Kind == TControlClass::Label) return;
   Hint = hint;
   Form.AddHint(Handle, Hint);
+}
+
+void Win32Control::SetFont(const TFont& font) {
+  TextColor = font.Color;
+  SendMessageW(Handle, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(font)), TRUE);
 }

@@ -36,7 +36,7 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 // The system's box draws in the system's own message font.
 void Native::ShowMessageBox(std::string_view title, std::string_view text, const TFont& /*font*/,
                             TNativeForm* owner) {
-  const std::string message(text), caption(title);
+  const std::wstring message = Widen(text), caption = Widen(title);
   HWND ownerWindow = owner != nullptr ? static_cast<Win32Form*>(owner)->Handle : nullptr;
 
   std::vector<HWND> others;
@@ -46,7 +46,7 @@ void Native::ShowMessageBox(std::string_view title, std::string_view text, const
 
   gCentreHook = SetWindowsHookExA(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
   // Modal to its owner: the owner is disabled until the box closes, then active again.
-  MessageBoxA(ownerWindow, message.c_str(), caption.c_str(), MB_OK | MB_APPLMODAL | MB_SETFOREGROUND);
+  MessageBoxW(ownerWindow, message.c_str(), caption.c_str(), MB_OK | MB_APPLMODAL | MB_SETFOREGROUND);
   if (gCentreHook != nullptr) {
     UnhookWindowsHookEx(gCentreHook);
     gCentreHook = nullptr;

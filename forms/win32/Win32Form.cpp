@@ -1,6 +1,7 @@
 // The top-level window behind a form: creation from the definition, colours,
-// activation, hints and geometry.
+// activation, hints, geometry, the caption (a Unicode window's) and the popup menu.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -57,21 +58,21 @@ HICON MakeIcon(const TIcon& picture) {
 
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Registers the form's window class once: named after its form class, as T + the
-// form's name.
-const char* FormClassName(const std::string& formName) {
-  static std::vector<std::string> registered;
-  const std::string name = "T" + formName;
-  for (const std::string& known : registered) {
+// Registers the form's window class once, as a Unicode class (its caption can be
+// Japanese): named after its form class, as T + the form's name.
+const wchar_t* FormClassName(const std::string& formName) {
+  static std::vector<std::wstring> registered;
+  const std::wstring name = Widen("T" + formName);
+  for (const std::wstring& known : registered) {
     if (known == name) return known.c_str();
   }
-  WNDCLASSEXA windowClass{};
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = FormWindowProc;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
   windowClass.lpszClassName = name.c_str();
-  RegisterClassExA(&windowClass);
+  RegisterClassExW(&windowClass);
   registered.push_back(name);
   return registered.back().c_str();
 }
@@ -91,7 +92,7 @@ Win32Control* ColouredControl(Win32Form& form, HWND sender) {
 
 LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   Win32Form* form = FormOf(window);
-  if (form == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+  if (form == nullptr) return DefWindowProcW(window, message, wParam, lParam);
   switch (message) {
     case WM_ERASEBKGND: {
       RECT client{};
@@ -137,10 +138,25 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       // The close button, the system menu and Alt+F4 close the form like Close does.
       form->Events.CloseRequested();
       return 0;
+    case WM_CONTEXTMENU: {
+      // A right-click on the form, on a label (transparent to the pointer) or on the
+      // list, which passes it on; the field shows its own editing menu. The
+      // keyboard's request is taken in the message loop, but a control may still
+      // pass one on here: it comes at (-1, -1).
+      const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+      if (x == -1 && y == -1) {
+        form->Events.ContextMenuRequested(0, 0, true);
+      } else {
+        POINT point{x, y};
+        ScreenToClient(window, &point);
+        form->Events.ContextMenuRequested(point.x, point.y, false);
+      }
+      return 0;
+    }
     default:
       break;
   }
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 RECT OuterRect(HWND window) {
@@ -155,8 +171,9 @@ Win32Form* FormOf(HWND window) {
   if (window == nullptr) return nullptr;
   // Forms' windows are told apart by their class's window procedure (a tool-tip
   // subclasses the window itself).
-  if (GetClassLongPtrA(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&FormWindowProc)) return nullptr;
-  return reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  // Asked in the class's own character set, the system gives the procedure itself.
+  if (GetClassLongPtrW(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&FormWindowProc)) return nullptr;
+  return reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void CentreOnScreen(HWND window) {
@@ -173,13 +190,12 @@ Win32Form::Win32Form(const TFormDef& def, int clientWidth, int clientHeight, TNa
   AdjustWindowRectEx(&outer, style, FALSE, 0);
 
   Brush = CreateSolidBrush(NativeColor(def.Color));
-  const std::string caption(def.Caption);
   const int left = def.Position == TPosition::Designed ? def.Left : CW_USEDEFAULT;
   const int top = def.Position == TPosition::Designed ? def.Top : CW_USEDEFAULT;
-  Handle = CreateWindowExA(0, FormClassName(std::string(def.Name)), caption.c_str(), style, left, top,
+  Handle = CreateWindowExW(0, FormClassName(std::string(def.Name)), Widen(def.Caption).c_str(), style, left, top,
                            outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-  SetWindowLongPtrA(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+                           GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 
   if (def.Icon != nullptr && !def.Icon->Rgba.empty()) {
     Icon = MakeIcon(*def.Icon);
@@ -191,7 +207,7 @@ Win32Form::Win32Form(const TFormDef& def, int clientWidth, int clientHeight, TNa
 Win32Form::~Win32Form() {
   // The window outlives the form's handlers no longer: messages sent while it is
   // destroyed go to the default procedure.
-  SetWindowLongPtrA(Handle, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(Handle, GWLP_USERDATA, 0);
   if (Tooltip != nullptr) DestroyWindow(Tooltip);
   DestroyWindow(Handle);
   if (Icon != nullptr) DestroyIcon(Icon);
@@ -230,6 +246,67 @@ void Win32Form::SetHint(std::string_view hint, const TFont& /*font*/) {
 }
 
 std::string Win32Form::Caption() const { return WindowText(Handle); }
+
+void Win32Form::SetCaption(std::string_view caption) { SetWindowTextUtf8(Handle, caption); }
+
+namespace {
+
+// The form whose popup menu is open, and the hook that gives it the shortcuts
+// pressed meanwhile (the menu's own loop takes the keys, not the program's).
+Win32Form* gMenuForm = nullptr;
+HHOOK gMenuHook = nullptr;
+
+LRESULT CALLBACK MenuShortCuts(int code, WPARAM wParam, LPARAM lParam) {
+  auto* message = reinterpret_cast<MSG*>(lParam);
+  if (code == MSGF_MENU && gMenuForm != nullptr &&
+      (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
+    if (const auto shortCut = ShortCutOf(*message)) {
+      // A shortcut taken closes the menu, as choosing an item would.
+      if (gMenuForm->Events.ShortCutPressed(shortCut->first, shortCut->second)) {
+        EndMenu();
+        return TRUE;
+      }
+    }
+  }
+  return CallNextHookEx(gMenuHook, code, wParam, lParam);
+}
+
+}  // namespace
+
+int Win32Form::PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) {
+  HMENU menu = CreatePopupMenu();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const TNativeMenuItem& item = items[i];
+    if (item.Caption == "-") {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    // The shortcut's text after a tab stands right-aligned in its own column.
+    std::wstring text = Widen(item.ShortCutText.empty() ? item.Caption : item.Caption + "\t" + item.ShortCutText);
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
+    info.fType = MFT_STRING | (item.Radio ? MFT_RADIOCHECK : 0);
+    info.fState = (item.Checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.Enabled ? MFS_ENABLED : MFS_GRAYED);
+    info.wID = static_cast<UINT>(i + 1);  // 0 is "none chosen"
+    info.dwTypeData = text.data();
+    InsertMenuItemW(menu, GetMenuItemCount(menu), TRUE, &info);
+  }
+  POINT point{x, y};
+  ClientToScreen(Handle, &point);
+  // The menu closes when the user clicks elsewhere only if its owner is in front.
+  SetForegroundWindow(Handle);
+  gMenuForm = this;
+  gMenuHook = SetWindowsHookExW(WH_MSGFILTER, MenuShortCuts, nullptr, GetCurrentThreadId());
+  const int chosen = static_cast<int>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, point.x,
+                     point.y, 0, Handle, nullptr));
+  if (gMenuHook != nullptr) UnhookWindowsHookEx(gMenuHook);
+  gMenuHook = nullptr;
+  gMenuForm = nullptr;
+  DestroyMenu(menu);
+  return chosen > 0 ? chosen - 1 : -1;
+}
 
 TRect Win32Form::ClientBounds() const {
   RECT client{};

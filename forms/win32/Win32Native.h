@@ -11,7 +11,10 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/Backend.h"
@@ -37,6 +40,7 @@ class Win32Control : public TNativeControl {
   void SetFocus() override;
   // Labels let the pointer through to the form, whose hint shows over them.
   void SetHint(std::string_view hint) override;
+  void SetFont(const TFont& font) override;
 
   HWND Handle = nullptr;
   Win32Form& Form;
@@ -64,6 +68,8 @@ class Win32Form : public TNativeForm {
   void ControlsCreated(std::span<TNativeControl* const> /*tabOrder*/) override {}
   void SetHint(std::string_view hint, const TFont& font) override;
   std::string Caption() const override;
+  void SetCaption(std::string_view caption) override;
+  int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) override;
   TRect ClientBounds() const override;
   TRect OuterBounds() const override;
   void Show(bool centre) override;
@@ -91,8 +97,14 @@ HFONT FormFont(const TFont& font);
 // The platform's colour value of a TColor (both are 0x00BBGGRR).
 inline COLORREF NativeColor(TColor color) { return static_cast<COLORREF>(color); }
 
-// A window's whole text (a form's caption, a field's text).
+// Text at the system's boundary: UTF-8 inside the program, UTF-16 for the W functions.
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+// A window's whole text (a form's caption, a field's text), as UTF-8.
 std::string WindowText(HWND window);
+// Sets a window's text from UTF-8.
+void SetWindowTextUtf8(HWND window, std::string_view text);
 // Moves a top-level window, frame included, to the middle of the screen.
 void CentreOnScreen(HWND window);
 
@@ -101,10 +113,15 @@ Win32Form* FormOf(HWND window);
 // The control behind a child window, or null for windows that are not controls.
 Win32Control* ControlOf(HWND window);
 
-// What the message loop does before dispatching a message: runs typed characters
-// through the form's key preview and the control's handler, and moves the focus
-// on Tab. Returns true when the message was consumed and must not be dispatched.
+// What the message loop does before dispatching a message: gives keys pressed with
+// Ctrl or Alt to the form's shortcuts, Shift+F10 and the Menu key to its context
+// menu, runs typed characters through the form's key preview and the control's
+// handler, and moves the focus on Tab. Returns true when the message was consumed
+// and must not be dispatched.
 bool PreTranslateFormMessage(MSG& message);
+// The shortcut a key-down message makes: the key ('A'-'Z', '0'-'9') pressed with
+// Ctrl and/or Alt held, and the TShiftState flags held; none for other keys.
+std::optional<std::pair<char, unsigned>> ShortCutOf(const MSG& message);
 
 // The windows behind a form and a control, for tests.
 inline HWND NativeHandle(const TForm& form) { return static_cast<Win32Form*>(form.Native())->Handle; }
