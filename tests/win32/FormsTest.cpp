@@ -6,15 +6,90 @@
 // Runs under Wine on the test display.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
 #include "forms/Dialogs.h"
+#include "forms/Menus.h"
 #include "forms/win32/Win32Native.h"
 #include "tests/forms/ProbeTest.h"
 #include "tests/support/Steps.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
+
+// A form with a context menu of the tests' own: a radio group with shortcuts, a
+// command, a disabled item and a check item; a label, a field and a list to click
+// on or have the focus in. Its handlers write down what they see.
+class TMenuForm : public TForm {
+ public:
+  TMenuForm() : TForm(Definition()) {}
+
+  TLabel* MenuLbl = nullptr;
+  TEdit* FieldEB = nullptr;
+  TComboBox* ChoiceCB = nullptr;
+  TMenuItem* RomajiMI = nullptr;
+  TMenuItem* KanaMI = nullptr;
+
+  void RomajiClick(TObject* /*Sender*/) { log += "Romaji "; }
+  void KanaClick(TObject* /*Sender*/) { log += "Kana "; }
+  void CountClick(TObject* /*Sender*/) { log += "Count "; }
+  void LockedClick(TObject* /*Sender*/) { log += "Locked "; }
+  void FieldEBKeyPress(TObject* /*Sender*/, char& key) { log += "field:" + Probe::Describe(key) + " "; }
+
+  std::string log;
+
+  static const TFormDef& Definition() {
+    static const std::array<std::string_view, 2> entries = {"one", "two"};
+    // clang-format off
+    static const std::array<TControlDef, 3> controls = {{
+        {.Name = "MenuLbl", .Field = &TMenuForm::MenuLbl, .Class = TControlClass::Label, .Left = 10, .Top = 10,
+         .Width = 100, .Height = 16, .Text = "Right-click here", .Font = TFont{"Tahoma", 13, clBlack, false}},
+        {.Name = "FieldEB", .Field = &TMenuForm::FieldEB, .Class = TControlClass::Edit, .Left = 10, .Top = 40,
+         .Width = 150, .Height = 30, .Text = "", .Font = TFont{"Tahoma", 16, clBlack, false}, .AutoSelect = false,
+         .TabOrder = 0, .OnKeyPress = &TMenuForm::FieldEBKeyPress},
+        {.Name = "ChoiceCB", .Field = &TMenuForm::ChoiceCB, .Class = TControlClass::ComboBox, .Left = 200, .Top = 40,
+         .Width = 90, .Height = 21, .Text = "", .Font = TFont{"Tahoma", 11, clBlack, false}, .Items = entries,
+         .ItemIndex = 0, .ItemHeight = 13, .TabOrder = 1},
+    }};
+    static const std::array<TMenuItemDef, 6> menu = {{
+        {.Name = "RomajiMI", .Field = &TMenuForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
+         .GroupIndex = 1, .RadioItem = true, .AutoCheck = true, .Checked = true, .OnClick = &TMenuForm::RomajiClick},
+        {.Name = "KanaMI", .Field = &TMenuForm::KanaMI, .Caption = "Kana", .ShortCut = {'2', ssCtrl}, .GroupIndex = 1,
+         .RadioItem = true, .AutoCheck = true, .OnClick = &TMenuForm::KanaClick},
+        {.Name = "N1", .Field = {}, .Caption = "-"},
+        {.Name = "CountMI", .Field = {}, .Caption = "Count", .ShortCut = {'R', ssCtrl}, .OnClick = &TMenuForm::CountClick},
+        {.Name = "LockedMI", .Field = {}, .Caption = "Locked", .ShortCut = {'L', ssCtrl}, .Enabled = false,
+         .OnClick = &TMenuForm::LockedClick},
+        {.Name = "TickMI", .Field = {}, .Caption = "Ticked", .AutoCheck = true},
+    }};
+    // clang-format on
+    static const TFormDef definition = {
+        .Name = "MenuForm",
+        .Caption = "Menu probe",
+        .ClientWidth = 320,
+        .ClientHeight = 120,
+        .BorderStyle = TBorderStyle::Single,
+        .BorderIcons = biSystemMenu | biMinimize,
+        .Position = TPosition::ScreenCenter,
+        .Color = Probe::kColor,
+        .Font = TFont{"Tahoma", 11, clWindowText, false},
+        .Ctl3D = false,
+        .KeyPreview = false,
+        .ShowHint = false,
+        .Hint = "",
+        .OnCreate = {},
+        .OnActivate = {},
+        .OnKeyPress = {},
+        .Controls = controls,
+        .PopupMenu = menu,
+    };
+    return definition;
+  }
+};
+
+TMenuForm* MenuForm = nullptr;
 
 namespace {
 
@@ -298,9 +373,9 @@ void PressInMenu(HWND menu, WPARAM key) {
 
 std::vector<TNativeMenuItem> MenuItems() {
   // Caption, shortcut, checked, radio, enabled.
-  return {{"Romaji", "Ctrl+1", true, true, true},  {kKanaUtf8, "Ctrl+2", false, true, true},
-          {"-", "", false, false, true},           {"Greyed", "", false, false, false},
-          {"Ticked", "", true, false, true},       {"Last", "Ctrl+Shift+R", false, false, true}};
+  return {{"Romaji", "Ctrl+1", true, true, true}, {kKanaUtf8, "Ctrl+2", false, true, true},
+          {"-", "", false, false, true},          {"Greyed", "", false, false, false},
+          {"Ticked", "", true, false, true},      {"Last", "Ctrl+Shift+R", false, false, true}};
 }
 
 TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
@@ -310,7 +385,9 @@ TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
   Steps steps({
       [&] { return (open = FindOpenMenu()).menu != nullptr; },
       [&] {
-        for (int i = 0; i < GetMenuItemCount(open.menu); ++i) shown.push_back(DescribeItem(open.menu, static_cast<UINT>(i)));
+        for (int i = 0; i < GetMenuItemCount(open.menu); ++i) {
+          shown.push_back(DescribeItem(open.menu, static_cast<UINT>(i)));
+        }
         RECT r{};
         GetWindowRect(open.window, &r);
         corner = {r.left, r.top};
@@ -354,5 +431,220 @@ TEST_F(ProbeTest, ThePopupMenuReturnsTheItemChosenByKeyboardNeverAGreyedOne) {
   }
 }
 
-}  // namespace
+// ---- the form's context menu and shortcuts, by real input ----
 
+// Keys pressed as the keyboard does: each pressed in turn, released in reverse.
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto it = keys.end(); it != keys.begin();) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *--it;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// A right-click at a point of a window's client area, with the real pointer, once
+// the window is the one the system finds there.
+void RightClick(HWND window, POINT point) {
+  ClientToScreen(window, &point);
+  SetCursorPos(point.x, point.y);
+  EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return GetAncestor(WindowFromPoint(point), GA_ROOT) == window; }));
+  INPUT inputs[2] = {};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_RIGHTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_RIGHTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    app_->Initialize(VantuNumSettings());
+    app_->CreateForm(MenuForm);
+    form_ = MenuForm;
+    app_->ShowMainForm();
+    form_->FieldEB->SetFocus();
+    ASSERT_TRUE(
+        ProbeDriver::WaitUntil([this] { return form_->FieldEB->Focused() && GetForegroundWindow() == NativeHandle(*form_); }));
+    // The window manager may move the new window before it settles at the centre,
+    // where menus are placed from.
+    ASSERT_TRUE(ProbeDriver::WaitUntil([this] {
+      return std::abs(form_->Left() + form_->Width() / 2 - GetSystemMetrics(SM_CXSCREEN) / 2) <= 1 &&
+             std::abs(form_->Top() + form_->Height() / 2 - GetSystemMetrics(SM_CYSCREEN) / 2) <= 1;
+    }));
+  }
+  void TearDown() override {
+    app_.reset();
+    MenuForm = nullptr;
+  }
+
+  // Types a digit as a sentinel and waits until the field has seen it: every key
+  // pressed before has been handled by then.
+  bool Settle() {
+    const std::string before = form_->log;
+    PressKeys({'7'});
+    return ProbeDriver::WaitUntil([&] { return form_->log.size() > before.size() && form_->log.ends_with("field:7 "); });
+  }
+
+  // Opens the menu by the action, notes where it stands and its items, then presses
+  // the keys in it. Returns whether the menu opened.
+  bool InMenu(const std::function<void()>& open, std::initializer_list<WPARAM> keys, POINT* corner = nullptr,
+              std::vector<std::string>* items = nullptr) {
+    OpenMenu menu;
+    bool closed = false;
+    Steps steps({
+        [&] { return (menu = FindOpenMenu()).menu != nullptr; },
+        [&] {
+          RECT r{};
+          GetWindowRect(menu.window, &r);
+          if (corner != nullptr) *corner = {r.left, r.top};
+          for (int i = 0; items != nullptr && i < GetMenuItemCount(menu.menu); ++i) {
+            items->push_back(DescribeItem(menu.menu, static_cast<UINT>(i)));
+          }
+          for (const WPARAM key : keys) PressInMenu(menu.window, key);
+          return true;
+        },
+        [&] { return closed = FindOpenMenu().window == nullptr; },
+    });
+    open();
+    return ProbeDriver::WaitUntil([&] { return steps.Done(); }) && closed;
+  }
+
+  std::unique_ptr<TApplication> app_;
+  TMenuForm* form_ = nullptr;
+};
+
+TEST_F(MenuTest, ShortcutsRunTheirItemsBeforeTheFieldSeesTheKey) {
+  const struct {
+    std::initializer_list<WORD> keys;
+    const char* log;  // what the handlers saw, then the sentinel
+    bool kana;        // whether Kana is the checked one of the radio group afterwards
+  } cases[] = {
+      {{VK_CONTROL, '2'}, "Kana field:7 ", true},
+      {{VK_CONTROL, '2'}, "Kana field:7 ", true},  // already checked: chosen again
+      {{VK_CONTROL, '1'}, "Romaji field:7 ", false},
+      {{VK_CONTROL, 'R'}, "Count field:7 ", false},      // its 0x12 reaches nobody
+      {{VK_CONTROL, 'L'}, "field:7 ", false},            // a disabled item's key does nothing
+      {{VK_CONTROL, VK_SHIFT, '2'}, "field:7 ", false},  // another shortcut than Ctrl+2
+      {{VK_MENU, '2'}, "field:7 ", false},
+  };
+  for (const auto& c : cases) {
+    form_->log.clear();
+    PressKeys(c.keys);
+    ASSERT_TRUE(Settle()) << "the sentinel never arrived";
+    EXPECT_EQ(form_->log, c.log);
+    EXPECT_EQ(form_->KanaMI->Checked, c.kana);
+    EXPECT_EQ(form_->RomajiMI->Checked, !c.kana);
+  }
+  EXPECT_EQ(form_->FieldEB->Text(), "7777777") << "no shortcut typed anything";
+}
+
+TEST_F(MenuTest, TheEditingShortcutsStayTheFieldsWhereNoItemTakesThem) {
+  const std::string pasted = "12";
+  ASSERT_TRUE(OpenClipboard(NativeHandle(*form_)));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, pasted.size() + 1);
+  std::memcpy(GlobalLock(memory), pasted.c_str(), pasted.size() + 1);
+  GlobalUnlock(memory);
+  SetClipboardData(CF_TEXT, memory);
+  CloseClipboard();
+  PressKeys({VK_CONTROL, 'V'});
+  ASSERT_TRUE(ProbeDriver::WaitUntil([this] { return form_->FieldEB->Text() == "12"; })) << form_->FieldEB->Text();
+  SendMessageW(NativeHandle(*form_->FieldEB), EM_SETSEL, 0, -1);
+  PressKeys({VK_CONTROL, 'X'});
+  EXPECT_TRUE(ProbeDriver::WaitUntil([this] { return form_->FieldEB->Text().empty(); })) << "Ctrl+X did not cut the text";
+  PressKeys({VK_CONTROL, 'V'});
+  PressKeys({VK_CONTROL, 'V'});
+  EXPECT_TRUE(ProbeDriver::WaitUntil([this] { return form_->FieldEB->Text() == "1212"; })) << form_->FieldEB->Text();
+  EXPECT_EQ(form_->log, "") << "the editing keys reached the handlers";
+}
+
+TEST_F(MenuTest, TheKeyboardOpensTheMenuUnderTheFocusedControlWhereverTheFocusIs) {
+  const struct {
+    TControl* focus;
+    std::initializer_list<WORD> keys;
+  } cases[] = {{form_->FieldEB, {VK_SHIFT, VK_F10}},
+               {form_->FieldEB, {VK_APPS}},
+               {form_->ChoiceCB, {VK_SHIFT, VK_F10}},
+               {form_->ChoiceCB, {VK_APPS}}};
+  for (const auto& c : cases) {
+    c.focus->SetFocus();
+    ASSERT_TRUE(ProbeDriver::WaitUntil([&] { return c.focus->Focused(); }));
+    POINT corner{};
+    std::vector<std::string> items;
+    EXPECT_TRUE(InMenu([&] { PressKeys(c.keys); }, {VK_ESCAPE}, &corner, &items)) << c.focus->Name();
+    POINT expected{c.focus->Left(), c.focus->Top() + c.focus->Height()};
+    ClientToScreen(NativeHandle(*form_), &expected);
+    EXPECT_EQ(corner.x, expected.x) << c.focus->Name();
+    EXPECT_EQ(corner.y, expected.y) << c.focus->Name();
+    EXPECT_EQ(items, (std::vector<std::string>{"Romaji\tCtrl+1|radio|checked", "Kana\tCtrl+2|radio", "-",
+                                               "Count\tCtrl+R", "Locked\tCtrl+L|grayed", "Ticked"}));
+    EXPECT_TRUE(c.focus->Focused()) << "the focus stays where it was";
+  }
+  // Neither key reached the field, nor did F10 open the window menu.
+  form_->FieldEB->SetFocus();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(form_->log, "field:7 ");
+}
+
+TEST_F(MenuTest, ARightClickOnTheFormALabelOrTheListOpensTheMenuThere) {
+  const auto centre = [](const TControl& control) {
+    return POINT{control.Left() + control.Width() / 2, control.Top() + control.Height() / 2};
+  };
+  const POINT points[] = {{300, 100}, centre(*form_->MenuLbl), centre(*form_->ChoiceCB)};
+  for (const POINT point : points) {
+    POINT corner{};
+    EXPECT_TRUE(InMenu([&] { RightClick(NativeHandle(*form_), point); }, {VK_ESCAPE}, &corner))
+        << point.x << "," << point.y;
+    POINT expected = point;
+    ClientToScreen(NativeHandle(*form_), &expected);
+    EXPECT_EQ(corner.x, expected.x);
+    EXPECT_EQ(corner.y, expected.y);
+  }
+}
+
+TEST_F(MenuTest, AnItemChosenInTheMenuRunsAndRadioItemsExcludeEachOther) {
+  SetCursorPos(0, 0);
+  // Down twice: Kana, the second item.
+  EXPECT_TRUE(InMenu([] { PressKeys({VK_APPS}); }, {VK_DOWN, VK_DOWN, VK_RETURN}));
+  EXPECT_EQ(form_->log, "Kana ");
+  EXPECT_TRUE(form_->KanaMI->Checked);
+  EXPECT_FALSE(form_->RomajiMI->Checked);
+  // The check item toggles.
+  std::vector<std::string> items;
+  EXPECT_TRUE(InMenu([] { PressKeys({VK_APPS}); }, {VK_UP, VK_RETURN}));
+  EXPECT_TRUE(InMenu([] { PressKeys({VK_APPS}); }, {VK_ESCAPE}, nullptr, &items));
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[1], "Kana\tCtrl+2|radio|checked");
+  EXPECT_EQ(items[0], "Romaji\tCtrl+1|radio");
+  EXPECT_EQ(items[5], "Ticked|checked");
+}
+
+TEST_F(MenuTest, AShortcutPressedWhileTheMenuIsOpenRunsAndClosesIt) {
+  OpenMenu menu;
+  Steps steps({
+      [&] { return (menu = FindOpenMenu()).menu != nullptr; },
+      [&] {
+        PressKeys({VK_CONTROL, 'R'});
+        return true;
+      },
+      [&] { return FindOpenMenu().window == nullptr; },
+  });
+  PressKeys({VK_APPS});
+  EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return steps.Done(); }));
+  EXPECT_EQ(form_->log, "Count ");
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(form_->log, "Count field:7 ");
+}
+
+}  // namespace
