@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "forms/Dialogs.h"
@@ -394,7 +395,7 @@ TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
         PressInMenu(open.window, VK_ESCAPE);
         return true;
       },
-  });
+  }, [] { EndMenu(); });  // a stalled test closes the menu it left open
   const std::vector<TNativeMenuItem> items = MenuItems();
   const int chosen = form_->Native()->PopupMenu(items, 30, 20);
   EXPECT_TRUE(steps.Done());
@@ -424,7 +425,7 @@ TEST_F(ProbeTest, ThePopupMenuReturnsTheItemChosenByKeyboardNeverAGreyedOne) {
           PressInMenu(open.window, VK_RETURN);
           return true;
         },
-    });
+    }, [] { EndMenu(); });  // a stalled test closes the menu it left open
     const std::vector<TNativeMenuItem> items = MenuItems();
     EXPECT_EQ(form_->Native()->PopupMenu(items, 0, 0), c.expected) << c.downs << " times Down";
     EXPECT_TRUE(steps.Done());
@@ -515,7 +516,7 @@ class MenuTest : public ::testing::Test {
           return true;
         },
         [&] { return closed = FindOpenMenu().window == nullptr; },
-    });
+    }, [] { EndMenu(); });  // a stalled test closes the menu it left open
     open();
     return ProbeDriver::WaitUntil([&] { return steps.Done(); }) && closed;
   }
@@ -639,7 +640,7 @@ TEST_F(MenuTest, AShortcutPressedWhileTheMenuIsOpenRunsAndClosesIt) {
         return true;
       },
       [&] { return FindOpenMenu().window == nullptr; },
-  });
+  }, [] { EndMenu(); });  // a stalled test closes the menu it left open
   PressKeys({VK_APPS});
   EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return steps.Done(); }));
   EXPECT_EQ(form_->log, "Count ");

@@ -5,7 +5,19 @@
 // "FAILED: ..." for each check, and exits 1 when any check failed.
 //
 //   vantunum_probe start               the window as it is right after start-up
-//   vantunum_probe reading             a reading is shown: the number's, centred
+//   vantunum_probe reading [SCRIPT]    a reading is shown: the number's in the script
+//                                      (romaji, hiragana, kanji; romaji when not given),
+//                                      centred, inside the window, its font having
+//                                      every character's glyph
+//   vantunum_probe asked SCRIPT [MAX]  the reverse drill asks a number up to MAX (9999):
+//                                      its reading shown, the field empty and focused;
+//                                      prints "asked: N"
+//   vantunum_probe caption TEXT        the window's caption is TEXT
+//   vantunum_probe label NAME TEXT     the label NAME reads TEXT
+//   vantunum_probe menu [X Y]          the context menu is open, at (X, Y) of the client
+//                                      area, or below the focused control when not given
+//   vantunum_probe nomenu              no menu is open
+//   vantunum_probe clipboard TEXT      puts TEXT on the clipboard
 //   vantunum_probe drawn [MAX]         a new number up to MAX (9999) is shown, no reading
 //   vantunum_probe field TEXT          the number field holds TEXT
 //   vantunum_probe box MESSAGE         a message box is open over the window, saying
@@ -25,6 +37,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -68,17 +81,34 @@ TFont Scaled(TFont font) {
   return font;
 }
 
-const std::string kCaption(VantuNumsFormDefinition().Caption);
 
-HWND MainWindow() { return FindWindowA("TVantuNumsForm", kCaption.c_str()); }
+// The main window, whatever its caption says (the reverse drill adds its score).
+HWND MainWindow() { return FindWindowA("TVantuNumsForm", nullptr); }
 
+std::wstring Widen(std::string_view utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                      wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
+std::string Narrow(std::wstring_view utf16) {
+  std::string narrow(utf16.size() * 3, '\0');
+  narrow.resize(
+      static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), narrow.data(),
+                                              static_cast<int>(narrow.size()), nullptr, nullptr)));
+  return narrow;
+}
+
+// A window's text as UTF-8. WM_GETTEXT is carried across processes in its wide
+// form, so Japanese arrives whole; GetWindowText would not ask the control.
 std::string Text(HWND window) {
-  // WM_GETTEXT is carried across processes; GetWindowText would not ask the control.
-  const auto length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const auto copied = SendMessageA(window, WM_GETTEXT, static_cast<WPARAM>(length + 1), reinterpret_cast<LPARAM>(text.data()));
+  const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const auto copied =
+      SendMessageW(window, WM_GETTEXT, static_cast<WPARAM>(length + 1), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<size_t>(copied));
-  return text;
+  return Narrow(text);
 }
 
 std::string ClassOf(HWND window) {
@@ -117,21 +147,46 @@ std::string Describe(const RECT& r) {
 struct TextSize {
   int width, height;
 };
+HFONT CreateNamedFont(const TFont& font) {
+  return CreateFontW(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE,
+                     font.Name == "Small Fonts" ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
+}
+
 TextSize Measure(const TFont& font, const std::string& text) {
   HDC dc = GetDC(nullptr);
-  HFONT handle = CreateFontA(-font.Height, 0, 0, 0, FW_NORMAL, FALSE, font.Underline, FALSE,
-                             font.Name == "Small Fonts" ? ANSI_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, font.Name.c_str());
+  HFONT handle = CreateNamedFont(font);
   HGDIOBJ previous = SelectObject(dc, handle);
   SIZE size{};
-  const std::string measured = text.empty() ? " " : text;
-  GetTextExtentPoint32A(dc, measured.data(), static_cast<int>(measured.size()), &size);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(dc, &metrics);
+  const std::wstring measured = Widen(text.empty() ? " " : text);
+  GetTextExtentPoint32W(dc, measured.data(), static_cast<int>(measured.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
   SelectObject(dc, previous);
   DeleteObject(handle);
   ReleaseDC(nullptr, dc);
   return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+}
+
+// Whether the font, as the system picks it for the name, is that family and has a
+// glyph for every character of the text (no missing-glyph boxes).
+bool HasGlyphs(const TFont& font, const std::string& text, std::string& detail) {
+  HDC dc = GetDC(nullptr);
+  HFONT handle = CreateNamedFont(font);
+  HGDIOBJ previous = SelectObject(dc, handle);
+  wchar_t face[LF_FACESIZE] = {};
+  GetTextFaceW(dc, LF_FACESIZE, face);
+  const std::wstring wide = Widen(text);
+  std::vector<WORD> glyphs(wide.size());
+  const DWORD converted =
+      GetGlyphIndicesW(dc, wide.data(), static_cast<int>(wide.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, previous);
+  DeleteObject(handle);
+  ReleaseDC(nullptr, dc);
+  int missing = 0;
+  for (const WORD glyph : glyphs) missing += glyph == 0xFFFF ? 1 : 0;
+  detail = "font " + Narrow(face) + ", " + std::to_string(missing) + " characters without a glyph";
+  return Narrow(face) == font.Name && converted == wide.size() && missing == 0;
 }
 
 const TControlDef& Row(std::string_view name) {
@@ -195,8 +250,58 @@ bool Centred(HWND window) {
 HWND WaitForMain() {
   HWND main = nullptr;
   WaitUntil([&] { return (main = MainWindow()) != nullptr && IsWindowVisible(main); });
-  Check(main != nullptr, "the window \"" + kCaption + "\" of class TVantuNumsForm is shown");
+  Check(main != nullptr, "the window of class TVantuNumsForm is shown");
   return main;
+}
+
+// The scripts a reading can be shown in, by their names on the command line.
+std::optional<Script> ScriptNamed(const std::string& name) {
+  if (name == "romaji") return Script::Romaji;
+  if (name == "hiragana") return Script::Hiragana;
+  if (name == "kanji") return Script::Kanji;
+  return std::nullopt;
+}
+
+// The Japanese font the program draws hiragana and kanji in here: the system's
+// Japanese UI font on Windows, IPAGothic (linked into the test prefix) under Wine.
+constexpr const char* kJapaneseFamily = "IPAGothic";
+
+// A reading's label: its text in its script's font at the reading's size, or the
+// largest smaller size that fits the client area less 8 pixels (scaled) each side;
+// centred on the window's outer width; every character with its glyph.
+void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script script) {
+  RECT outer{}, client{};
+  GetWindowRect(main, &outer);
+  GetClientRect(main, &client);
+  const TFont designed = Scaled(Row("ResultLbl").Font);
+  TFont font = designed;
+  TextSize size = Measure(font, reading);
+  if (script != Script::Romaji) {
+    font.Name = kJapaneseFamily;
+    // Sizes are tried as designed, from the reading's own down, each scaled.
+    const int room = client.right - 2 * Scaled(8);
+    int height = Row("ResultLbl").Font.Height;
+    for (font.Height = Scaled(height), size = Measure(font, reading); size.width > room && height > 1;
+         font.Height = Scaled(--height), size = Measure(font, reading)) {
+    }
+    std::string detail;
+    Check(HasGlyphs(font, reading, detail),
+          std::string("the reading's font is ") + kJapaneseFamily + ", with a glyph for every character", detail);
+  }
+  const RECT r = ChildRect(label);
+  Check(r.right - r.left == size.width && r.bottom - r.top == size.height,
+        "the reading's label is sized to it in " + font.Name + " at " + std::to_string(font.Height) + " pixels" +
+            (font.Height < designed.Height ? " (shrunk to fit)" : ""),
+        Describe(r));
+  Check(r.left == (outer.right - outer.left) / 2 - size.width / 2, "the reading is centred on the window's outer width",
+        Describe(r) + ", outer width " + std::to_string(outer.right - outer.left));
+  // Japanese readings are made to fit; romaji ones keep the designed size as they
+  // always have (99999's is a few pixels wider than the window at 144 pixels per inch).
+  if (script != Script::Romaji) {
+    Check(r.left >= Scaled(8) && r.right <= client.right - Scaled(8) && r.bottom <= client.bottom,
+          "the reading lies inside the window, 8 pixels (scaled) from each side",
+          Describe(r) + " in " + Describe(client));
+  }
 }
 
 // ---- Commands ----
@@ -205,6 +310,7 @@ void Start() {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const TFormDef& def = VantuNumsFormDefinition();
+  Check(Text(main) == "Vantu - Numbers", "the window's caption is \"Vantu - Numbers\"", Text(main));
 
   RECT client{};
   GetClientRect(main, &client);
@@ -295,24 +401,160 @@ void Start() {
   Check(start == end, "nothing in the field is selected");
 }
 
-void Reading() {
+void Reading(Script script) {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const auto controls = FindControls(main);
   if (!controls) return;
   const Controls& c = *controls;
-  Check(WaitUntil([&] { return !Text(c.ResultLbl).empty(); }), "a reading is shown");
-  const std::string number = Text(c.NumEB), reading = Text(c.ResultLbl);
-  const ReadingOutcome expected = ReadNumberText(number);
-  Check(expected.kind == ReadingOutcome::Kind::Reading && reading == expected.text,
-        "the reading is the number's (" + number + ")", reading);
-  RECT outer{};
-  GetWindowRect(main, &outer);
-  const TextSize size = Measure(Scaled(Row("ResultLbl").Font), reading);
-  const RECT r = ChildRect(c.ResultLbl);
-  Check(r.left == (outer.right - outer.left) / 2 - size.width / 2 && r.right - r.left == size.width,
-        "the reading is centred on the window's outer width",
-        Describe(r) + ", outer width " + std::to_string(outer.right - outer.left));
+  std::string number, reading;
+  ReadingOutcome expected;
+  // The reading follows the field's number in the script asked for (a new script's
+  // reading replaces the last one).
+  const bool shown = WaitUntil([&] {
+    number = Text(c.NumEB);
+    reading = Text(c.ResultLbl);
+    expected = ReadNumberText(number, script);
+    return !reading.empty() && expected.kind == ReadingOutcome::Kind::Reading && reading == expected.text;
+  });
+  Check(shown, "the reading is the number's (" + number + ")" + (script == Script::Romaji ? "" : ", in Japanese"),
+        reading);
+  if (shown) CheckReadingShown(main, c.ResultLbl, reading, script);
+}
+
+// The reverse drill: a reading stands where readings do, the field is empty and
+// has the focus. The number asked is found from its reading.
+void Asked(Script script, int max) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const auto controls = FindControls(main);
+  if (!controls) return;
+  const Controls& c = *controls;
+  int asked = -1;
+  std::string reading;
+  const bool shown = WaitUntil([&] {
+    reading = Text(c.ResultLbl);
+    if (reading.empty() || !Text(c.NumEB).empty()) return false;
+    for (int n = 0; n <= max; ++n) {
+      if (ReadNumberText(std::to_string(n), script).text == reading) {
+        asked = n;
+        return true;
+      }
+    }
+    return false;
+  });
+  Check(shown, "a number from 0 to " + std::to_string(max) + " is asked by its reading, the field empty",
+        "reading \"" + reading + "\", field \"" + Text(c.NumEB) + "\"");
+  if (!shown) return;
+  CheckReadingShown(main, c.ResultLbl, reading, script);
+  Check(WaitUntil([&] { return FocusOf(main) == c.NumEB; }), "the number field has the focus");
+  std::printf("asked: %d\n", asked);
+  std::fflush(stdout);
+}
+
+void Caption(const std::string& expected) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  Check(WaitUntil([&] { return Text(main) == expected; }), "the caption reads \"" + expected + "\"", Text(main));
+}
+
+void Label(const std::string& name, const std::string& expected) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const auto controls = FindControls(main);
+  if (!controls) return;
+  const std::pair<const char*, HWND> labels[] = {{"ResultLbl", controls->ResultLbl},
+                                                 {"Label1", controls->Label1},
+                                                 {"Label2", controls->Label2},
+                                                 {"Label3", controls->Label3},
+                                                 {"Label4", controls->Label4}};
+  for (const auto& [labelName, window] : labels) {
+    if (name != labelName) continue;
+    Check(WaitUntil([&] { return Text(window) == expected; }), name + " reads \"" + expected + "\"", Text(window));
+    const RECT r = ChildRect(window);
+    const TextSize size = Measure(Scaled(Row(name).Font), expected);
+    if (gPixelsPerInch == 96 || Row(name).Font.Name != "Small Fonts") {
+      Check(r.right - r.left == size.width && r.bottom - r.top == size.height, name + " is sized to its text",
+            Describe(r));
+    }
+    RECT client{};
+    GetClientRect(main, &client);
+    Check(r.left >= 0 && r.right <= client.right && r.bottom <= client.bottom, name + " lies inside the window",
+          Describe(r));
+    // Its defined text stands at its defined place (Label1 is centred at start-up).
+    if (expected == Row(name).Text && name != "Label1") {
+      Check(r.left == Scaled(Row(name).Left) && r.top == Scaled(Row(name).Top), name + " stands at its defined place",
+            Describe(r));
+    }
+    return;
+  }
+  Check(false, "a label named " + name);
+}
+
+// The program's open popup menu: the system's menu window, in the program's thread.
+HWND FindMenu(HWND main) {
+  struct Search {
+    DWORD thread;
+    HWND menu;
+  } search{GetWindowThreadProcessId(main, nullptr), nullptr};
+  EnumWindows(
+      [](HWND window, LPARAM data) {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (IsWindowVisible(window) && ClassOf(window) == "#32768" &&
+            GetWindowThreadProcessId(window, nullptr) == s->thread) {
+          s->menu = window;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.menu;
+}
+
+// The menu is open with its top-left corner at the point of the client area, or,
+// opened from the keyboard, at the focused control's bottom-left. (Wine keeps a
+// menu's items in its own process; the form suite reads them in-process.)
+void Menu(std::optional<POINT> at) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  HWND menu = nullptr;
+  Check(WaitUntil([&] { return (menu = FindMenu(main)) != nullptr; }), "the context menu is open");
+  if (menu == nullptr) return;
+  POINT expected{};
+  if (at) {
+    expected = *at;
+  } else {
+    // (A combo box's window rectangle is its closed box.)
+    const RECT r = ChildRect(FocusOf(main));
+    expected = {r.left, r.bottom};
+  }
+  ClientToScreen(main, &expected);
+  RECT shown{};
+  GetWindowRect(menu, &shown);
+  Check(shown.left == expected.x && shown.top == expected.y,
+        std::string("the menu stands ") + (at ? "where the pointer was" : "below the focused control"),
+        Describe(shown) + ", expected at " + std::to_string(expected.x) + "," + std::to_string(expected.y));
+  Check(shown.right - shown.left > 0 && shown.bottom - shown.top > 0, "the menu has its items' room", Describe(shown));
+}
+
+void NoMenu() {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  Check(WaitUntil([&] { return FindMenu(main) == nullptr; }), "no menu is open");
+}
+
+void Clipboard(const std::string& text) {
+  const std::wstring wide = Widen(text);
+  bool set = WaitUntil([] { return OpenClipboard(nullptr) != FALSE; });
+  if (set) {
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(memory), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+  }
+  Check(set, "the clipboard holds \"" + text + "\"");
 }
 
 void Drawn(int max) {
@@ -528,8 +770,20 @@ int main(int argc, char** argv) {
   const std::string argument = argc > 2 ? argv[2] : "";
   if (command == "start") {
     Start();
-  } else if (command == "reading") {
-    Reading();
+  } else if (command == "reading" && ScriptNamed(argc > 2 ? argument : "romaji")) {
+    Reading(*ScriptNamed(argc > 2 ? argument : "romaji"));
+  } else if (command == "asked" && ScriptNamed(argument)) {
+    Asked(*ScriptNamed(argument), argc > 3 ? std::atoi(argv[3]) : 9999);
+  } else if (command == "caption" && argc > 2) {
+    Caption(argument);
+  } else if (command == "label" && argc > 3) {
+    Label(argument, argv[3]);
+  } else if (command == "menu") {
+    Menu(argc > 3 ? std::optional<POINT>(POINT{std::atoi(argv[2]), std::atoi(argv[3])}) : std::nullopt);
+  } else if (command == "nomenu") {
+    NoMenu();
+  } else if (command == "clipboard" && argc > 2) {
+    Clipboard(argument);
   } else if (command == "drawn") {
     Drawn(argc > 2 ? std::atoi(argument.c_str()) : 9999);
   } else if (command == "field" && argc > 2) {
@@ -548,8 +802,9 @@ int main(int argc, char** argv) {
     Resources(argument);
   } else {
     std::fprintf(stderr,
-                 "usage: vantunum_probe start|reading|nobox|hint|close|gone | drawn [MAX] | field TEXT | box notanumber|toolarge | "
-                 "resources EXE\n");
+                 "usage: vantunum_probe start|nobox|hint|close|gone|nomenu | reading [SCRIPT] | asked SCRIPT [MAX] | "
+                 "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
+                 "clipboard TEXT | resources EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;

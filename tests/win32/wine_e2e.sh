@@ -4,7 +4,9 @@
 # system from another Windows process (vantunum_probe) and on the screen: the
 # window and its controls after start-up, a reading appearing and going, both
 # refusals' message boxes opening and closing, Enter from the list of maxima, and
-# Esc ending the process with status 0.
+# Esc ending the process with status 0. Then the practice modes: the context menu
+# by right-click and from the keyboard, the shortcuts, readings in each script
+# (the longest hiragana one fitting the window), and the writing drill's answers.
 #
 # Usage: wine_e2e.sh vantunum.exe vantunum_probe.exe   with WINEPREFIX set to a
 # prefix made by wine-prefix, and an X display with a window manager. With
@@ -192,6 +194,162 @@ pid=$!
 wait_for find_window || fatal "the window appears again"
 probe close
 ended_with 0 "Close from the system menu"
+
+# ---- The practice modes ----
+
+"$wine" "$exe" >"$tmp/app.out" 2>&1 &
+pid=$!
+wait_for find_window || fatal "the window appears for the practice modes"
+xdotool mousemove 0 0
+wait_for has_focus || fatal "the window has the keyboard focus"
+probe start
+
+# right_click X Y: a right-click at a point of the client area (scaled already).
+right_click() {
+  xdotool mousemove "$(($(origin X) + $1))" "$(($(origin Y) + $2))"
+  xdotool click 3
+}
+
+# A right-click on the form, on a label and on the list opens the menu where
+# clicked; Esc closes only the menu.
+for place in "$(scaled 10) $(scaled 130) the form" "$(scaled 205) $(scaled 94) the label \"Nihongo Translation\"" \
+  "$(scaled 300) $(scaled 48) the list of maxima"; do
+  read -r x y what <<<"$place"
+  right_click "$x" "$y"
+  echo "right-click on $what"
+  probe menu "$x" "$y"
+  key Escape
+  probe nomenu
+done
+xdotool mousemove 0 0
+alive && pass "Esc in the menu leaves the program running" || fatal "Esc in the menu ended the program"
+
+# Shift+F10 and the Menu key open it below the focused control: the field, the list.
+for keys in shift+F10 Menu; do
+  key "$keys"
+  probe menu
+  key Escape
+  probe nomenu
+done
+key Tab
+for keys in shift+F10 Menu; do
+  key "$keys"
+  probe menu
+  key Escape
+  probe nomenu
+done
+key shift+Tab
+
+# The longest reading: 99999 in romaji, then Hiragana chosen in the menu by keyboard
+# (the second item), shrunk to fit the window; kanji, romaji and hiragana again by
+# their shortcuts.
+key BackSpace BackSpace BackSpace BackSpace BackSpace
+probe field ""
+xdotool type --delay 60 99999
+probe field "99999"
+key Return
+probe reading romaji
+key shift+F10
+probe menu
+key Down Down Return
+probe nomenu
+probe reading hiragana
+wait_for shown && pass "the hiragana reading is painted in red" || fail "no red hiragana painted ($(red_in_reading_band))"
+# A right-click on the reading itself: the label lets it through to the form.
+echo "right-click on the reading"
+right_click "$(scaled 205)" "$(scaled 115)"
+probe menu "$(scaled 205)" "$(scaled 115)"
+key Escape
+probe nomenu
+xdotool mousemove 0 0
+for step in "ctrl+3 kanji" "ctrl+1 romaji" "ctrl+2 hiragana"; do
+  read -r keys script <<<"$step"
+  key "$keys"
+  probe reading "$script"
+  wait_for shown && pass "the $script reading is painted in red" || fail "no red $script reading painted"
+done
+probe field "99999"
+
+# asked SCRIPT: the writing drill asks a number; sets $asked to it.
+asked() {
+  asked=""
+  probe asked "$1"
+  asked=$(sed -n 's/^asked: //p' "$tmp/probe.out.lf")
+  [ -n "$asked" ] || fatal "no number is asked"
+}
+# answered CAPTION HELP FIELD: the caption's score, the verdict on the help line and
+# what the field shows after an answer.
+answered() {
+  probe caption "$1"
+  probe label Label4 "$2 - Enter for the next number"
+  probe field "$3"
+  probe nobox
+}
+
+# Ctrl+R: the writing drill, in hiragana.
+key ctrl+r
+probe caption "Vantu - Numbers - 0/0"
+asked hiragana
+probe label Label4 "Type the number in digits and press Enter (Enter on an empty field shows it)"
+
+# Right.
+xdotool type --delay 60 "$asked"
+key Return
+answered "Vantu - Numbers - 1/1" "Right: $asked" "$asked"
+
+# Wrong: another number; the field then shows the one asked.
+key Return
+asked hiragana
+other=$(((asked + 1) % 10000))
+xdotool type --delay 60 "$other"
+key Return
+answered "Vantu - Numbers - 1/2" "Wrong: it was $asked" "$asked"
+
+# Above 99999: wrong too, no message box.
+key Return
+asked hiragana
+xdotool type --delay 60 100000
+key Return
+answered "Vantu - Numbers - 1/3" "Wrong: it was $asked" "$asked"
+
+# Empty: the number is shown and counts as asked.
+key Return
+asked hiragana
+key Return
+answered "Vantu - Numbers - 1/4" "The number was $asked" "$asked"
+
+# Pasted junk: the box, the field emptied, the same number still asked, no score.
+key Return
+asked hiragana
+junk_asked=$asked
+probe clipboard "12ab"
+key ctrl+v
+probe field "12ab"
+key Return
+probe box notanumber
+key Return
+probe nobox
+probe field ""
+probe caption "Vantu - Numbers - 1/4"
+asked hiragana
+[ "$asked" = "$junk_asked" ] && pass "the same number stays asked" || fail "asked $asked after the junk, not $junk_asked"
+
+# Another script while asking: the same number's reading in it.
+key ctrl+3
+asked kanji
+[ "$asked" = "$junk_asked" ] && pass "the asked number's reading turns into kanji" || fail "asked $asked in kanji"
+
+# Ctrl+R again: the reading drill as at start, with a fresh draw.
+key ctrl+r
+probe caption "Vantu - Numbers"
+probe label Label4 "Use Enter to generate next random number or translate current number"
+probe drawn
+
+# Esc ends the program from the writing drill too.
+key ctrl+r
+probe caption "Vantu - Numbers - 0/0"
+key Escape
+ended_with 0 "Esc in the writing drill"
 
 summary
 [ "$failed" -eq 0 ]
