@@ -1,0 +1,157 @@
+// The main window's context menu on Windows, in-process: the items the system
+// shows (captions with their shortcuts, radio checks) as the drill starts and after
+// each shortcut, pressed as real keys. (Wine keeps a menu's items inside the
+// program's process, so the end-to-end probe cannot read them from outside.)
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Application.h"
+#include "forms/win32/Win32Native.h"
+#include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
+
+namespace {
+
+// Processes messages until the condition holds or about five seconds have passed.
+bool PumpUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    Application->ProcessMessages(0.01);
+  }
+  return true;
+}
+
+// Keys pressed as the keyboard does: each pressed in turn, released in reverse.
+void PressKeys(std::initializer_list<WORD> keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD key : keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    inputs.push_back(input);
+  }
+  for (auto it = keys.end(); it != keys.begin();) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = *--it;
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(input);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// The items of the popup menu open in this thread, "caption|radio|checked|grayed",
+// read every 20 ms from a timer inside the menu's own loop; closes the menu with Esc.
+std::vector<std::string> gItems;
+bool gRead = false;
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (gRead) return;
+  HWND window = FindWindowA("#32768", nullptr);
+  if (window == nullptr || !IsWindowVisible(window)) return;
+  auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    wchar_t text[64] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
+    info.dwTypeData = text;
+    info.cch = 64;
+    GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
+    if (info.fType & MFT_SEPARATOR) {
+      gItems.push_back("-");
+      continue;
+    }
+    std::string item = Narrow(text);
+    if (info.fType & MFT_RADIOCHECK) item += "|radio";
+    if (info.fState & MFS_CHECKED) item += "|checked";
+    if (info.fState & MFS_GRAYED) item += "|grayed";
+    gItems.push_back(item);
+  }
+  gRead = true;
+  KillTimer(nullptr, timer);
+  PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1);
+  PostMessageW(window, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+}
+
+class MainWindowMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<TApplication>();
+    app_->Initialize(VantuNumSettings());
+    app_->CreateForm(VantuNumsForm);
+    app_->ShowMainForm();
+    VantuNumsForm->NumEB->SetFocus();
+    ASSERT_TRUE(PumpUntil(
+        [] { return VantuNumsForm->NumEB->Focused() && GetForegroundWindow() == NativeHandle(*VantuNumsForm); }));
+  }
+  void TearDown() override {
+    app_.reset();
+    VantuNumsForm = nullptr;
+  }
+
+  // Opens the menu with the Menu key and returns its items as shown.
+  std::vector<std::string> ShownItems() {
+    gItems.clear();
+    gRead = false;
+    SetTimer(nullptr, 0, 20, ReadOpenMenu);
+    PressKeys({VK_APPS});
+    EXPECT_TRUE(PumpUntil([] { return gRead && FindWindowA("#32768", nullptr) == nullptr; }));
+    return gItems;
+  }
+
+  std::unique_ptr<TApplication> app_;
+};
+
+TEST_F(MainWindowMenuTest, TheMenuShowsTheScriptAndTheDrillCheckedAsTheShortcutsSet) {
+  const struct {
+    std::initializer_list<WORD> keys;  // pressed before the menu is opened; none at first
+    std::vector<std::string> items;
+    const char* caption;
+  } cases[] = {
+      {{},
+       {"Romaji\tCtrl+1|radio|checked", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio", "-",
+        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
+       "Vantu - Numbers"},
+      {{VK_CONTROL, '2'},
+       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio|checked", "Kanji\tCtrl+3|radio", "-",
+        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
+       "Vantu - Numbers"},
+      {{VK_CONTROL, 'R'},
+       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio|checked", "Kanji\tCtrl+3|radio", "-",
+        "Read the number\tCtrl+R|radio", "Write the number\tCtrl+R|radio|checked"},
+       "Vantu - Numbers - 0/0"},
+      {{VK_CONTROL, '3'},
+       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio|checked", "-",
+        "Read the number\tCtrl+R|radio", "Write the number\tCtrl+R|radio|checked"},
+       "Vantu - Numbers - 0/0"},
+      {{VK_CONTROL, 'R'},
+       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio|checked", "-",
+        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
+       "Vantu - Numbers"},
+      {{VK_CONTROL, '1'},
+       {"Romaji\tCtrl+1|radio|checked", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio", "-",
+        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
+       "Vantu - Numbers"},
+  };
+  for (const auto& c : cases) {
+    const std::string caption = c.caption;
+    if (c.keys.size() > 0) {
+      PressKeys(c.keys);
+      ASSERT_TRUE(PumpUntil([&] { return VantuNumsForm->Caption() == caption; })) << VantuNumsForm->Caption();
+    }
+    // The menu is read after the shortcut's change: the caption shows the drill, the
+    // menu the script, which has no other sign with no reading on show.
+    const std::vector<std::string> shown = ShownItems();
+    EXPECT_EQ(shown, c.items) << "after " << c.keys.size() << " keys, caption " << caption;
+  }
+}
+
+}  // namespace
