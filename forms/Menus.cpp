@@ -62,6 +62,9 @@ TMenuItem* TPopupMenu::Find(std::string_view name) const {
 bool TPopupMenu::IsShortCut(char key, unsigned shift) {
   if (key == '\0') return false;
   const TShortCut pressed{key, shift};
+  if (OnPopup && std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->ShortCut == pressed; })) {
+    OnPopup(this);
+  }
   std::vector<TMenuItem*> matching;
   for (const auto& item : items_) {
     if (item->Enabled && item->Visible && !item->IsSeparator() && item->ShortCut == pressed) {
@@ -79,6 +82,7 @@ bool TPopupMenu::IsShortCut(char key, unsigned shift) {
 }
 
 void TPopupMenu::Popup(int x, int y) {
+  if (OnPopup) OnPopup(this);
   std::vector<TNativeMenuItem> shown;
   std::vector<TMenuItem*> behind;
   for (const auto& item : items_) {

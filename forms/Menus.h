@@ -62,6 +62,11 @@ class TPopupMenu : public TObject {
   TMenuItem& Add(std::unique_ptr<TMenuItem> item);
   TMenuItem* Find(std::string_view name) const;
 
+  // Runs before the menu is shown and before a shortcut is looked up among its items,
+  // so an owner whose items depend on something that changes on its own (another
+  // thread's work) brings them up to date where the user can see or use them.
+  TNotifyEvent OnPopup;
+
   // Runs the shortcut: the enabled, visible item with this shortcut is chosen (Click).
   // Where several share it, the one after the first of them that is checked is chosen
   // (round from the last to the first): two radio items sharing a key switch between

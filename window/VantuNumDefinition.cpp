@@ -49,9 +49,10 @@ const TFormDef& VantuNumsFormDefinition() {
        .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13, .TabOrder = 1},
   }};
 
-  // The context menu: the script of the readings, then the drill. Ctrl+R, shared by
-  // both drills, switches between them.
-  static const std::array<TMenuItemDef, 6> menu = {{
+  // The context menu: the script of the readings, then the drill (Ctrl+R, shared by
+  // both drills, switches between them), then speaking. SpeechMI, shown only when
+  // speaking is unavailable, says why.
+  static const std::array<TMenuItemDef, 11> menu = {{
       {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
        .GroupIndex = 1, .RadioItem = true, .AutoCheck = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
       {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
@@ -63,6 +64,14 @@ const TFormDef& VantuNumsFormDefinition() {
        .GroupIndex = 2, .RadioItem = true, .AutoCheck = true, .Checked = true, .OnClick = &TVantuNumsForm::DrillClick},
       {.Name = "WriteMI", .Field = &TVantuNumsForm::WriteMI, .Caption = "Write the number", .ShortCut = {'R', ssCtrl},
        .GroupIndex = 2, .RadioItem = true, .AutoCheck = true, .OnClick = &TVantuNumsForm::DrillClick},
+      {.Name = "N2", .Caption = "-"},
+      {.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings", .ShortCut = {'T', ssCtrl},
+       .AutoCheck = true, .OnClick = &TVantuNumsForm::SpeakClick},
+      {.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again", .ShortCut = {'G', ssCtrl},
+       .Enabled = false, .OnClick = &TVantuNumsForm::AgainClick},
+      {.Name = "ListenMI", .Field = &TVantuNumsForm::ListenMI, .Caption = "Listen only", .ShortCut = {'L', ssCtrl},
+       .AutoCheck = true, .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
+      {.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false, .Visible = false},
   }};
   // clang-format on
 

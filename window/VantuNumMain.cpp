@@ -1,5 +1,5 @@
 // The main window's handlers: start-up, the Enter cycle, the typing filter, the
-// context menu's script and drill choices.
+// context menu's script, drill and speaking choices.
 #include "window/VantuNumMain.h"
 
 #include "forms/Dialogs.h"
@@ -31,6 +31,7 @@ void TVantuNumsForm::FormCreate(TObject* /*Sender*/) {
   Label1->SetLeft(VantuNumsForm->ClientWidth() / 2 - Label1->Width() / 2);
   DefinedHelp = Label4->Caption();
   DefinedHelpLeft = Label4->Left();
+  PopupMenu()->OnPopup = [this](TObject*) { UpdateSpeechItems(); };
   Randomize();
   GenRand();
 }
@@ -77,6 +78,7 @@ void TVantuNumsForm::GenRand() {
   NumEB->SetText(IntToStr(Random(max + 1)));
   ResultLbl->SetCaption("");
   ReadingOf.clear();
+  SpokenOf.clear();
   Translated = false;
 }
 
@@ -92,6 +94,7 @@ void TVantuNumsForm::Translate() {
       return;
     case ReadingOutcome::Kind::Reading:
       ShowReading(NumEB->Text());
+      SpeakReading(NumEB->Text());
       Translated = true;
       return;
   }
@@ -143,6 +146,65 @@ void TVantuNumsForm::DrillClick(TObject* /*Sender*/) {
   } else {
     StopWriting();
   }
+  UpdateSpeechItems();
+}
+
+void TVantuNumsForm::SpeakClick(TObject* /*Sender*/) {
+  if (SpeakMI->Checked && !SpeechPtr) {
+    SpeechPtr = std::make_unique<TSpeech>();
+    SpeechPtr->Open();
+  }
+  if (!SpeakMI->Checked && SpeechPtr) SpeechPtr->Cancel();
+  UpdateSpeechItems();
+  if (WritingDrill && WriteDrill.Asking() && !Listening()) ShowAsked();
+}
+
+void TVantuNumsForm::AgainClick(TObject* /*Sender*/) {
+  if (!SpokenOf.empty()) SpeakReading(SpokenOf);
+}
+
+void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
+  UpdateSpeechItems();
+  if (!WritingDrill || !WriteDrill.Asking()) return;
+  if (Listening()) {
+    HideAsked();
+  } else {
+    ShowAsked();
+  }
+}
+
+void TVantuNumsForm::UpdateSpeechItems() {
+  if (SpeechPtr && SpeechPtr->State() == TSpeechState::Unavailable) {
+    if (!SpeechMI->Visible) {
+      SpeechMI->Caption = SpeechPtr->Reason();
+      SpeechMI->Visible = true;
+      SpeakMI->SetChecked(false);
+      ListenMI->SetChecked(false);
+      if (WritingDrill && WriteDrill.Asking()) ShowAsked();
+    }
+    SpeakMI->Enabled = false;
+    AgainMI->Enabled = false;
+    ListenMI->Enabled = false;
+    return;
+  }
+  AgainMI->Enabled = SpeakMI->Checked;
+  ListenMI->Enabled = SpeakMI->Checked && WritingDrill && SpeechPtr && SpeechPtr->Available();
+}
+
+bool TVantuNumsForm::Listening() const { return WritingDrill && ListenMI->Checked && ListenMI->Enabled; }
+
+void TVantuNumsForm::SpeakReading(const std::string& numberText) {
+  SpokenOf = numberText;
+  if (SpeakMI->Checked && SpeechPtr) SpeechPtr->Speak(ReadNumberText(numberText, Script::Hiragana).text);
+}
+
+void TVantuNumsForm::HideAsked() {
+  ResultLbl->SetCaption("");
+  ReadingOf.clear();
+}
+
+void TVantuNumsForm::ShowAsked() {
+  if (ReadingOf.empty()) ShowReading(IntToStr(WriteDrill.Number()));
 }
 
 void TVantuNumsForm::StartWriting() {
@@ -164,7 +226,10 @@ void TVantuNumsForm::StopWriting() {
 void TVantuNumsForm::AskNext() {
   const int number = Random(StrToInt(MaxRandCB->Text()) + 1);
   WriteDrill.Ask(number);
+  UpdateSpeechItems();
   ShowReading(IntToStr(number));
+  if (Listening()) HideAsked();
+  SpeakReading(IntToStr(number));
   NumEB->SetText("");
   NumEB->SetFocus();
   ShowHelp(kAskingHelp);
@@ -181,6 +246,7 @@ void TVantuNumsForm::WriteEnterPressed() {
     NumEB->SetText("");
     return;
   }
+  ShowAsked();
   SetCaption(ScoreCaption(VantuNumsFormDefinition().Caption, WriteDrill.RightCount(), WriteDrill.AskedCount()));
   ShowHelp(VerdictText(verdict, WriteDrill.Number()) + kNextHelp);
   if (verdict != TWriteDrill::TVerdict::Right) NumEB->SetText(IntToStr(WriteDrill.Number()));

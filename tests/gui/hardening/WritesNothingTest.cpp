@@ -1,11 +1,22 @@
 // The real program, run under strace through start, readings, both refusals and Esc,
 // writes nothing anywhere: no file opened for writing, nothing created, renamed,
 // removed or changed, by its own code or by any library it loads.
+//
+// With speaking on, one thing beside it writes: the speech service. It is a system
+// service, not the program: started on demand through the starter the program forks
+// before its file-write guard (so the guard does not hold it), it runs outside the
+// program and keeps its own run-time files (socket, pid file, logs) under
+// $XDG_RUNTIME_DIR/speech-dispatcher. That test allows exactly that: the processes
+// that ran speech-dispatcher, and those they started, may write in that folder and to
+// /dev/null; the program, its starter and every library they load write nothing.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +42,7 @@ const std::set<std::string> kChangingCalls = {
     "utimensat", "futimesat", "setxattr",  "lsetxattr", "removexattr", "lremovexattr"};
 
 struct Call {
+  std::string Pid;
   std::string Name;
   std::string Args;
   std::string Result;
@@ -65,6 +77,7 @@ std::vector<Call> ReadTrace(const fs::path& log) {
     std::string_view text(line);
     text.remove_prefix(line.find_first_not_of(' ', blank));
     Call call;
+    call.Pid = pid;
     call.Line = line;
     if (text.ends_with(kUnfinished)) {
       text.remove_suffix(kUnfinished.size());
@@ -220,6 +233,76 @@ TEST_F(WritesNothingTest, StartReadingsRefusalsAndEscWriteNothing) {
     left += relative.string() + "\n";
   }
   EXPECT_EQ(left, "") << "files left in the home folder";
+}
+
+// The processes that are the speech service: each that ran speech-dispatcher, and
+// every process they started (its daemon, its output modules).
+std::set<std::string> ServicePids(const std::vector<Call>& calls) {
+  std::set<std::string> service;
+  for (const Call& call : calls) {
+    if (call.Name == "execve" && Succeeded(call) && call.Args.find("speech-dispatcher\"") != std::string::npos) {
+      service.insert(call.Pid);
+    }
+    const bool starts = call.Name == "clone" || call.Name == "clone3" || call.Name == "fork" || call.Name == "vfork";
+    if (starts && service.contains(call.Pid) && Succeeded(call)) service.insert(call.Result.substr(0, call.Result.find(' ')));
+  }
+  return service;
+}
+
+// Speaking on, in a sound session with no service running (run by
+// vantunum_writes_nothing_speaking_test): the program starts the service on demand,
+// speaks a reading and ends on Esc while speaking.
+TEST_F(WritesNothingTest, SpeakingWritesNothingButTheServiceItsRunTimeFiles) {
+  if (!kForbidsFileWrites) GTEST_SKIP() << "a sanitizer build, which goes without the file-write guard";
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* session = std::getenv("SOUND_SESSION_DIR");
+  if (runtime == nullptr || session == nullptr) GTEST_SKIP() << "needs a sound session (tests/speech/sound-session)";
+  const std::string serviceFolder = std::string(runtime) + "/speech-dispatcher";
+  const fs::path log = dir_ / "trace";
+  // The session's own home (its speech configuration is there); fontconfig's cache
+  // is the one thing the program may leave in it, as above.
+  const fs::path home = std::getenv("HOME");
+  Child program({"strace", "--seccomp-bpf", "-f", "-qq", "-o", log.string(), "-e", "trace=%file,%process", ProgramPath()});
+  XDisplay x;
+  DrillScreen screen(x);
+  ASSERT_TRUE(screen.WaitForMainWindow(30)) << "no focused main window";
+  x.Press(XK_t, false, true);
+  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  for (const char c : std::string("99999")) x.Type(c);
+  x.Press(XK_Return);
+  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
+  // Spoken: the service was started and wrote its pid file.
+  const fs::path pidFile = serviceFolder + "/pid/speech-dispatcher.pid";
+  ASSERT_TRUE(PollUntil([&] { return fs::exists(pidFile); }, 60)) << "the service was not started";
+  x.Press(XK_Escape);
+  const std::optional<int> status = program.WaitForExit(30);
+  ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";
+  ASSERT_EQ(*status, 0);
+  // The service outlives the program (strace follows it): end it, and the trace ends.
+  std::ifstream pidIn(pidFile);
+  int servicePid = 0;
+  ASSERT_TRUE(pidIn >> servicePid);
+  kill(servicePid, SIGTERM);
+  ASSERT_TRUE(PollUntil([&] { return !fs::exists(pidFile); }, 30)) << "the service did not end";
+
+  const std::vector<Call> calls = ReadTrace(log);
+  const std::set<std::string> service = ServicePids(calls);
+  EXPECT_FALSE(service.empty()) << "speech-dispatcher did not run under the trace";
+  std::string programWrites, strayServiceWrites;
+  for (const Call& call : calls) {
+    if (!Writes(call) || !Succeeded(call)) continue;
+    if (!service.contains(call.Pid)) {
+      if (!IsFontconfigCache(call, home)) programWrites += call.Line + "\n";
+      continue;
+    }
+    const std::vector<std::string> paths = Paths(call);
+    for (const std::string& path : paths) {
+      const bool own = path == serviceFolder || path.starts_with(serviceFolder + "/");
+      if (path != "/dev/null" && !own) strayServiceWrites += call.Line + "\n";
+    }
+  }
+  EXPECT_EQ(programWrites, "") << "the program, its starter or a library they load wrote";
+  EXPECT_EQ(strayServiceWrites, "") << "the service wrote outside its run-time folder";
 }
 
 }  // namespace

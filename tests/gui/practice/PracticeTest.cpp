@@ -35,13 +35,18 @@ constexpr const char* kHelp = "Use Enter to generate next random number or trans
 constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
 constexpr const char* kNotANumber = "Only able to translate numeric values... ";
 
-// The menu as it shows at start: captions, shortcuts, radio dots, the separator.
+// The menu as it shows at start: captions, shortcuts, radio dots, the separators;
+// speaking off, and its two items that need it disabled (the line saying why speaking
+// is unavailable is hidden).
 const std::vector<GuiTest::SeenMenuItem> kMenuAtStart = {
     {"Romaji", "Ctrl+1", true, true, true, false},
     {"Hiragana", "Ctrl+2", true, false, true, false},
     {"Kanji", "Ctrl+3", true, false, true, true},
     {"Read the number", "Ctrl+R", true, true, true, false},
-    {"Write the number", "Ctrl+R", true, false, true, false},
+    {"Write the number", "Ctrl+R", true, false, true, true},
+    {"Speak readings", "Ctrl+T", false, false, true, false},
+    {"Say it again", "Ctrl+G", false, false, false, false},
+    {"Listen only", "Ctrl+L", false, false, false, false},
 };
 
 std::string Describe(const std::vector<GuiTest::SeenMenuItem>& items) {

@@ -1,0 +1,278 @@
+// Speaking readings in the main window, heard at the null sink of a private sound
+// session (tests/speech/sound-session) and driven by real key presses. Each suite needs
+// its own kind of session; CMakeLists.txt runs each in the one it needs:
+//   Speaking   speech-dispatcher with espeak-ng running: sound, its length, silence,
+//              the listening drill
+//   NoService  no service reachable: the items disabled with the reason, the drill as before
+//   NoVoice    a service without a Japanese voice: the same, with its own reason
+//   Program    the real program, speaking: Esc ends it at once with status 0
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "forms/fltk/FltkNative.h"
+#include "reading/NumberReading.h"
+#include "runtime/SysUtils.h"
+#include "tests/speech/SinkRecorder.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/ProgramDriver.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Sound of one reading is over once the sink has been quiet this long.
+constexpr auto kReadingOver = 500ms;
+// Enter to the first sound, with the service running and reached: a loaded machine
+// gets room well beyond the benchmark's figure.
+constexpr auto kSoundBound = 3s;
+
+double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+class SpeakingWindow : public GuiTest::MainWindowFixture<> {
+ protected:
+  void Ctrl(KeySym key) { GuiTest::PressKeyAndPump(key, false, true); }
+
+  // Turns speaking on with Ctrl+T and waits until the speech has settled.
+  void TurnSpeakingOn() {
+    Ctrl(XK_t);
+    ASSERT_TRUE(form_->SpeakMI->Checked);
+    ASSERT_NE(form_->Speech(), nullptr) << "speaking on, yet no speech";
+    ASSERT_TRUE(form_->Speech()->WaitUntilSettled(60s)) << "the speech did not settle";
+  }
+
+  // Puts the number text in the field (after a draw, if a reading is shown) and
+  // presses Enter; returns when Enter was pressed, once the reading shows.
+  TClock::time_point ReadNumber(const std::string& number) {
+    if (!Reading().empty()) {
+      GuiTest::PressKeyAndPump(XK_Return);
+      EXPECT_TRUE(GuiTest::PumpUntil([this] { return Reading().empty(); }));
+    }
+    form_->NumEB->SetText(number);
+    const TClock::time_point pressed = TClock::now();
+    GuiTest::PressKey(XK_Return);
+    EXPECT_TRUE(GuiTest::PumpUntil([this] { return !Reading().empty(); })) << "no reading of " << number;
+    return pressed;
+  }
+
+  // The sound heard from `after` until the sink is quiet again; nothing when none
+  // came within the bound.
+  std::optional<TSound> SoundAfter(TClock::time_point after) {
+    std::optional<TClock::time_point> start;
+    EXPECT_TRUE(GuiTest::PumpUntil([&] { return (start = sink_.WaitForSound(after, 0ms)).has_value(); },
+                                   std::chrono::duration<double>(kSoundBound).count()))
+        << "no sound within " << Ms(kSoundBound) << " ms";
+    if (!start) return std::nullopt;
+    std::optional<TClock::time_point> end;
+    EXPECT_TRUE(GuiTest::PumpUntil([&] { return (end = sink_.WaitForQuiet(after, kReadingOver, 0ms)).has_value(); }, 30))
+        << "the sound did not end";
+    if (!end) return std::nullopt;
+    return sink_.SoundBetween(after, *end);
+  }
+
+  // Whether the sink stayed quiet from `after` for `span`, the window working meanwhile.
+  bool QuietFor(TClock::time_point after, std::chrono::milliseconds span) {
+    GuiTest::PumpFor(std::chrono::duration<double>(span).count());
+    return !sink_.SoundBetween(after, TClock::now()).has_value();
+  }
+
+  // The menu as it shows now, opened with Shift+F10 and closed with Escape.
+  std::vector<GuiTest::SeenMenuItem> MenuNow() {
+    GuiTest::MenuWatcher watcher;
+    GuiTest::PressKey(XK_F10, true, false);
+    if (!GuiTest::PumpUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; })) return {};
+    return watcher.Seen().back().Items;
+  }
+
+  TSinkRecorder sink_;
+};
+
+const GuiTest::SeenMenuItem* FindItem(const std::vector<GuiTest::SeenMenuItem>& items, const std::string& caption) {
+  for (const auto& item : items) {
+    if (item.Caption == caption) return &item;
+  }
+  return nullptr;
+}
+
+std::string Describe(const std::vector<GuiTest::SeenMenuItem>& items) {
+  std::ostringstream out;
+  for (const auto& item : items) {
+    out << "[" << item.Caption << " | " << item.ShortCut << (item.Checked ? " checked" : "")
+        << (item.Enabled ? "" : " disabled") << "] ";
+  }
+  return out.str();
+}
+
+using Speaking = SpeakingWindow;
+
+TEST_F(Speaking, EnterBringsSoundWithinABoundLongerReadingsLongerSoundAndSayItAgainRepeats) {
+  ASSERT_TRUE(sink_.Recording());
+  TurnSpeakingOn();
+  ASSERT_TRUE(form_->Speech()->Available()) << form_->Speech()->Reason();
+  // Rows in order of length: each reading's sound is longer than the one before.
+  const char* numbers[] = {"5", "12345", "99999"};
+  double previous = 0;
+  for (const char* number : numbers) {
+    SCOPED_TRACE(number);
+    const TClock::time_point pressed = ReadNumber(number);
+    const std::optional<TSound> sound = SoundAfter(pressed);
+    ASSERT_TRUE(sound.has_value());
+    EXPECT_LT(Ms(sound->Start - pressed), Ms(kSoundBound));
+    EXPECT_GT(sound->Seconds(), previous) << "not longer than the shorter reading's " << previous << " s";
+    previous = sound->Seconds();
+    // Say it again (Ctrl+G) speaks the same reading: about as long again (a loaded
+    // machine stretches sound by its gaps, so within half to twice as long).
+    const TClock::time_point again = TClock::now();
+    Ctrl(XK_g);
+    const std::optional<TSound> repeated = SoundAfter(again);
+    ASSERT_TRUE(repeated.has_value()) << "Say it again was not heard";
+    EXPECT_GT(repeated->Seconds(), sound->Seconds() / 2);
+    EXPECT_LT(repeated->Seconds(), sound->Seconds() * 2 + 0.25);
+  }
+}
+
+TEST_F(Speaking, SilentWhenOffAndWhenTurnedOffAgain) {
+  ASSERT_TRUE(sink_.Recording());
+  // Never turned on: the service is not even contacted.
+  TClock::time_point pressed = ReadNumber("99999");
+  EXPECT_EQ(form_->Speech(), nullptr);
+  EXPECT_TRUE(QuietFor(pressed, 1500ms)) << "sound with speaking never turned on";
+  // On, then off.
+  TurnSpeakingOn();
+  Ctrl(XK_t);
+  EXPECT_FALSE(form_->SpeakMI->Checked);
+  pressed = ReadNumber("99999");
+  EXPECT_TRUE(QuietFor(pressed, 1500ms)) << "sound with speaking turned off";
+  // Say it again says nothing while speaking is off.
+  Ctrl(XK_g);
+  EXPECT_TRUE(QuietFor(pressed, 1000ms)) << "Say it again spoke with speaking off";
+}
+
+TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
+  ASSERT_TRUE(sink_.Recording());
+  // Not in the reading drill.
+  TurnSpeakingOn();
+  Ctrl(XK_l);
+  EXPECT_FALSE(form_->ListenMI->Checked) << "Listen only took its key in the reading drill";
+  Ctrl(XK_r);
+  ASSERT_TRUE(form_->Writing());
+  ASSERT_FALSE(Reading().empty()) << "the asked reading is shown before Listen only";
+  Ctrl(XK_l);
+  ASSERT_TRUE(form_->ListenMI->Checked);
+  EXPECT_EQ(Reading(), "") << "Listen only left the asked reading on show";
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (round > 0) {
+      // The next number is asked: heard, not shown.
+      const TClock::time_point asked = TClock::now();
+      GuiTest::PressKeyAndPump(XK_Return);
+      ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->Drill().Asking(); }));
+      EXPECT_EQ(Reading(), "");
+      EXPECT_TRUE(SoundAfter(asked).has_value()) << "the asked number was not heard";
+    }
+    const std::string answer = IntToStr(form_->Drill().Number());
+    GuiTest::TypeText(answer);
+    ASSERT_TRUE(GuiTest::PumpUntil([&] { return Field() == answer; }));
+    EXPECT_EQ(Reading(), "") << "the reading showed before the answer was checked";
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(GuiTest::PumpUntil([this] { return !Reading().empty(); })) << "no reading once checked";
+    EXPECT_EQ(Reading(), ReadNumberText(answer).text);
+    EXPECT_EQ(form_->Drill().RightCount(), round + 1);
+  }
+  // Off again: the next asked reading is shown.
+  GuiTest::PressKeyAndPump(XK_Return);
+  Ctrl(XK_l);
+  EXPECT_FALSE(form_->ListenMI->Checked);
+  EXPECT_EQ(Reading(), ReadNumberText(IntToStr(form_->Drill().Number())).text);
+}
+
+// Speaking unavailable: the three items disabled, the reason on a disabled line of
+// its own, nothing heard, and the drill reads and draws as before.
+void ExpectUnavailable(const TVantuNumsForm& form, const std::string& reason,
+                       const std::vector<GuiTest::SeenMenuItem>& menu) {
+  ASSERT_NE(form.Speech(), nullptr);
+  EXPECT_EQ(form.Speech()->State(), TSpeechState::Unavailable);
+  EXPECT_EQ(form.Speech()->Reason(), reason);
+  SCOPED_TRACE(Describe(menu));
+  for (const char* caption : {"Speak readings", "Say it again", "Listen only"}) {
+    const GuiTest::SeenMenuItem* item = FindItem(menu, caption);
+    ASSERT_NE(item, nullptr) << caption;
+    EXPECT_FALSE(item->Enabled) << caption;
+    EXPECT_FALSE(item->Checked) << caption;
+  }
+  ASSERT_FALSE(menu.empty());
+  EXPECT_EQ(menu.back().Caption, reason);
+  EXPECT_FALSE(menu.back().Enabled);
+}
+
+class Unavailable : public SpeakingWindow {
+ protected:
+  void Check(const std::string& reason) {
+    ASSERT_TRUE(sink_.Recording());
+    TurnSpeakingOn();
+    const std::vector<GuiTest::SeenMenuItem> menu = MenuNow();
+    ExpectUnavailable(*form_, reason, menu);
+    // Ctrl+T no longer does anything; the drill reads and draws.
+    Ctrl(XK_t);
+    EXPECT_FALSE(form_->SpeakMI->Checked);
+    const TClock::time_point pressed = ReadNumber("12345");
+    EXPECT_EQ(Reading(), ReadNumberText("12345").text);
+    GuiTest::PressKeyAndPump(XK_Return);
+    EXPECT_TRUE(GuiTest::PumpUntil([this] { return Reading().empty() && !Field().empty(); })) << "no draw";
+    EXPECT_TRUE(QuietFor(pressed, 1000ms));
+    // The reading is drawn in red as before.
+    ReadNumber("77");
+    EXPECT_TRUE(GuiTest::PumpUntil([this] {
+      return GuiTest::CountRedPixels(GuiTest::WindowOf(*form_), form_->ResultLbl->Left(), form_->ResultLbl->Top(),
+                                     form_->ResultLbl->Width(), form_->ResultLbl->Height()) > 20;
+    })) << "the reading was not drawn";
+  }
+};
+
+using NoService = Unavailable;
+TEST_F(NoService, ItemsDisabledWithTheReasonAndTheDrillAsBefore) { Check("Speech service could not be started"); }
+
+using NoVoice = Unavailable;
+TEST_F(NoVoice, ItemsDisabledWithTheReasonAndTheDrillAsBefore) { Check("No Japanese voice found"); }
+
+// The real program, speaking a long reading: Esc ends it at once, with status 0.
+TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
+  TSinkRecorder sink;
+  ASSERT_TRUE(sink.Recording());
+  ProgramDriver::Child program({ProgramDriver::ProgramPath()});
+  ProgramDriver::XDisplay x;
+  Window window = 0;
+  ASSERT_TRUE(ProgramDriver::PollUntil([&] { return (window = x.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30));
+  ASSERT_TRUE(x.WaitForFocus(window, 30));
+  x.Press(XK_t, false, true);
+  // The drawn number gives way to the longest reading.
+  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  for (char c : std::string("99999")) x.Type(c);
+  x.Sync();
+  const TClock::time_point pressed = TClock::now();
+  x.Press(XK_Return);
+  x.Sync();
+  const std::optional<TClock::time_point> heard = sink.WaitForSound(pressed, 30s);
+  ASSERT_TRUE(heard.has_value()) << "the program did not speak";
+  x.Press(XK_Escape);
+  x.Sync();
+  const TClock::time_point esc = TClock::now();
+  const std::optional<int> status = program.WaitForExit(5);
+  ASSERT_TRUE(status.has_value()) << "still running after Esc";
+  EXPECT_EQ(*status, 0);
+  EXPECT_LT(Ms(TClock::now() - esc), 500) << "Esc took long to end the program";
+  // It was cut short: the long reading (some 2.5 s) was still being spoken at Esc.
+  EXPECT_LT(Ms(esc - *heard), 2000);
+  const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(esc, 300ms, 5s);
+  ASSERT_TRUE(quiet.has_value());
+  EXPECT_LT(Ms(*quiet - esc), 1000) << "speech went on after the program ended";
+}
+
+}  // namespace
