@@ -11,8 +11,6 @@
 // /dev/null; the program, its starter and every library they load write nothing.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -275,15 +273,11 @@ TEST_F(WritesNothingTest, SpeakingWritesNothingButTheServiceItsRunTimeFiles) {
   const fs::path pidFile = serviceFolder + "/pid/speech-dispatcher.pid";
   ASSERT_TRUE(PollUntil([&] { return fs::exists(pidFile); }, 60)) << "the service was not started";
   x.Press(XK_Escape);
-  const std::optional<int> status = program.WaitForExit(30);
-  ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";
+  const std::optional<int> status = program.WaitForExit(60);
+  ASSERT_TRUE(status.has_value()) << "the program (or the service it started) did not end";
   ASSERT_EQ(*status, 0);
-  // The service outlives the program (strace follows it): end it, and the trace ends.
-  std::ifstream pidIn(pidFile);
-  int servicePid = 0;
-  ASSERT_TRUE(pidIn >> servicePid);
-  kill(servicePid, SIGTERM);
-  ASSERT_TRUE(PollUntil([&] { return !fs::exists(pidFile); }, 30)) << "the service did not end";
+  // strace follows the service too, and ends only when it has: once the program's
+  // last client is gone the service ends by itself, so the trace is whole here.
 
   const std::vector<Call> calls = ReadTrace(log);
   const std::set<std::string> service = ServicePids(calls);
