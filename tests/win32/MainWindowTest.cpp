@@ -1,6 +1,6 @@
 // The main window's context menu on Windows, in-process: the items the system
 // shows (captions with their shortcuts, radio checks) as the drill starts and after
-// each shortcut, pressed as real keys. (Wine keeps a menu's items inside the
+// each shortcut, pressed as real keys; the speaking items as Wine's SAPI leaves them. (Wine keeps a menu's items inside the
 // program's process, so the end-to-end probe cannot read them from outside.)
 #include <gtest/gtest.h>
 
@@ -81,6 +81,15 @@ void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   PostMessageW(window, WM_KEYUP, VK_ESCAPE, 0xC0000001);
 }
 
+// The speaking items while speaking is off: the two that need it greyed.
+const std::vector<std::string> kSpeakingOff = {"-", "Speak readings\tCtrl+T", "Say it again\tCtrl+G|grayed",
+                                               "Listen only\tCtrl+L|grayed"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 class MainWindowMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -150,8 +159,30 @@ TEST_F(MainWindowMenuTest, TheMenuShowsTheScriptAndTheDrillCheckedAsTheShortcuts
     // The menu is read after the shortcut's change: the caption shows the drill, the
     // menu the script, which has no other sign with no reading on show.
     const std::vector<std::string> shown = ShownItems();
-    EXPECT_EQ(shown, c.items) << "after " << c.keys.size() << " keys, caption " << caption;
+    EXPECT_EQ(shown, Joined(c.items, kSpeakingOff)) << "after " << c.keys.size() << " keys, caption " << caption;
   }
+}
+
+// Wine's SAPI offers one voice with no language: once Ctrl+T turns speaking on, the
+// speech settles on no Japanese voice, the three items are greyed and unchecked, and a
+// greyed line at the foot says why; Ctrl+T then does nothing, and the drill reads.
+TEST_F(MainWindowMenuTest, SpeakingTurnedOnUnderWineGreysTheItemsWithTheReason) {
+  const std::vector<std::string> readItems = {"Romaji\tCtrl+1|radio|checked", "Hiragana\tCtrl+2|radio",
+                                              "Kanji\tCtrl+3|radio", "-", "Read the number\tCtrl+R|radio|checked",
+                                              "Write the number\tCtrl+R|radio"};
+  PressKeys({VK_CONTROL, 'T'});
+  ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Speech() != nullptr; })) << "Ctrl+T did not turn speaking on";
+  ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Speech()->State() == TSpeechState::Unavailable; }))
+      << "the speech did not settle on unavailable";
+  const std::vector<std::string> unavailable = {"-", "Speak readings\tCtrl+T|grayed", "Say it again\tCtrl+G|grayed",
+                                                "Listen only\tCtrl+L|grayed", "No Japanese voice found|grayed"};
+  EXPECT_EQ(ShownItems(), Joined(readItems, unavailable));
+  // Ctrl+T no longer takes, Ctrl+R still does, and the drill reads.
+  PressKeys({VK_CONTROL, 'T'});
+  PressKeys({VK_CONTROL, 'R'});
+  ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Writing(); }));
+  EXPECT_FALSE(VantuNumsForm->SpeakMI->Checked);
+  EXPECT_FALSE(VantuNumsForm->ResultLbl->Caption().empty()) << "the writing drill shows its asked reading";
 }
 
 }  // namespace
