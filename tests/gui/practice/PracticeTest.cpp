@@ -281,7 +281,9 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   EXPECT_EQ(form_->Writing(), row.ExpectedWriting);
   // Opened again, the menu shows the choice checked and the rest of its group not.
   const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
-  ASSERT_EQ(items.size(), 5u) << Describe(items);
+  // The speaking items follow, untouched by these choices.
+  ASSERT_EQ(items.size(), 8u) << Describe(items);
+  for (size_t i = 5; i < 8; ++i) EXPECT_FALSE(items[i].Checked) << Describe(items);
   EXPECT_EQ(items[0].Checked, row.ExpectedScript == Script::Romaji) << Describe(items);
   EXPECT_EQ(items[1].Checked, row.ExpectedScript == Script::Hiragana) << Describe(items);
   EXPECT_EQ(items[2].Checked, row.ExpectedScript == Script::Kanji) << Describe(items);
