@@ -37,7 +37,7 @@ double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>
 
 class SpeakingWindow : public GuiTest::MainWindowFixture<> {
  protected:
-  void Ctrl(KeySym key) { GuiTest::PressKeyAndPump(key, false, true); }
+  void Ctrl(KeySym key) { GuiTest::PressKeyAndHandle(key, false, true); }
 
   // Turns speaking on with Ctrl+T and waits until the speech has settled.
   void TurnSpeakingOn() {
@@ -51,13 +51,13 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
   // presses Enter; returns when Enter was pressed, once the reading shows.
   TClock::time_point ReadNumber(const std::string& number) {
     if (!Reading().empty()) {
-      GuiTest::PressKeyAndPump(XK_Return);
-      EXPECT_TRUE(GuiTest::PumpUntil([this] { return Reading().empty(); }));
+      GuiTest::PressKeyAndHandle(XK_Return);
+      EXPECT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty(); }));
     }
     form_->NumEB->SetText(number);
     const TClock::time_point pressed = TClock::now();
     GuiTest::PressKey(XK_Return);
-    EXPECT_TRUE(GuiTest::PumpUntil([this] { return !Reading().empty(); })) << "no reading of " << number;
+    EXPECT_TRUE(GuiTest::WaitUntil([this] { return !Reading().empty(); })) << "no reading of " << number;
     return pressed;
   }
 
@@ -65,28 +65,30 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
   // came within the bound.
   std::optional<TSound> SoundAfter(TClock::time_point after) {
     std::optional<TClock::time_point> start;
-    EXPECT_TRUE(GuiTest::PumpUntil([&] { return (start = sink_.WaitForSound(after, 0ms)).has_value(); },
+    EXPECT_TRUE(GuiTest::WaitUntil([&] { return (start = sink_.WaitForSound(after, 0ms)).has_value(); },
                                    std::chrono::duration<double>(kSoundBound).count()))
         << "no sound within " << Ms(kSoundBound) << " ms";
     if (!start) return std::nullopt;
     std::optional<TClock::time_point> end;
-    EXPECT_TRUE(GuiTest::PumpUntil([&] { return (end = sink_.WaitForQuiet(after, kReadingOver, 0ms)).has_value(); }, 30))
+    EXPECT_TRUE(GuiTest::WaitUntil([&] { return (end = sink_.WaitForQuiet(after, kReadingOver, 0ms)).has_value(); }, 30))
         << "the sound did not end";
     if (!end) return std::nullopt;
     return sink_.SoundBetween(after, *end);
   }
 
   // Whether the sink stayed quiet from `after` for `span`, the window working meanwhile.
+  // Silence is what is checked, so the whole span is watched: it ends early only on sound.
   bool QuietFor(TClock::time_point after, std::chrono::milliseconds span) {
-    GuiTest::PumpFor(std::chrono::duration<double>(span).count());
-    return !sink_.SoundBetween(after, TClock::now()).has_value();
+    const bool heard = GuiTest::WaitUntil([&] { return sink_.SoundBetween(after, TClock::now()).has_value(); },
+                                          std::chrono::duration<double>(span).count());
+    return !heard && !sink_.SoundBetween(after, TClock::now()).has_value();
   }
 
   // The menu as it shows now, opened with Shift+F10 and closed with Escape.
   std::vector<GuiTest::SeenMenuItem> MenuNow() {
     GuiTest::MenuWatcher watcher;
     GuiTest::PressKey(XK_F10, true, false);
-    if (!GuiTest::PumpUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; })) return {};
+    if (!GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; })) return {};
     return watcher.Seen().back().Items;
   }
 
@@ -172,22 +174,22 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
     if (round > 0) {
       // The next number is asked: heard, not shown.
       const TClock::time_point asked = TClock::now();
-      GuiTest::PressKeyAndPump(XK_Return);
-      ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->Drill().Asking(); }));
+      GuiTest::PressKeyAndHandle(XK_Return);
+      ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Drill().Asking(); }));
       EXPECT_EQ(Reading(), "");
       EXPECT_TRUE(SoundAfter(asked).has_value()) << "the asked number was not heard";
     }
     const std::string answer = IntToStr(form_->Drill().Number());
     GuiTest::TypeText(answer);
-    ASSERT_TRUE(GuiTest::PumpUntil([&] { return Field() == answer; }));
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return Field() == answer; }));
     EXPECT_EQ(Reading(), "") << "the reading showed before the answer was checked";
     GuiTest::PressKey(XK_Return);
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return !Reading().empty(); })) << "no reading once checked";
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return !Reading().empty(); })) << "no reading once checked";
     EXPECT_EQ(Reading(), ReadNumberText(answer).text);
     EXPECT_EQ(form_->Drill().RightCount(), round + 1);
   }
   // Off again: the next asked reading is shown.
-  GuiTest::PressKeyAndPump(XK_Return);
+  GuiTest::PressKeyAndHandle(XK_Return);
   Ctrl(XK_l);
   EXPECT_FALSE(form_->ListenMI->Checked);
   EXPECT_EQ(Reading(), ReadNumberText(IntToStr(form_->Drill().Number())).text);
@@ -224,12 +226,12 @@ class Unavailable : public SpeakingWindow {
     EXPECT_FALSE(form_->SpeakMI->Checked);
     const TClock::time_point pressed = ReadNumber("12345");
     EXPECT_EQ(Reading(), ReadNumberText("12345").text);
-    GuiTest::PressKeyAndPump(XK_Return);
-    EXPECT_TRUE(GuiTest::PumpUntil([this] { return Reading().empty() && !Field().empty(); })) << "no draw";
+    GuiTest::PressKeyAndHandle(XK_Return);
+    EXPECT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty() && !Field().empty(); })) << "no draw";
     EXPECT_TRUE(QuietFor(pressed, 1000ms));
     // The reading is drawn in red as before.
     ReadNumber("77");
-    EXPECT_TRUE(GuiTest::PumpUntil([this] {
+    EXPECT_TRUE(GuiTest::WaitUntil([this] {
       return GuiTest::CountRedPixels(GuiTest::WindowOf(*form_), form_->ResultLbl->Left(), form_->ResultLbl->Top(),
                                      form_->ResultLbl->Width(), form_->ResultLbl->Height()) > 20;
     })) << "the reading was not drawn";
