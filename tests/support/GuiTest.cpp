@@ -8,21 +8,15 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "forms/fltk/FltkNative.h"
 #include "tests/support/RedPixels.h"
+#include "tests/support/Steps.h"
 
 namespace GuiTest {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void FakeKey(KeySym key, bool down) {
   const KeyCode code = XKeysymToKeycode(fl_display, key);
@@ -31,24 +25,24 @@ void FakeKey(KeySym key, bool down) {
 
 }  // namespace
 
-bool PumpUntil(const std::function<bool()>& done, double timeoutSeconds) {
-  const auto start = Clock::now();
-  while (!done()) {
-    if (SecondsSince(start) > timeoutSeconds) return done();
-    Fl::wait(0.02);
-  }
-  return true;
+bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  return ::WaitUntil(done, [] { Fl::wait(0.02); }, timeoutSeconds);
 }
 
-void PumpFor(double seconds) {
-  const auto start = Clock::now();
-  while (SecondsSince(start) < seconds) Fl::wait(0.02);
+void HandleSentInput() {
+  // The sync's reply comes back after the server has turned the fake input into
+  // events, which reach this connection before the reply: a sentinel. The loop then
+  // handles them, and a second and third round what their handlers asked for.
+  for (int round = 0; round < 3; ++round) {
+    XSync(fl_display, False);
+    Fl::check();
+  }
 }
 
 Window WindowOf(const TForm& form) { return fl_xid(NativeWindow(form)); }
 
 bool WaitUntilFocused(const TForm& form, double timeoutSeconds) {
-  return PumpUntil(
+  return WaitUntil(
       [&form] {
         if (!form.Visible()) return false;
         Window focus = 0;
@@ -74,11 +68,7 @@ void PressKey(KeySym key, bool shift, bool control) {
 
 void PressKeyAndPump(KeySym key, bool shift, bool control) {
   PressKey(key, shift, control);
-  // A round trip to the server, then let the toolkit handle what it queued.
-  XSync(fl_display, False);
-  PumpFor(0.05);
-  XSync(fl_display, False);
-  PumpFor(0.05);
+  HandleSentInput();
 }
 
 void TypeText(std::string_view text) {
@@ -91,14 +81,34 @@ void TypeText(std::string_view text) {
       case '.': key = XK_period; break;
       case ',': key = XK_comma; break;
       case '$': key = XK_dollar; break;
+      case '\r': key = XK_Return; break;
+      case '\x1b': key = XK_Escape; break;
+      case '\b': key = XK_BackSpace; break;
       default: key = static_cast<KeySym>(static_cast<unsigned char>(c)); break;
     }
     // Shifted when the key's unshifted symbol is another one (capitals, '+', '$').
     const KeyCode code = XKeysymToKeycode(fl_display, key);
     const bool shift = XkbKeycodeToKeysym(fl_display, code, 0, 0) != key;
-    PressKeyAndPump(key, shift);
+    PressKey(key, shift);
   }
+  HandleSentInput();
 }
+
+// ---- Steps: the ticks come from a repeated timeout of the toolkit ----
+
+namespace {
+void StepsTick(void* steps) {
+  Fl::repeat_timeout(Steps::kTickSeconds, StepsTick, steps);
+  static_cast<Steps*>(steps)->Tick();
+}
+}  // namespace
+
+}  // namespace GuiTest
+
+void Steps::StartTicks() { Fl::add_timeout(kTickSeconds, GuiTest::StepsTick, this); }
+void Steps::StopTicks() { Fl::remove_timeout(GuiTest::StepsTick, this); }
+
+namespace GuiTest {
 
 BoxWatcher::BoxWatcher(KeySym closeWith) : closeWith_(closeWith) { Fl::add_check(Poll, this); }
 

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "tests/support/WaitUntil.h"
 
 namespace GuiTest {
 
 // Runs the message loop until done() holds or the time runs out; returns done().
-bool PumpUntil(const std::function<bool()>& done, double timeoutSeconds = 10.0);
-// Runs the message loop for a while (to let something that should NOT happen show).
-void PumpFor(double seconds);
+bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds = kWaitSeconds);
+// Handles every key press and click sent so far, and what handling them queued in
+// turn: after it, whatever they were going to do has been done.
+void HandleSentInput();
 
 // The X window behind a form (its client area).
 Window WindowOf(const TForm& form);
@@ -26,9 +28,10 @@ bool WaitUntilFocused(const TForm& form, double timeoutSeconds = 10.0);
 
 // Presses and releases one key, with Shift/Control held as given.
 void PressKey(KeySym key, bool shift = false, bool control = false);
-// Types the text key by key (ASCII letters, digits, punctuation, blanks).
+// Types the text key by key (ASCII letters, digits, punctuation, blanks; Enter, Esc
+// and Backspace for their control codes) and handles the keys.
 void TypeText(std::string_view text);
-// Presses a key and runs the loop until the server has delivered it.
+// Presses a key and handles it.
 void PressKeyAndPump(KeySym key, bool shift = false, bool control = false);
 
 // A message box seen while it was open.

@@ -34,7 +34,7 @@ class MainWindowFixture : public Base {
     app_->ShowMainForm();
     ASSERT_TRUE(WaitUntilFocused(*VantuNumsForm));
     form_ = VantuNumsForm;
-    ASSERT_TRUE(PumpUntil([this] { return form_->NumEB->Focused(); }));
+    ASSERT_TRUE(WaitUntil([this] { return form_->NumEB->Focused(); }));
   }
 
   std::string Field() const { return form_->NumEB->Text(); }

@@ -124,6 +124,19 @@ void SendClientMessage(Display* display, Window window, const char* type, std::a
   XFlush(display);
 }
 
+std::function<bool()> WindowManagerSentinel(Display* display, Window window) {
+  constexpr const char* kState = "_NET_WM_STATE_SKIP_PAGER";
+  const auto hasState = [display, window, kState] {
+    const std::vector<std::string> states = AtomNames(display, window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), kState) != states.end();
+  };
+  const bool before = hasState();
+  constexpr long kToggle = 2;
+  SendClientMessage(display, window, "_NET_WM_STATE",
+                    {kToggle, static_cast<long>(XInternAtom(display, kState, False)), 0, kFromUser});
+  return [hasState, before] { return hasState() != before; };
+}
+
 void MovePointer(Display* display, int rootX, int rootY) {
   XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
   XSync(display, False);

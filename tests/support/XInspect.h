@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,6 +45,12 @@ void SendClientMessage(Display* display, Window window, const char* type, std::a
                        MessageTo to = MessageTo::WindowManager);
 // Items of a request to the window manager that say it comes from the user's action.
 constexpr long kFromUser = 2;
+
+// Sends the window manager a harmless request about the window (to toggle its
+// skip-pager state) and returns the test that it has been carried out. The window
+// manager takes requests in order, so once the test holds, every request sent to it
+// before has been handled too: a sentinel.
+std::function<bool()> WindowManagerSentinel(Display* display, Window window);
 
 // Moves the pointer to a point of the root window; clicks the left button there.
 void MovePointer(Display* display, int rootX, int rootY);

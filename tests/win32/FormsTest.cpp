@@ -28,7 +28,7 @@ namespace {
 using Probe::TProbeForm;
 
 // Processes messages until the condition holds or about five seconds have passed.
-bool PumpUntil(const std::function<bool()>& condition) {
+bool WaitUntil(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -64,7 +64,7 @@ class ProbeTest : public ::testing::Test {
     form_ = ProbeForm;
     app_->ShowMainForm();
     form_->FieldEB->SetFocus();
-    ASSERT_TRUE(PumpUntil([this] { return form_->FieldEB->Focused(); }));
+    ASSERT_TRUE(WaitUntil([this] { return form_->FieldEB->Focused(); }));
     form_->log.clear();
   }
   void TearDown() override {
@@ -131,7 +131,7 @@ TEST_F(ProbeTest, WithKeyPreviewOffOnlyTheFieldSeesTheCharacter) {
 
 TEST_F(ProbeTest, WithNoControlFocusedTheFormAloneSeesTheCharacter) {
   SetFocus(NativeHandle(*form_));
-  ASSERT_TRUE(PumpUntil([this] { return form_->ActiveControl() == nullptr; }));
+  ASSERT_TRUE(WaitUntil([this] { return form_->ActiveControl() == nullptr; }));
   Type(NativeHandle(*form_), 'q');
   EXPECT_EQ(form_->log, "form:q ");
 }
@@ -154,7 +154,7 @@ TEST_F(ProbeTest, APasteShortcutBypassesTheHandlersAndPastesTheTextAsItStands) {
 
 TEST_F(ProbeTest, TheListGetsWhatThePreviewLetsThrough) {
   form_->ChoiceCB->SetFocus();
-  ASSERT_TRUE(PumpUntil([this] { return form_->ChoiceCB->Focused(); }));
+  ASSERT_TRUE(WaitUntil([this] { return form_->ChoiceCB->Focused(); }));
   // Typing a letter picks the first entry it begins; the preview can stop that.
   form_->preview = [](char& key) { key = '\0'; };
   Type(Handle(*form_->ChoiceCB), 't');

@@ -18,6 +18,7 @@
 #include "tests/gui/forms/ProbeFixture.h"
 #include "tests/support/XInspect.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Steps.h"
 
 namespace {
 
@@ -82,37 +83,45 @@ TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
 
 TEST_F(ProbeTest, AShortenedCaptionLeavesNoTraceOfTheLongerOne) {
   TLabel& label = *form_->CaptionLbl;
+  const Window window = GuiTest::WindowOf(*form_);
+  // How many pixels of a stretch of the label's row pass the test, as painted now.
+  const auto count = [&](int left, int width, int height, auto test) {
+    Fl::flush();
+    XSync(fl_display, False);
+    const XInspect::Pixels pixels(fl_display, window, 0, 0, Probe::kClientWidth, Probe::kClientHeight);
+    return pixels.Width() == 0 ? -1 : pixels.Count(left, label.Top(), width, height, test);
+  };
+  const auto grey = [](std::uint32_t c) { return XInspect::Near(c, 128, 128, 128, 60); };
+  const auto background = [](std::uint32_t c) { return c == 0xF8F8F8; };
+
+  // The long caption on screen first, to its far end.
   const int longWidth = label.Width();
-  GuiTest::PumpFor(0.2);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return count(label.Left() + longWidth / 2, longWidth / 2, label.Height(), grey) > 5; }))
+      << "the long caption was never painted";
   label.SetCaption("Hi");
   const int shortWidth = label.Width();
-  GuiTest::PumpFor(0.2);
-  Fl::flush();
-  XSync(fl_display, False);
-  const XInspect::Pixels pixels(fl_display, GuiTest::WindowOf(*form_), 0, 0, Probe::kClientWidth, Probe::kClientHeight);
-  ASSERT_EQ(pixels.Width(), Probe::kClientWidth);
-  const auto background = [](std::uint32_t c) { return c == 0xF8F8F8; };
   const int height = label.Height() + 4;  // the underline lies just below the text
-  EXPECT_EQ(pixels.Count(label.Left() + shortWidth + 1, label.Top(), longWidth - shortWidth, height, background),
-            (longWidth - shortWidth) * height)
-      << "the old caption is still on screen";
+  const int area = (longWidth - shortWidth) * height;
+  int cleared = 0;
+  EXPECT_TRUE(GuiTest::WaitUntil([&] {
+    cleared = count(label.Left() + shortWidth + 1, longWidth - shortWidth, height, background);
+    return cleared == area;
+  })) << "the old caption is still on screen: " << area - cleared << " pixels";
   // The short caption itself is drawn, in grey.
-  EXPECT_GT(pixels.Count(label.Left(), label.Top(), shortWidth, label.Height(),
-                         [](std::uint32_t c) { return XInspect::Near(c, 128, 128, 128, 60); }),
-            5);
+  EXPECT_GT(count(label.Left(), shortWidth, label.Height(), grey), 5);
 }
 
 // ---- outer and client size ----
 
 TEST_F(ProbeTest, WidthIsTheOuterWidthAndClientWidthTheInside) {
   const Window window = GuiTest::WindowOf(*form_);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return XInspect::FrameExtents(fl_display, window)[2] > 0; }))
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return XInspect::FrameExtents(fl_display, window)[2] > 0; }))
       << "the window manager gave the window no frame";
   const auto extents = XInspect::FrameExtents(fl_display, window);
   const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window);
   XInspect::Rect frame;
   // The window manager may still be carrying out the move that centres the window.
-  GuiTest::PumpUntil([&] {
+  GuiTest::WaitUntil([&] {
     frame = XInspect::FrameOnScreen(fl_display, window);
     return form_->Left() == frame.x && form_->Top() == frame.y;
   });
@@ -158,11 +167,11 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
   for (const Spot& spot : spots) {
     SCOPED_TRACE(spot.what);
     XInspect::MovePointer(fl_display, 0, 0);
-    ASSERT_TRUE(GuiTest::PumpUntil([] { return ShownTooltip() == nullptr; }));
+    ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownTooltip() == nullptr; }));
     const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window);
     XInspect::MovePointer(fl_display, client.x + spot.x, client.y + spot.y);
     // Shown after the toolkit's resting delay (a second by default).
-    ASSERT_TRUE(GuiTest::PumpUntil([] { return ShownTooltip() != nullptr; }, 5.0)) << "no hint appeared";
+    ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownTooltip() != nullptr; }, 5.0)) << "no hint appeared";
     ASSERT_NE(Fl_Tooltip::current(), nullptr);
     ASSERT_NE(Fl_Tooltip::current()->tooltip(), nullptr);
     EXPECT_EQ(std::string(Fl_Tooltip::current()->tooltip()), Probe::kHint);
@@ -190,88 +199,46 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
 
 // ---- the message loop ----
 
-// Runs functions after a delay from inside the message loop; whatever has not run
-// yet when it goes out of scope is cancelled.
-class Timers {
- public:
-  Timers() = default;
-  Timers(const Timers&) = delete;
-  Timers& operator=(const Timers&) = delete;
-  ~Timers() { CancelAll(); }
-  void CancelAll() {
-    for (auto& task : pending_) Fl::remove_timeout(Run, task.get());
-    pending_.clear();
-  }
-  void After(double seconds, std::function<void()> fn) {
-    pending_.push_back(std::make_unique<Task>(Task{this, std::move(fn)}));
-    Fl::add_timeout(seconds, Run, pending_.back().get());
-  }
-
- private:
-  struct Task {
-    Timers* owner;
-    std::function<void()> fn;
-  };
-  static void Run(void* data) {
-    auto* task = static_cast<Task*>(data);
-    std::function<void()> fn = std::move(task->fn);
-    auto& pending = task->owner->pending_;
-    std::erase_if(pending, [task](const std::unique_ptr<Task>& t) { return t.get() == task; });
-    fn();
-  }
-  std::vector<std::unique_ptr<Task>> pending_;
-};
-
 // An application with the probe form created but not yet running.
-class RunTest : public Probe::ProbeCreatedTest {
- protected:
-  void SetUp() override {
-    ProbeCreatedTest::SetUp();
-    // Should Run not end by itself, the watchdog ends it and the test fails.
-    timers_.After(15.0, [this] {
-      watchdogFired_ = true;
-      app_->Terminate();
-    });
-  }
-  void TearDown() override {
-    timers_.CancelAll();
-    ProbeCreatedTest::TearDown();
-  }
+using RunTest = Probe::ProbeCreatedTest;
 
-  // Runs fn once the main form is on screen with the focus.
-  void WhenShown(std::function<void()> fn) {
-    timers_.After(0.05, [this, fn = std::move(fn)]() mutable {
-      Window focus = 0;
-      int revert = 0;
-      XGetInputFocus(fl_display, &focus, &revert);
-      if (form_->Visible() && focus == GuiTest::WindowOf(*form_)) {
-        fn();
-      } else {
-        WhenShown(std::move(fn));
-      }
-    });
-  }
+// Whether the form is on screen with the keyboard focus.
+bool ShownAndFocused(const TForm& form) {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  return form.Visible() && focus == GuiTest::WindowOf(form);
+}
 
-  Timers timers_;
-  bool watchdogFired_ = false;
-};
+// Steps for Run's loop, the last waiting for the end: should Run not end by itself,
+// the deadline ends it and StalledAt() tells.
+Steps RunSteps(TApplication& app, std::vector<Steps::Step> steps) {
+  steps.push_back([] { return false; });
+  return Steps(std::move(steps), [&app] { app.Terminate(); });
+}
 
 TEST_F(RunTest, ClosingTheMainFormEndsRun) {
-  WhenShown([this] { form_->Close(); });
+  Steps steps = RunSteps(*app_, {[this] {
+                                  if (!ShownAndFocused(*form_)) return false;
+                                  form_->Close();
+                                  return true;
+                                }});
   app_->Run();
-  EXPECT_FALSE(watchdogFired_) << "Run went on after the main form was closed";
+  EXPECT_EQ(steps.StalledAt(), -1) << "Run went on after the main form was closed";
   EXPECT_TRUE(app_->Terminated());
   EXPECT_FALSE(form_->Visible());
 }
 
 TEST_F(RunTest, TheWindowManagersCloseRequestEndsRun) {
   // What the close button does: ask the window manager to close the window.
-  WhenShown([this] {
-    XInspect::SendClientMessage(fl_display, GuiTest::WindowOf(*form_), "_NET_CLOSE_WINDOW",
-                                {CurrentTime, XInspect::kFromUser});
-  });
+  Steps steps = RunSteps(*app_, {[this] {
+                                  if (!ShownAndFocused(*form_)) return false;
+                                  XInspect::SendClientMessage(fl_display, GuiTest::WindowOf(*form_), "_NET_CLOSE_WINDOW",
+                                                              {CurrentTime, XInspect::kFromUser});
+                                  return true;
+                                }});
   app_->Run();
-  EXPECT_FALSE(watchdogFired_) << "Run went on after the window manager closed the main form";
+  EXPECT_EQ(steps.StalledAt(), -1) << "Run went on after the window manager closed the main form";
   EXPECT_FALSE(form_->Visible());
 }
 
@@ -279,19 +246,32 @@ TEST_F(RunTest, ClosingAnotherFormDoesNotEndRun) {
   TProbeForm* second = nullptr;
   app_->CreateForm(second);
   bool runningAfterSecondClosed = false;
-  WhenShown([&] {
-    second->Show();
-    timers_.After(0.3, [&] {
-      second->Close();
-      timers_.After(0.3, [&] {
-        runningAfterSecondClosed = !app_->Terminated();
-        form_->Close();
-      });
-    });
-  });
+  std::function<bool()> windowManagerCaughtUp;
+  Steps steps = RunSteps(*app_, {
+                                    [&] {
+                                      if (!ShownAndFocused(*form_)) return false;
+                                      second->Show();
+                                      return true;
+                                    },
+                                    [&] {
+                                      if (!ShownAndFocused(*second)) return false;
+                                      second->Close();
+                                      // Once the window manager has dealt with the closed window
+                                      // (and the loop with what it said), whatever closing it does is done.
+                                      windowManagerCaughtUp =
+                                          XInspect::WindowManagerSentinel(fl_display, GuiTest::WindowOf(*form_));
+                                      return true;
+                                    },
+                                    [&] { return windowManagerCaughtUp(); },
+                                    [&] {
+                                      runningAfterSecondClosed = !app_->Terminated();
+                                      form_->Close();
+                                      return true;
+                                    },
+                                });
   app_->Run();
   EXPECT_TRUE(runningAfterSecondClosed);
-  EXPECT_FALSE(watchdogFired_);
+  EXPECT_EQ(steps.StalledAt(), -1);
 }
 
 }  // namespace

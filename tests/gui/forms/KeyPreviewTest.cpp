@@ -107,7 +107,7 @@ TEST_F(ProbeTest, EditingKeysPassNoKeyHandlerAndStillEdit) {
   GuiTest::PressKeyAndPump(XK_c, false, true);  // copy
   GuiTest::PressKeyAndPump(XK_End);
   GuiTest::PressKeyAndPump(XK_v, false, true);  // paste
-  EXPECT_TRUE(GuiTest::PumpUntil([&] { return form_->FieldEB->Text() == "bdbd"; }, 3.0))
+  EXPECT_TRUE(GuiTest::WaitUntil([&] { return form_->FieldEB->Text() == "bdbd"; }, 3.0))
       << "text: " << form_->FieldEB->Text();
 
   GuiTest::PressKeyAndPump(XK_Right);
@@ -118,7 +118,7 @@ TEST_F(ProbeTest, EditingKeysPassNoKeyHandlerAndStillEdit) {
 
 TEST_F(ProbeTest, UpAndDownStepThroughTheListWithoutTypingAnything) {
   form_->ChoiceCB->SetFocus();
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return form_->ChoiceCB->Focused(); }));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ChoiceCB->Focused(); }));
   ASSERT_EQ(form_->ChoiceCB->ItemIndex(), 0);
 
   GuiTest::PressKeyAndPump(XK_Down);
@@ -139,7 +139,7 @@ TEST_F(ProbeTest, UpAndDownStepThroughTheListWithoutTypingAnything) {
 
 TEST_F(ProbeTest, CharactersTypedInTheListReachTheFormsPreview) {
   form_->ChoiceCB->SetFocus();
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return form_->ChoiceCB->Focused(); }));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ChoiceCB->Focused(); }));
   GuiTest::TypeText("z");
   GuiTest::PressKeyAndPump(XK_Return);
   EXPECT_EQ(form_->log, "form:z form:Enter ");

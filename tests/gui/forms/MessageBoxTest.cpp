@@ -21,50 +21,11 @@
 #include "tests/gui/forms/ProbeFixture.h"
 #include "tests/support/XInspect.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/Steps.h"
 
 namespace {
 
 using Probe::ProbeTest;
-
-// Steps run one after another from inside whatever message loop is running: a modal
-// box runs a loop of its own, so the test body cannot act while the box is open.
-// The current step is called every 20 ms until it returns true.
-// Past the deadline the steps stop and any box still open is closed, so that a
-// failing test cannot hang in the box's loop.
-class Steps {
- public:
-  explicit Steps(std::vector<std::function<bool()>> steps, double deadlineSeconds = 15.0)
-      : steps_(std::move(steps)),
-        deadline_(std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                         std::chrono::duration<double>(deadlineSeconds))) {
-    Fl::add_timeout(kTick, Tick, this);
-  }
-  ~Steps() { Fl::remove_timeout(Tick, this); }
-  Steps(const Steps&) = delete;
-  Steps& operator=(const Steps&) = delete;
-  bool Done() const { return next_ == steps_.size(); }
-  // The step that was running when the deadline passed, or -1.
-  int StalledAt() const { return stalledAt_; }
-
- private:
-  static constexpr double kTick = 0.02;
-  static void Tick(void* self) {
-    auto* steps = static_cast<Steps*>(self);
-    if (steps->Done()) return;
-    Fl::repeat_timeout(kTick, Tick, self);
-    if (std::chrono::steady_clock::now() > steps->deadline_) {
-      steps->stalledAt_ = static_cast<int>(steps->next_);
-      steps->next_ = steps->steps_.size();
-      if (Fl_Window* box = Fl::modal()) box->hide();
-      return;
-    }
-    if (steps->steps_[steps->next_]()) ++steps->next_;
-  }
-  std::vector<std::function<bool()>> steps_;
-  size_t next_ = 0;
-  std::chrono::steady_clock::time_point deadline_;
-  int stalledAt_ = -1;
-};
 
 // The modal box once it is on screen, framed and holding the keyboard focus.
 Fl_Window* FocusedBox() {
@@ -105,51 +66,67 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
   Fl_Window* mainWindow = NativeWindow(*form_);
   WhileOpen seen;
   Fl_Window* box = nullptr;
+  std::function<bool()> windowManagerCaughtUp;
   auto mark = std::chrono::steady_clock::now();
-  Steps steps({
-      [&] {
-        box = FocusedBox();
-        // The box is the program's active window while it is open (not the main form).
-        if (box == nullptr || ActiveWindow() != box) return false;
-        seen.title = box->label() != nullptr ? box->label() : "";
-        seen.children = box->children();
-        // Try to reach the main window: click into its field and type.
-        const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
-        XInspect::ClickAt(fl_display, client.x + form_->FieldEB->Left() + 10, client.y + form_->FieldEB->Top() + 10);
-        GuiTest::PressKey(XK_q);
-        mark = std::chrono::steady_clock::now();
-        return true;
+  Steps steps(
+      {
+          [&] {
+            box = FocusedBox();
+            // The box is the program's active window while it is open (not the main form).
+            if (box == nullptr || ActiveWindow() != box) return false;
+            seen.title = box->label() != nullptr ? box->label() : "";
+            seen.children = box->children();
+            // Try to reach the main window: click into its field...
+            const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
+            XInspect::ClickAt(fl_display, client.x + form_->FieldEB->Left() + 10,
+                              client.y + form_->FieldEB->Top() + 10);
+            windowManagerCaughtUp = XInspect::WindowManagerSentinel(fl_display, GuiTest::WindowOf(*form_));
+            return true;
+          },
+          // ...and once the window manager has done what it does on a click (the
+          // focus may have moved), type there.
+          [&] { return windowManagerCaughtUp(); },
+          [&] {
+            GuiTest::PressKey(XK_q);  // synced: the loop handles it before the next step
+            mark = std::chrono::steady_clock::now();
+            return true;
+          },
+          [&] {
+            seen.stillOpenAfterInput = Fl::modal() == box && box->visible();
+            seen.logAfterInput = form_->log;
+            seen.fieldAfterInput = form_->FieldEB->Text();
+            if (!seen.stillOpenAfterInput) return true;
+            // Back to the box (the click may have moved the focus), then close it with the key.
+            if (FocusedBox() == nullptr) {
+              XSetInputFocus(fl_display, fl_xid(box), RevertToParent, CurrentTime);
+              return false;
+            }
+            return true;
+          },
+          [&] {
+            if (!seen.stillOpenAfterInput) return true;
+            // Centred once the window manager has framed and placed it (a busy one takes a while).
+            seen.frame = XInspect::FrameOnScreen(fl_display, fl_xid(box));
+            return XInspect::CentredOnScreen(fl_display, seen.frame) ||
+                   std::chrono::steady_clock::now() - mark > std::chrono::seconds(5);
+          },
+          [&] {
+            if (seen.stillOpenAfterInput) GuiTest::PressKey(GetParam());
+            return true;
+          },
       },
-      [&] { return std::chrono::steady_clock::now() - mark > std::chrono::milliseconds(500); },
-      [&] {
-        seen.stillOpenAfterInput = Fl::modal() == box && box->visible();
-        seen.logAfterInput = form_->log;
-        seen.fieldAfterInput = form_->FieldEB->Text();
-        if (!seen.stillOpenAfterInput) return true;
-        // Back to the box (the click may have moved the focus), then close it with the key.
-        if (FocusedBox() == nullptr) {
-          XSetInputFocus(fl_display, fl_xid(box), RevertToParent, CurrentTime);
-          return false;
-        }
-        return true;
-      },
-      [&] {
-        if (!seen.stillOpenAfterInput) return true;
-        // Centred once the window manager has framed and placed it (a busy one takes a while).
-        seen.frame = XInspect::FrameOnScreen(fl_display, fl_xid(box));
-        return XInspect::CentredOnScreen(fl_display, seen.frame) ||
-               std::chrono::steady_clock::now() - mark > std::chrono::seconds(5);
-      },
-      [&] {
-        if (seen.stillOpenAfterInput) GuiTest::PressKey(GetParam());
-        return true;
-      },
-  });
+      [] {
+        if (Fl_Window* open = Fl::modal()) open->hide();
+      });
   ShowMessageSoon("Something to say");
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
       << "the box did not close with its key";
   ASSERT_EQ(steps.StalledAt(), -1) << "stalled at step " << steps.StalledAt();
-  GuiTest::PumpFor(0.5);
+  // Whatever the closing key was going to do is done; the main form becomes active again.
+  GuiTest::HandleSentInput();
+  EXPECT_TRUE(GuiTest::WaitUntil(
+      [&] { return ActiveWindow() == mainWindow && form_->activations > activationsBefore; }));
+  GuiTest::HandleSentInput();
   XInspect::MovePointer(fl_display, 0, 0);
 
   EXPECT_TRUE(seen.stillOpenAfterInput) << "a click on the main window closed the box";
@@ -195,7 +172,7 @@ TEST_F(ProbeTest, TheMessageBoxShowsTheTextUnderTheApplicationsTitle) {
         result->boxOpenOnReturn = Fl::modal() != nullptr;
       },
       &outcome);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return outcome.returned; }, 20.0));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return outcome.returned; }, 20.0));
   ASSERT_EQ(watcher.Seen().size(), 1u);
   EXPECT_EQ(watcher.Seen()[0].Title, "Drill");
   EXPECT_EQ(watcher.Seen()[0].Text, "Only 100 & 50% of @text");

@@ -44,7 +44,7 @@ class ProbeTest : public ProbeCreatedTest {
     app_->ShowMainForm();
     ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
     form_->FieldEB->SetFocus();
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->FieldEB->Focused(); }));
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->FieldEB->Focused(); }));
   }
 };
 
