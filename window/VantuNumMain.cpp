@@ -5,6 +5,7 @@
 #include "runtime/SysUtils.h"
 #include "reading/NumberReading.h"
 #include "window/VantuNumDefinition.h"
+#include "window/VantuNumMessages.h"
 
 TVantuNumsForm* VantuNumsForm = nullptr;
 
@@ -13,9 +14,6 @@ namespace {
 constexpr char kEnter = '\r';
 constexpr char kEsc = '\x1b';
 constexpr char kBackspace = '\b';
-
-constexpr const char* kNotANumberMessage = "Only able to translate numeric values... ";
-constexpr const char* kTooLargeMessage = "Sorry - only able to translate numbers less than 100,000";
 
 }  // namespace
 

@@ -354,6 +354,8 @@ TEST(ReadNumberTextTest, LeadingBlanksSignAndZerosAddNothing) {
       {"     12", "juu ni"},
       {"+12", "juu ni"},
       {"   +12", "juu ni"},
+      {"  +7", "nana"},
+      {"   42", "yon-juu ni"},
       {"+0012", "juu ni"},
       {"  +00012345", "ichi-man ni-sen san-byaku yon-juu go"},
       {"0000000000000000000000000000000000000000099999", "kyuu-man kyuu-sen kyuu-hyaku kyuu-juu kyuu"},
@@ -451,12 +453,16 @@ TEST(ReadNumberTextTest, NotANumber) {
       {"", Kind::NotANumber},
       {" ", Kind::NotANumber},
       {"     ", Kind::NotANumber},
+      {"   ", Kind::NotANumber},
       {"+", Kind::NotANumber},
       {"  +", Kind::NotANumber},
       // blanks anywhere but in front, and other white space
       {"12 ", Kind::NotANumber},
       {"1 2", Kind::NotANumber},
+      {"4 2", Kind::NotANumber},
+      {"42 ", Kind::NotANumber},
       {"+ 12", Kind::NotANumber},
+      {"+ 7", Kind::NotANumber},
       {"\t12", Kind::NotANumber},
       {"12\n", Kind::NotANumber},
       {"\xa0"
@@ -475,6 +481,8 @@ TEST(ReadNumberTextTest, NotANumber) {
       {"\xef\xbc\x91\xef\xbc\x92", Kind::NotANumber},  // full-width digits 1 2
       // signs: one plus in front only; any minus is refused
       {"++12", Kind::NotANumber},
+      {"++5", Kind::NotANumber},
+      {"+-5", Kind::NotANumber},
       {"12+", Kind::NotANumber},
       {"+-12", Kind::NotANumber},
       {"-+12", Kind::NotANumber},
@@ -495,6 +503,8 @@ TEST(ReadNumberTextTest, NotANumber) {
       {"$1F", Kind::NotANumber},
       {"0x1F", Kind::NotANumber},
       {"0X1F", Kind::NotANumber},
+      {"0X10", Kind::NotANumber},
+      {"$10", Kind::NotANumber},
       {"x1F", Kind::NotANumber},
       {"X1F", Kind::NotANumber},
       {"$12", Kind::NotANumber},

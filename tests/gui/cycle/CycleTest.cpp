@@ -15,30 +15,25 @@
 #include <vector>
 
 #include "forms/Application.h"
+#include "reading/NumberReading.h"
 #include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/SeedDrawing.h"
+#include "tests/support/XInspect.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumMessages.h"
 #include "window/VantuNumSettings.h"
 
 namespace {
 
-constexpr std::string_view kNotANumber = "Only able to translate numeric values... ";
-constexpr std::string_view kTooLarge = "Sorry - only able to translate numbers less than 100,000";
-constexpr std::string_view kLongestReading = "kyuu-man kyuu-sen kyuu-hyaku kyuu-juu kyuu";
+const std::string kLongestReading = ReadNumberText("99999").text;
 
 // One key press, with Control held when said.
 struct Key {
   KeySym Sym;
   bool Control = false;
 };
-
-// Moves the pointer to a screen position through the X server.
-void MovePointer(int x, int y) {
-  XTestFakeMotionEvent(fl_display, -1, x, y, CurrentTime);
-  XSync(fl_display, False);
-}
 
 // The keys the server holds down, as "keycode (keysym name)" items; empty when none.
 std::string HeldKeys() {
@@ -74,21 +69,21 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
     // A key left down by whatever ran before would change every key press here.
     ASSERT_EQ(HeldKeys(), "") << "keys held down before the test";
     // The pointer rests away from the window, so no hint pops up over it.
-    MovePointer(0, 0);
+    XInspect::MovePointer(fl_display, 0, 0);
     StartMainWindow();
   }
 
   bool WaitForField(std::string_view expected) {
-    return GuiTest::PumpUntil([&] { return Field() == expected; });
+    return GuiTest::WaitUntil([&] { return Field() == expected; });
   }
   bool WaitForReading(std::string_view expected) {
-    return GuiTest::PumpUntil([&] { return Reading() == expected; });
+    return GuiTest::WaitUntil([&] { return Reading() == expected; });
   }
   bool WaitForAnyReading() {
-    return GuiTest::PumpUntil([&] { return !Reading().empty(); });
+    return GuiTest::WaitUntil([&] { return !Reading().empty(); });
   }
   bool WaitUntilClosed() {
-    return GuiTest::PumpUntil([&] { return !form_->Visible() && app_->Terminated(); });
+    return GuiTest::WaitUntil([&] { return !form_->Visible() && app_->Terminated(); });
   }
 
   void Press(Key key) { GuiTest::PressKey(key.Sym, false, key.Control); }
@@ -136,7 +131,7 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
 
   void FocusList() {
     GuiTest::PressKey(XK_Tab);
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Focused(); }));
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
   }
 
   // Red pixels in the reading's line: the label's rows across the whole client area.
@@ -146,35 +141,6 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
   }
 
 };
-
-TEST_F(CycleTest, EnterReadsThenDrawsThenReadsAgain) {
-  form_->NumEB->SetText("12345");
-  GuiTest::PressKey(XK_Return);
-  EXPECT_TRUE(WaitForReading("ichi-man ni-sen san-byaku yon-juu go")) << "reading: '" << Reading() << "'";
-  EXPECT_EQ(form_->NumEB->Text(), "12345");
-
-  GuiTest::PressKey(XK_Return);
-  EXPECT_TRUE(WaitForReading("")) << "reading: '" << Reading() << "'";
-  const std::string drawn = form_->NumEB->Text();
-  const int value = std::stoi(drawn);
-  EXPECT_GE(value, 0);
-  EXPECT_LE(value, 9999);
-
-  GuiTest::PressKey(XK_Return);
-  EXPECT_TRUE(WaitForAnyReading()) << "number " << drawn;
-}
-
-TEST_F(CycleTest, EmptyFieldIsRefusedAndStaysUnread) {
-  form_->NumEB->SetText("");
-  GuiTest::BoxWatcher watcher;
-  GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 1; }));
-  GuiTest::PumpFor(0.3);
-  ASSERT_EQ(watcher.Seen().size(), 1u);
-  EXPECT_EQ(watcher.Seen()[0].Text, "Only able to translate numeric values... ");
-  EXPECT_EQ(form_->NumEB->Text(), "");
-  EXPECT_EQ(form_->ResultLbl->Caption(), "");
-}
 
 // ---- The two states and what Enter and Esc do in each, from either control ----
 
@@ -255,6 +221,7 @@ struct RefusalRow {
   std::string_view Text;
   std::string_view Message;
   std::string_view FieldAfter;
+  KeySym CloseWith = XK_Return;  // the key that closes each box
 };
 
 class CycleRefusalTest : public CycleTest, public ::testing::WithParamInterface<RefusalRow> {};
@@ -268,20 +235,25 @@ TEST_P(CycleRefusalTest, RefusedWithItsMessageAndReadAgainOnEnter) {
   }
   if (HasFatalFailure()) return;
 
-  GuiTest::BoxWatcher watcher;  // closes each box with Enter
+  GuiTest::BoxWatcher watcher(row.CloseWith);
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 1; }));
-  // The Enter that closed the box must not reach the window: it would read again
-  // and open a second box.
-  GuiTest::PumpFor(0.3);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return watcher.Seen().size() == 1 && Fl::modal() == nullptr; }));
+  // The key that closed the box must not reach the window: Enter would read again
+  // and open a second box, Esc would close the window.
+  GuiTest::HandleSentInput();
   ASSERT_EQ(watcher.Seen().size(), 1u);
+  // Keys typed next go where the window manager puts the focus back.
+  ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
+  EXPECT_TRUE(form_->Visible());
+  EXPECT_FALSE(app_->Terminated());
   EXPECT_EQ(watcher.Seen()[0].Text, row.Message);
   EXPECT_EQ(Field(), row.FieldAfter);
   EXPECT_EQ(Reading(), "");
 
   // Still "not read": the next Enter judges the same field again.
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 2; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return watcher.Seen().size() == 2 && Fl::modal() == nullptr; }));
+  ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
   EXPECT_EQ(watcher.Seen()[1].Text, row.Message);
   EXPECT_EQ(Field(), row.FieldAfter);
   EXPECT_EQ(Reading(), "");
@@ -296,28 +268,16 @@ TEST_P(CycleRefusalTest, RefusedWithItsMessageAndReadAgainOnEnter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CycleRefusalTest,
-    ::testing::Values(RefusalRow{"EmptyField", Entry::Typed, "", kNotANumber, ""},
-                      RefusalRow{"TypedHundredThousand", Entry::Typed, "100000", kTooLarge, "100000"},
-                      RefusalRow{"PastedNegative", Entry::Pasted, "-5", kNotANumber, ""},
-                      RefusalRow{"PastedLetters", Entry::Pasted, "12ab", kNotANumber, ""},
-                      RefusalRow{"PastedAboveInt", Entry::Pasted, "2147483648", kTooLarge, "2147483648"},
-                      RefusalRow{"PastedTwentyNines", Entry::Pasted, "99999999999999999999", kTooLarge,
-                                 "99999999999999999999"}),
+    ::testing::Values(
+        RefusalRow{"EmptyField", Entry::Typed, "", kNotANumberMessage, ""},
+        RefusalRow{"TypedHundredThousand", Entry::Typed, "100000", kTooLargeMessage, "100000"},
+        RefusalRow{"TypedHundredThousandBoxClosedWithEsc", Entry::Typed, "100000", kTooLargeMessage, "100000", XK_Escape},
+        RefusalRow{"PastedNegative", Entry::Pasted, "-5", kNotANumberMessage, ""},
+        RefusalRow{"PastedLetters", Entry::Pasted, "12ab", kNotANumberMessage, ""},
+        RefusalRow{"PastedAboveInt", Entry::Pasted, "2147483648", kTooLargeMessage, "2147483648"},
+        RefusalRow{"PastedTwentyNines", Entry::Pasted, "99999999999999999999", kTooLargeMessage,
+                   "99999999999999999999"}),
     RowName<RefusalRow>);
-
-TEST_F(CycleTest, EscClosingTheBoxLeavesTheWindowOpen) {
-  TypeIntoField("100000");
-  GuiTest::BoxWatcher watcher(XK_Escape);
-  GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return watcher.Seen().size() == 1; }));
-  ASSERT_TRUE(GuiTest::PumpUntil([] { return Fl::modal() == nullptr; }));
-  // Had the Esc reached the window, the window would close.
-  GuiTest::PumpFor(0.3);
-  EXPECT_TRUE(form_->Visible());
-  EXPECT_FALSE(app_->Terminated());
-  EXPECT_EQ(Field(), "100000");
-  EXPECT_EQ(watcher.Seen().size(), 1u);
-}
 
 // ---- What typing puts into the field ----
 
@@ -439,12 +399,12 @@ TEST_F(CycleTest, MiddleClickPastesTheSelectionUnfiltered) {
   Window child = 0;
   XTranslateCoordinates(fl_display, GuiTest::WindowOf(*form_), DefaultRootWindow(fl_display),
                         field.Left() + field.Width() / 2, field.Top() + field.Height() / 2, &rootX, &rootY, &child);
-  MovePointer(rootX, rootY);
+  XInspect::MovePointer(fl_display, rootX, rootY);
   XTestFakeButtonEvent(fl_display, 2, True, CurrentTime);
   XTestFakeButtonEvent(fl_display, 2, False, CurrentTime);
   XSync(fl_display, False);
   EXPECT_TRUE(WaitForField("x-1")) << "field holds '" << Field() << "'";
-  MovePointer(0, 0);
+  XInspect::MovePointer(fl_display, 0, 0);
 }
 
 // ---- After a reading, typing changes nothing: Enter draws ----
@@ -466,7 +426,7 @@ TEST_P(CycleEditAfterReadingTest, TypedNumberIsReplacedByADraw) {
   GuiTest::BoxWatcher watcher;
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading("")) << "reading: '" << Reading() << "'";
-  GuiTest::PumpFor(0.2);
+  GuiTest::HandleSentInput();
   EXPECT_EQ(Reading(), "") << "the typed number was read";
   EXPECT_TRUE(watcher.Seen().empty()) << "the typed text was judged";
   const std::string drawn = Field();
@@ -486,7 +446,7 @@ TEST_F(CycleTest, DrawnZeroReadsZero) {
   // Pick "9" in the list from the keyboard, and keep the focus there: Enter works from it.
   FocusList();
   for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Up);
-  ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Text() == "9"; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Text() == "9"; }));
 
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForAnyReading());  // the number drawn at start, up to 9999
@@ -532,7 +492,7 @@ TEST_F(CycleTest, LongestReadingLiesInsideTheWindow) {
 TEST_F(CycleTest, ReadingIsPaintedAndErased) {
   const Window window = GuiTest::WindowOf(*form_);
   const TLabel& label = *form_->ResultLbl;
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() == 0; }))
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return CountRedInReadingLine() == 0; }))
       << CountRedInReadingLine() << " red pixels before any reading";
 
   // A long reading, then a short one: the short one must not stand on leftovers.
@@ -540,18 +500,18 @@ TEST_F(CycleTest, ReadingIsPaintedAndErased) {
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading(kLongestReading));
   // Forty-odd letters 19 pixels high: far more than a stray pixel or two.
-  EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() > 200; }))
+  EXPECT_TRUE(GuiTest::WaitUntil([&] { return CountRedInReadingLine() > 200; }))
       << CountRedInReadingLine() << " red pixels";
 
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading(""));
-  EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() == 0; }))
+  EXPECT_TRUE(GuiTest::WaitUntil([&] { return CountRedInReadingLine() == 0; }))
       << CountRedInReadingLine() << " red pixels left after the draw";
 
   TypeIntoField("2");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading("ni"));
-  EXPECT_TRUE(GuiTest::PumpUntil([&] { return CountRedInReadingLine() > 0; }));
+  EXPECT_TRUE(GuiTest::WaitUntil([&] { return CountRedInReadingLine() > 0; }));
   // Every red pixel of the line lies on the label ("ni"), none left of or right of it.
   const int inside = GuiTest::CountRedPixels(window, label.Left(), label.Top(), label.Width(), label.Height());
   EXPECT_GT(inside, 0);

@@ -9,38 +9,24 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/Application.h"
 #include "forms/Screen.h"
+#include "reading/NumberReading.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
+#include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
 
 namespace {
 
-// The window's controls as designed at 96 ppi: place, size and character height.
-struct Designed {
-  const char* name;
-  bool label;
-  int left, top, width, height;
-  int fontHeight;
-};
-
-// clang-format off
-constexpr Designed kControls[] = {
-    // name        label  left  top  width height  font
-    {"ResultLbl",  true,  133,  104,   28,   23,    19},
-    {"Label2",     true,  236,   16,  155,   16,    13},
-    {"Label3",     true,   40,   16,  118,   16,    13},
-    {"Label1",     true,  141,   86,  114,   16,    13},
-    {"Label4",     true,   57,  148,  288,   11,     9},
-    {"NumEB",      false,  44,   36,  105,   35,    24},
-    {"MaxRandCB",  false, 265,   38,   85,   21,    11},
-};
-// clang-format on
+// The window as designed at 96 ppi: every control's place, size and character height.
+const TFormDef& Definition() { return VantuNumsFormDefinition(); }
+bool IsLabel(const TControlDef& row) { return row.Class == TControlClass::Label; }
 
 constexpr int kDesignPpi = 96;
-constexpr const char* kLongestReading = "kyuu-man kyuu-sen kyuu-hyaku kyuu-juu kyuu";
+const std::string kLongestReading = ReadNumberText("99999").text;
 
 class DpiTest : public GuiTest::MainWindowFixture<> {
  protected:
@@ -50,7 +36,7 @@ class DpiTest : public GuiTest::MainWindowFixture<> {
   }
 
   int Scaled(int designed) const { return MulDivRounded(designed, ppi_, kDesignPpi); }
-  TControl& Control(const char* name) const {
+  TControl& Control(std::string_view name) const {
     TControl* control = form_->FindControl(name);
     EXPECT_NE(control, nullptr) << name;
     return *control;
@@ -66,25 +52,25 @@ TEST_F(DpiTest, RunsAtTheResolutionTheServerWasGiven) {
 }
 
 TEST_F(DpiTest, ClientAreaIsTheDesignedSizeScaled) {
-  EXPECT_EQ(form_->ClientWidth(), Scaled(411)) << ppi_ << " ppi";
-  EXPECT_EQ(form_->ClientHeight(), Scaled(159)) << ppi_ << " ppi";
+  EXPECT_EQ(form_->ClientWidth(), Scaled(Definition().ClientWidth)) << ppi_ << " ppi";
+  EXPECT_EQ(form_->ClientHeight(), Scaled(Definition().ClientHeight)) << ppi_ << " ppi";
 }
 
 TEST_F(DpiTest, ControlsAreAtTheDesignedPlacesScaled) {
-  for (const Designed& d : kControls) {
-    SCOPED_TRACE(std::string(d.name) + " at " + std::to_string(ppi_) + " ppi");
-    const TControl& c = Control(d.name);
-    if (std::string(d.name) == "Label1") {
+  for (const TControlDef& d : Definition().Controls) {
+    SCOPED_TRACE(std::string(d.Name) + " at " + std::to_string(ppi_) + " ppi");
+    const TControl& c = Control(d.Name);
+    if (d.Name == "Label1") {
       // Centred over the client area on its own width when the window is created.
       EXPECT_EQ(c.Left(), form_->ClientWidth() / 2 - c.Width() / 2);
     } else {
-      EXPECT_EQ(c.Left(), Scaled(d.left));
+      EXPECT_EQ(c.Left(), Scaled(d.Left));
     }
-    EXPECT_EQ(c.Top(), Scaled(d.top));
-    EXPECT_EQ(c.Font().Height, Scaled(d.fontHeight));
-    if (!d.label) {
-      EXPECT_EQ(c.Width(), Scaled(d.width));
-      EXPECT_EQ(c.Height(), Scaled(d.height));
+    EXPECT_EQ(c.Top(), Scaled(d.Top));
+    EXPECT_EQ(c.Font().Height, Scaled(d.Font.Height));
+    if (!IsLabel(d)) {
+      EXPECT_EQ(c.Width(), Scaled(d.Width));
+      EXPECT_EQ(c.Height(), Scaled(d.Height));
     }
   }
 }
@@ -98,17 +84,17 @@ TEST_F(DpiTest, LabelsSizeToTheirScaledText) {
   // above 96 ppi the help line's bitmap font is replaced by the scalable Tahoma
   // (measured: at most 2% off). Heights are the font's ascent plus descent, each
   // rounded on its own: one pixel either way.
-  for (const Designed& d : kControls) {
-    if (!d.label || std::string(d.name) == "ResultLbl") continue;  // the reading is empty at start
-    SCOPED_TRACE(std::string(d.name) + " at " + std::to_string(ppi_) + " ppi");
-    const TControl& c = Control(d.name);
-    const double expectedWidth = static_cast<double>(d.width) * Scaled(d.fontHeight) / d.fontHeight;
+  for (const TControlDef& d : Definition().Controls) {
+    if (!IsLabel(d) || d.Name == "ResultLbl") continue;  // the reading is empty at start
+    SCOPED_TRACE(std::string(d.Name) + " at " + std::to_string(ppi_) + " ppi");
+    const TControl& c = Control(d.Name);
+    const double expectedWidth = static_cast<double>(d.Width) * Scaled(d.Font.Height) / d.Font.Height;
     EXPECT_NEAR(c.Width(), expectedWidth, expectedWidth * 0.03);
-    EXPECT_NEAR(c.Height(), Scaled(d.height), 1);
+    EXPECT_NEAR(c.Height(), Scaled(d.Height), 1);
     if (ppi_ == kDesignPpi) {
-      // At the design resolution the table holds exactly.
-      EXPECT_EQ(c.Width(), d.width);
-      EXPECT_EQ(c.Height(), d.height);
+      // At the design resolution the definition holds exactly.
+      EXPECT_EQ(c.Width(), d.Width);
+      EXPECT_EQ(c.Height(), d.Height);
     }
   }
 }
@@ -116,7 +102,7 @@ TEST_F(DpiTest, LabelsSizeToTheirScaledText) {
 TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
   form_->NumEB->SetText("99999");
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
 
   const int clientWidth = form_->ClientWidth(), clientHeight = form_->ClientHeight();
   for (const auto& control : form_->Controls()) {
@@ -137,7 +123,7 @@ TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
 TEST_F(DpiTest, NoTwoControlsOverlap) {
   form_->NumEB->SetText("99999");
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
   const auto& controls = form_->Controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     for (std::size_t j = i + 1; j < controls.size(); ++j) {

@@ -1,7 +1,8 @@
 // Bad text pasted into the number field with Ctrl+V, as a user would paste it: huge,
-// binary, non-ASCII, control characters, signs, hex forms and blanks. Each ends in
-// a reading or the right message box within a time bound, and the window stays
-// usable: a digit typed afterwards is read.
+// binary, non-ASCII and control characters, which the toolkit must carry into the
+// field untouched. Each ends in a reading or the right message box within a time
+// bound, and the window stays usable: a digit typed afterwards is read. Which texts
+// read and which are refused is the number reading's business (tests/reading).
 // GoogleTest before the X headers, whose macros (None, Bool) clash with it.
 #include <gtest/gtest.h>
 
@@ -20,11 +21,10 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumMessages.h"
 
 namespace {
 
-constexpr std::string_view kNotANumber = "Only able to translate numeric values... ";
-constexpr std::string_view kTooLarge = "Sorry - only able to translate numbers less than 100,000";
 constexpr size_t kMegabyte = 1 << 20;
 // Bound on each step (the paste, the outcome of Enter): generous for a loaded
 // machine, far below what a hang or a quadratic walk over a megabyte would take.
@@ -75,7 +75,7 @@ class PasteTest : public GuiTest::MainWindowFixture<::testing::TestWithParam<Pas
   void EraseField() {
     GuiTest::PressKey(XK_a, false, true);
     GuiTest::PressKey(XK_Delete);
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return Field().empty(); }, kStepSeconds))
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return Field().empty(); }, kStepSeconds))
         << "field still holds " << Field().size() << " bytes";
   }
 };
@@ -94,7 +94,7 @@ TEST_P(PasteTest, EndsInAReadingOrItsMessageAndTheWindowStaysUsable) {
   Fl::copy(row.Pasted.data(), static_cast<int>(row.Pasted.size()), 1);
   auto start = std::chrono::steady_clock::now();
   GuiTest::PressKey(XK_v, false, true);
-  ASSERT_TRUE(GuiTest::PumpUntil([&] { return row.Exact ? Field() == row.Pasted : !Field().empty(); }, kStepSeconds))
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return row.Exact ? Field() == row.Pasted : !Field().empty(); }, kStepSeconds))
       << "field holds " << Field().size() << " bytes of " << row.Pasted.size() << " pasted";
   const double pasteSeconds = Since(start);
 
@@ -103,15 +103,15 @@ TEST_P(PasteTest, EndsInAReadingOrItsMessageAndTheWindowStaysUsable) {
   GuiTest::PressKey(XK_Return);
   switch (row.Outcome) {
     case Kind::Reading:
-      ASSERT_TRUE(GuiTest::PumpUntil([&] { return Reading() == row.Reading; }, kStepSeconds))
+      ASSERT_TRUE(GuiTest::WaitUntil([&] { return Reading() == row.Reading; }, kStepSeconds))
           << "reading '" << Reading() << "'";
       EXPECT_EQ(Field(), row.Pasted) << "a reading leaves the field as it was";
       break;
     case Kind::NotANumber:
     case Kind::TooLarge:
-      ASSERT_TRUE(GuiTest::PumpUntil([&] { return !watcher.Seen().empty() && Fl::modal() == nullptr; }, kStepSeconds))
+      ASSERT_TRUE(GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && Fl::modal() == nullptr; }, kStepSeconds))
           << watcher.Seen().size() << " boxes seen";
-      EXPECT_EQ(watcher.Seen()[0].Text, row.Outcome == Kind::TooLarge ? kTooLarge : kNotANumber);
+      EXPECT_EQ(watcher.Seen()[0].Text, row.Outcome == Kind::TooLarge ? kTooLargeMessage : kNotANumberMessage);
       // Keys typed next go where the window manager has put the focus back.
       ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_, kStepSeconds));
       EXPECT_EQ(Reading(), "");
@@ -130,13 +130,13 @@ TEST_P(PasteTest, EndsInAReadingOrItsMessageAndTheWindowStaysUsable) {
   // Still usable: after a reading, Enter draws; then a typed digit is read.
   if (row.Outcome == Kind::Reading) {
     GuiTest::PressKey(XK_Return);
-    ASSERT_TRUE(GuiTest::PumpUntil([&] { return Reading().empty(); }, kStepSeconds));
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return Reading().empty(); }, kStepSeconds));
   }
   EraseField();
   if (HasFatalFailure()) return;
   GuiTest::TypeText("7");
   GuiTest::PressKey(XK_Return);
-  EXPECT_TRUE(GuiTest::PumpUntil([&] { return Reading() == "nana"; }, kStepSeconds))
+  EXPECT_TRUE(GuiTest::WaitUntil([&] { return Reading() == "nana"; }, kStepSeconds))
       << "after the paste, 7 reads '" << Reading() << "'";
   EXPECT_LE(watcher.Seen().size(), 1u);
   EXPECT_TRUE(form_->Visible());
@@ -187,33 +187,6 @@ INSTANTIATE_TEST_SUITE_P(ControlCharacters, PasteTest,
                                                     Kind::NotANumber},
                                            PasteRow{"BackspaceBeforeDigit", "\b7", Kind::NotANumber},
                                            PasteRow{"DeleteAfterDigit", "7\x7f", Kind::NotANumber}),
-                         RowName);
-
-INSTANTIATE_TEST_SUITE_P(Signs, PasteTest,
-                         ::testing::Values(PasteRow{"Plus", "+12", Kind::Reading, "juu ni"},
-                                           PasteRow{"BlanksThenPlus", "  +7", Kind::Reading, "nana"},
-                                           PasteRow{"PlusThenBlank", "+ 7", Kind::NotANumber},
-                                           PasteRow{"TwoPluses", "++5", Kind::NotANumber},
-                                           PasteRow{"PlusMinus", "+-5", Kind::NotANumber},
-                                           PasteRow{"MinusZero", "-0", Kind::NotANumber},
-                                           PasteRow{"NegativeTooLarge", "-100000", Kind::NotANumber},
-                                           PasteRow{"SignAlone", "+", Kind::NotANumber},
-                                           PasteRow{"PlusTooLarge", "+100000", Kind::TooLarge}),
-                         RowName);
-
-INSTANTIATE_TEST_SUITE_P(Hex, PasteTest,
-                         ::testing::Values(PasteRow{"ZeroX", "0x1F", Kind::NotANumber},
-                                           PasteRow{"ZeroCapitalX", "0X10", Kind::NotANumber},
-                                           PasteRow{"Dollar", "$10", Kind::NotANumber},
-                                           PasteRow{"XAlone", "x1F", Kind::NotANumber},
-                                           PasteRow{"HexDigitsOnly", "1F", Kind::NotANumber}),
-                         RowName);
-
-INSTANTIATE_TEST_SUITE_P(Blanks, PasteTest,
-                         ::testing::Values(PasteRow{"LeadingBlanks", "   42", Kind::Reading, "yon-juu ni"},
-                                           PasteRow{"TrailingBlank", "42 ", Kind::NotANumber},
-                                           PasteRow{"BlankInside", "4 2", Kind::NotANumber},
-                                           PasteRow{"OnlyBlanks", "   ", Kind::NotANumber}),
                          RowName);
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/Application.h"
@@ -23,37 +25,29 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
+#include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
 #include "window/VantuNumSettings.h"
 
 namespace {
 
-constexpr int kClientWidth = 411, kClientHeight = 159;
-constexpr std::uint32_t kWindowColour = 0xF8F8F8;  // 248, 248, 248
-constexpr const char* kHelp = "Use Enter to generate next random number or translate current number";
+// The window as its definition describes it; the tests check the program builds it so.
+const TFormDef& Definition() { return VantuNumsFormDefinition(); }
+const int kClientWidth = Definition().ClientWidth, kClientHeight = Definition().ClientHeight;
 
-// One row of the control table. A width or height of 0 is not checked (the empty
-// reading has no width of its own).
-struct Row {
-  const char* Name;
-  int Left, Top, Width, Height;
-  const char* Text;
-  const char* FontName;
-  int FontHeight;
-  TColor Color;
-  bool Underline;
-};
+// A colour of the definition as the screen shows it: 0xRRGGBB.
+std::uint32_t OnScreen(TColor c) {
+  return static_cast<std::uint32_t>(RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c));
+}
+const std::uint32_t kWindowColour = OnScreen(Definition().Color);
 
-// Label1's left edge is the one centred over the client area: 411 div 2 - 114 div 2.
-const Row kTable[] = {
-    {"ResultLbl", 133, 104, 0, 23, "", "Tahoma", 19, clRed, false},
-    {"Label2", 236, 16, 155, 16, "Maximum Random Number", "Tahoma", 13, clGray, true},
-    {"Label3", 40, 16, 118, 16, "Number to Translate", "Tahoma", 13, clGray, true},
-    {"Label1", 148, 86, 114, 16, "Nihongo Translation", "Tahoma", 13, clGray, true},
-    {"Label4", 57, 148, 288, 11, kHelp, "Small Fonts", 9, clGray, false},
-    {"NumEB", 44, 36, 105, 35, nullptr, "Tahoma", 24, clRed, false},
-    {"MaxRandCB", 265, 38, 85, 21, "9999", "Tahoma", 11, clMaroon, false},
-};
+// The definition's row of the control of that name.
+const TControlDef& Row(std::string_view name) {
+  for (const TControlDef& row : Definition().Controls) {
+    if (row.Name == name) return row;
+  }
+  throw std::invalid_argument("no control " + std::string(name) + " in the definition");
+}
 
 // A fresh application and main window for each test, shown, focused and painted.
 class MainWindowTest : public ::testing::Test {
@@ -68,18 +62,22 @@ class MainWindowTest : public ::testing::Test {
     readingAfterCreate_ = form_->ResultLbl->Caption();
     app_->ShowMainForm();
     ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->NumEB->Focused(); }));
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->NumEB->Focused(); }));
     window_ = GuiTest::WindowOf(*form_);
-    ASSERT_TRUE(GuiTest::PumpUntil([this] { return XInspect::FrameExtents(fl_display, window_)[2] > 0; }))
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return XInspect::FrameExtents(fl_display, window_)[2] > 0; }))
         << "the window manager gave the window no frame";
     // Settled where the form means it to be (the window manager carries out moves later).
-    ASSERT_TRUE(GuiTest::PumpUntil([this] {
+    ASSERT_TRUE(GuiTest::WaitUntil([this] {
       const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
       return form_->Left() == frame.x && form_->Top() == frame.y;
     })) << "the frame is not where the form says it is";
-    GuiTest::PumpFor(0.2);
-    Fl::flush();
-    XSync(fl_display, False);
+    // Painted: the window is drawn off screen and copied in one piece, so the drawn
+    // number stands for the whole client area.
+    ASSERT_TRUE(GuiTest::WaitUntil([this] {
+      Fl::flush();
+      const TEdit& field = *form_->NumEB;
+      return GuiTest::CountRedPixels(window_, field.Left(), field.Top(), field.Width(), field.Height()) > 0;
+    })) << "the window was not painted";
   }
   void TearDown() override {
     app_.reset();
@@ -101,7 +99,7 @@ bool IsGreyInk(std::uint32_t c) {
 
 // ---- the window ----
 
-TEST_F(MainWindowTest, ClientAreaIs411By159) {
+TEST_F(MainWindowTest, TheClientAreaHasTheDefinedSize) {
   EXPECT_EQ(form_->ClientWidth(), kClientWidth);
   EXPECT_EQ(form_->ClientHeight(), kClientHeight);
   const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window_);
@@ -145,8 +143,9 @@ TEST_F(MainWindowTest, AsksToMaximizeOrResizeLeaveTheSizeAlone) {
   // Static gravity; width and height given; from the user.
   const long kFlags = StaticGravity | (1L << 14) | (1L << 15) | (XInspect::kFromUser << 12);
   XInspect::SendClientMessage(fl_display, window_, "_NET_MOVERESIZE_WINDOW", {kFlags, 0, 0, 700, 500});
-  GuiTest::PumpFor(0.5);
-  XSync(fl_display, False);
+  ASSERT_TRUE(GuiTest::WaitUntil(XInspect::WindowManagerSentinel(fl_display, window_)))
+      << "the window manager did not get through its requests";
+  GuiTest::HandleSentInput();  // and the toolkit through what the window manager told it
   const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window_);
   EXPECT_EQ(client.w, kClientWidth);
   EXPECT_EQ(client.h, kClientHeight);
@@ -161,7 +160,7 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
   XInspect::Rect frame;
   // The whole window, frame and title bar included, as the user sees it, once the
   // window manager has framed and placed it (a busy one takes a while).
-  GuiTest::PumpUntil([&] {
+  GuiTest::WaitUntil([&] {
     frame = XInspect::FrameOnScreen(fl_display, window_);
     return XInspect::CentredOnScreen(fl_display, frame) && form_->Left() == frame.x && form_->Top() == frame.y;
   });
@@ -171,17 +170,18 @@ TEST_F(MainWindowTest, OpensCentredOnTheScreen) {
   EXPECT_EQ(form_->Top(), frame.y);
 }
 
-TEST_F(MainWindowTest, CaptionIsVantuNumbers) {
-  EXPECT_EQ(form_->Caption(), "Vantu - Numbers");
-  EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), "Vantu - Numbers");
+TEST_F(MainWindowTest, TheCaptionIsTheDefinedOne) {
+  EXPECT_EQ(form_->Caption(), Definition().Caption);
+  EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), Definition().Caption);
 }
 
 TEST_F(MainWindowTest, TheWindowIsPaintedInItsColour) {
-  EXPECT_EQ(form_->Color(), RGBColor(248, 248, 248));
+  EXPECT_EQ(form_->Color(), Definition().Color);
   const XInspect::Pixels pixels = Screen();
   ASSERT_EQ(pixels.Width(), kClientWidth);
   // Corners, the margins between the controls, and the empty reading line.
-  const std::pair<int, int> spots[] = {{1, 1}, {409, 1}, {1, 157}, {409, 157}, {20, 80}, {200, 60}, {380, 120}};
+  const std::pair<int, int> spots[] = {{1, 1},  {kClientWidth - 2, 1}, {1, kClientHeight - 2}, {kClientWidth - 2, kClientHeight - 2},
+                                       {20, 80}, {200, 60},            {380, 120}};
   for (const auto& [x, y] : spots) {
     EXPECT_EQ(pixels.At(x, y), kWindowColour) << "at " << x << "," << y;
   }
@@ -203,43 +203,49 @@ TEST_F(MainWindowTest, TheIconIsOne32By32Picture) {
 
 // ---- the controls ----
 
-TEST_F(MainWindowTest, EveryControlStandsWhereTheTableSaysWithItsFontAndText) {
-  ASSERT_EQ(form_->Controls().size(), std::size(kTable));
-  size_t index = 0;
-  for (const Row& row : kTable) {
+TEST_F(MainWindowTest, EveryControlStandsWhereItsDefinitionSaysWithItsFontAndText) {
+  const auto& rows = Definition().Controls;
+  ASSERT_EQ(form_->Controls().size(), rows.size());
+  for (size_t index = 0; index < rows.size(); ++index) {
+    const TControlDef& row = rows[index];
     SCOPED_TRACE(row.Name);
     TControl* control = form_->FindControl(row.Name);
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(form_->Controls()[index++].get(), control) << "creation order differs from the table";
-    EXPECT_EQ(control->Left(), row.Left);
+    EXPECT_EQ(form_->Controls()[index].get(), control) << "creation order differs from the definition";
+    // Label1 is centred when the window is created (Label1IsCentredOverTheClientArea).
+    if (control != form_->Label1) {
+      EXPECT_EQ(control->Left(), row.Left);
+    }
     EXPECT_EQ(control->Top(), row.Top);
-    if (row.Width != 0) {
+    EXPECT_EQ(control->Height(), row.Height);
+    // The reading is emptied when the window is created (TheReadingAreaIsEmptyFromTheStart)
+    // and sized to its text: no width of its own.
+    if (control != form_->ResultLbl) {
       EXPECT_EQ(control->Width(), row.Width);
     }
-    if (row.Height != 0) {
-      EXPECT_EQ(control->Height(), row.Height);
-    }
-    EXPECT_EQ(control->Font().Name, row.FontName);
-    EXPECT_EQ(control->Font().Height, row.FontHeight);
-    EXPECT_EQ(control->Font().Color, row.Color);
-    EXPECT_EQ(control->Font().Underline, row.Underline);
+    EXPECT_EQ(control->Font().Name, row.Font.Name);
+    EXPECT_EQ(control->Font().Height, row.Font.Height);
+    EXPECT_EQ(control->Font().Color, row.Font.Color);
+    EXPECT_EQ(control->Font().Underline, row.Font.Underline);
     if (auto* label = dynamic_cast<TLabel*>(control)) {
-      EXPECT_EQ(label->Caption(), row.Text);
+      if (label != form_->ResultLbl) {
+        EXPECT_EQ(label->Caption(), row.Text);
+      }
       EXPECT_FALSE(label->CanFocus()) << "labels take no focus";
     }
   }
-  EXPECT_EQ(form_->MaxRandCB->Items(), (std::vector<std::string>{"9", "99", "999", "9999", "99999"}));
-  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), 3);
-  EXPECT_EQ(form_->MaxRandCB->Text(), "9999");
+  const TControlDef& list = Row("MaxRandCB");
+  EXPECT_EQ(form_->MaxRandCB->Items(), std::vector<std::string>(list.Items.begin(), list.Items.end()));
+  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), list.ItemIndex);
+  EXPECT_EQ(form_->MaxRandCB->Text(), list.Items[static_cast<size_t>(list.ItemIndex)]);
+  EXPECT_EQ(form_->NumEB->AutoSelect(), Row("NumEB").AutoSelect);
   EXPECT_FALSE(form_->NumEB->AutoSelect());
 }
 
 TEST_F(MainWindowTest, TheCaptionsHaveTheWidthsOfTheirTextInTahoma) {
-  // The table's widths are those of Tahoma (Debian's fonts-wine has the same metrics);
-  // every label is as wide as its text measures.
-  EXPECT_EQ(form_->Label1->Width(), 114);
-  EXPECT_EQ(form_->Label2->Width(), 155);
-  EXPECT_EQ(form_->Label3->Width(), 118);
+  // The definition's widths are those of Tahoma (Debian's fonts-wine has the same
+  // metrics; EveryControlStandsWhereItsDefinitionSays): every label is as wide as its
+  // text measures.
   for (TLabel* label : {form_->Label1, form_->Label2, form_->Label3, form_->Label4}) {
     SCOPED_TRACE(label->Name());
     EXPECT_EQ(label->Width(), label->Canvas().TextWidth(label->Caption()));
@@ -426,17 +432,16 @@ TEST_F(MainWindowTest, ADrawEmptiesTheReadingAndLeavesItsPlace) {
   form_->GenRand();
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
   EXPECT_EQ(form_->ResultLbl->Left(), 50);
-  EXPECT_EQ(form_->ResultLbl->Top(), 104);
+  EXPECT_EQ(form_->ResultLbl->Top(), Row("ResultLbl").Top);
 }
 
 TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
   const std::string shown = form_->NumEB->Text();
   // As the user does it: into the list, and one entry up to "999".
   form_->MaxRandCB->SetFocus();
-  ASSERT_TRUE(GuiTest::PumpUntil([this] { return form_->MaxRandCB->Focused(); }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
   GuiTest::PressKeyAndPump(XK_Up);
   ASSERT_EQ(form_->MaxRandCB->Text(), "999");
-  GuiTest::PumpFor(0.2);
   EXPECT_EQ(form_->NumEB->Text(), shown);
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
 
