@@ -1,6 +1,7 @@
 #include "tests/support/ProgramDriver.h"
 
 #include "tests/support/RedPixels.h"
+#include "window/VantuNumDefinition.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -38,13 +39,10 @@ int CountXError(Display*, XErrorEvent*) {
 
 }  // namespace
 
-bool PollUntil(const std::function<bool()>& cond, double timeoutSeconds) {
-  const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
-  while (!cond()) {
-    if (Clock::now() > deadline) return cond();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
+const std::string kMainTitle(VantuNumsFormDefinition().Caption);
+
+bool WaitUntil(const std::function<bool()>& cond, double timeoutSeconds) {
+  return ::WaitUntil(cond, [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, timeoutSeconds);
 }
 
 std::string ProgramPath() {
@@ -90,7 +88,7 @@ bool Child::Running() {
 }
 
 std::optional<int> Child::WaitForExit(double timeoutSeconds) {
-  PollUntil([this] { return !Running(); }, timeoutSeconds);
+  WaitUntil([this] { return !Running(); }, timeoutSeconds);
   return status_;
 }
 
@@ -159,7 +157,7 @@ Window XDisplay::Focus() {
 }
 
 bool XDisplay::WaitForFocus(Window window, double timeoutSeconds) {
-  return PollUntil(
+  return WaitUntil(
       [&] {
         XWindowAttributes attributes;
         return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable &&
@@ -217,7 +215,7 @@ int XDisplay::CountRed(Window window, int x, int y, int width, int height) {
 
 bool DrillScreen::WaitForMainWindow(double timeoutSeconds) {
   const auto start = Clock::now();
-  if (!PollUntil([this] { return (main_ = x_.WindowTitled(kMainTitle)) != 0; }, timeoutSeconds)) return false;
+  if (!WaitUntil([this] { return (main_ = x_.WindowTitled(kMainTitle)) != 0; }, timeoutSeconds)) return false;
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();
   return x_.WaitForFocus(main_, timeoutSeconds - spent);
 }
@@ -226,7 +224,7 @@ Window DrillScreen::Box() { return x_.WindowTitled(kBoxTitle); }
 
 int DrillScreen::RedInReading() {
   // The reading's line lies 104 to 127 pixels down a client area 159 high as
-  // designed; the band 100 to 135, scaled to the window's height, holds it and
+  // defined; the band 100 to 135, scaled to the window's height, holds it and
   // nothing else red (the number field ends at 71).
   int width = 0, height = 0;
   x_.Size(main_, width, height);
@@ -237,13 +235,13 @@ int DrillScreen::RedInReading() {
 
 Window DrillScreen::WaitForBox(double timeoutSeconds) {
   Window box = 0;
-  PollUntil([&] { return (box = Box()) != 0 && x_.Focus() == box; }, timeoutSeconds);
+  WaitUntil([&] { return (box = Box()) != 0 && x_.Focus() == box; }, timeoutSeconds);
   return box != 0 && x_.Focus() == box ? box : 0;
 }
 
 bool DrillScreen::CloseBox(Window box, KeySym key, double timeoutSeconds) {
   x_.Press(key);
-  return PollUntil([&] { return Box() != box && x_.Focus() == main_; }, timeoutSeconds);
+  return WaitUntil([&] { return Box() != box && x_.Focus() == main_; }, timeoutSeconds);
 }
 
 }  // namespace ProgramDriver

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/WaitUntil.h"
+
 namespace ProgramDriver {
 
-// Runs cond until it holds or the time runs out, sleeping briefly between tries;
-// returns whether it held.
-bool PollUntil(const std::function<bool()>& cond, double timeoutSeconds);
+// Looks at cond until it holds or the time runs out, sleeping briefly between looks
+// (the program is another process); returns whether it held.
+bool WaitUntil(const std::function<bool()>& cond, double timeoutSeconds = kWaitSeconds);
 
 // The program under test: the executable named by VANTUNUM_EXE.
 std::string ProgramPath();
@@ -49,7 +51,8 @@ struct Memory {
 };
 Memory MemoryOf(pid_t pid);
 
-constexpr const char* kMainTitle = "Vantu - Numbers";
+// The main window by its caption, as defined in window/.
+extern const std::string kMainTitle;
 // Message boxes bear the application's title, the executable's name.
 constexpr const char* kBoxTitle = "vantunum";
 

@@ -8,7 +8,8 @@
 //   vantunum_probe reading             a reading is shown: the number's, centred
 //   vantunum_probe drawn [MAX]         a new number up to MAX (9999) is shown, no reading
 //   vantunum_probe field TEXT          the number field holds TEXT
-//   vantunum_probe box TEXT            a message box with TEXT is open over the window
+//   vantunum_probe box MESSAGE         a message box is open over the window, saying
+//                                      MESSAGE: notanumber or toolarge
 //   vantunum_probe nobox               no box is open, the field has the focus again
 //   vantunum_probe resources EXE       the icon and version resources of EXE
 //   vantunum_probe hint                the window's hint shows where the pointer rests
@@ -33,7 +34,9 @@
 #include "forms/Screen.h"
 #include "reading/NumberReading.h"
 #include "window/MainIcon.h"
+#include "tests/support/WaitUntil.h"
 #include "window/VantuNumDefinition.h"
+#include "window/VantuNumMessages.h"
 
 namespace {
 
@@ -51,14 +54,10 @@ void Check(bool condition, const std::string& what, const std::string& detail = 
 
 double gTimeoutSeconds = 20.0;
 
-// Polls a condition until it holds or the time runs out; returns whether it held.
+// Looks at a condition until it holds or the time runs out, sleeping between looks
+// (the program is another process); returns whether it held.
 bool WaitFor(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(gTimeoutSeconds);
-  for (;;) {
-    if (condition()) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  return WaitUntil(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
 }
 
 // The screen's resolution; the window's designed sizes scale with it.
@@ -69,7 +68,9 @@ TFont Scaled(TFont font) {
   return font;
 }
 
-HWND MainWindow() { return FindWindowA("TVantuNumsForm", "Vantu - Numbers"); }
+const std::string kCaption(VantuNumsFormDefinition().Caption);
+
+HWND MainWindow() { return FindWindowA("TVantuNumsForm", kCaption.c_str()); }
 
 std::string Text(HWND window) {
   // WM_GETTEXT is carried across processes; GetWindowText would not ask the control.
@@ -194,7 +195,7 @@ bool Centred(HWND window) {
 HWND WaitForMain() {
   HWND main = nullptr;
   WaitFor([&] { return (main = MainWindow()) != nullptr && IsWindowVisible(main); });
-  Check(main != nullptr, "the window \"Vantu - Numbers\" of class TVantuNumsForm is shown");
+  Check(main != nullptr, "the window \"" + kCaption + "\" of class TVantuNumsForm is shown");
   return main;
 }
 
@@ -208,7 +209,9 @@ void Start() {
   RECT client{};
   GetClientRect(main, &client);
   Check(client.right == Scaled(def.ClientWidth) && client.bottom == Scaled(def.ClientHeight),
-        "client area is 411 x 159 at " + std::to_string(gPixelsPerInch) + " pixels per inch, scaled", Describe(client));
+        "client area is " + std::to_string(def.ClientWidth) + " x " + std::to_string(def.ClientHeight) + " at " +
+            std::to_string(gPixelsPerInch) + " pixels per inch, scaled",
+        Describe(client));
   const auto style = static_cast<DWORD>(GetWindowLongPtrA(main, GWL_STYLE));
   Check((style & WS_CAPTION) == WS_CAPTION && (style & WS_SYSMENU) && (style & WS_MINIMIZEBOX),
         "caption, system menu and minimize button");
@@ -276,8 +279,15 @@ void Start() {
     if (i > 0) entries += ' ';
     for (const wchar_t* w = item; *w != 0; ++w) entries += static_cast<char>(*w);
   }
-  Check(entries == "9 99 999 9999 99999", "the list holds 9, 99, 999, 9999, 99999", entries);
-  Check(SendMessageA(c.MaxRandCB, CB_GETCURSEL, 0, 0) == 3, "\"9999\" is selected");
+  const TControlDef& list = Row("MaxRandCB");
+  std::string defined;
+  for (const std::string_view item : list.Items) {
+    if (!defined.empty()) defined += ' ';
+    defined.append(item.data(), item.size());
+  }
+  Check(entries == defined, "the list holds its defined entries, " + defined, entries);
+  Check(SendMessageA(c.MaxRandCB, CB_GETCURSEL, 0, 0) == list.ItemIndex,
+        "\"" + std::string(list.Items[static_cast<size_t>(list.ItemIndex)]) + "\" is selected");
 
   Check(WaitFor([&] { return FocusOf(main) == c.NumEB; }), "the number field has the focus");
   DWORD start = 0, end = 0;
@@ -524,8 +534,8 @@ int main(int argc, char** argv) {
     Drawn(argc > 2 ? std::atoi(argument.c_str()) : 9999);
   } else if (command == "field" && argc > 2) {
     Field(argument);
-  } else if (command == "box" && argc > 2) {
-    Box(argument);
+  } else if (command == "box" && (argument == "notanumber" || argument == "toolarge")) {
+    Box(std::string(argument == "notanumber" ? kNotANumberMessage : kTooLargeMessage));
   } else if (command == "nobox") {
     NoBox();
   } else if (command == "hint") {
@@ -538,7 +548,7 @@ int main(int argc, char** argv) {
     Resources(argument);
   } else {
     std::fprintf(stderr,
-                 "usage: vantunum_probe start|reading|nobox|hint|close|gone | drawn [MAX] | field TEXT | box TEXT | "
+                 "usage: vantunum_probe start|reading|nobox|hint|close|gone | drawn [MAX] | field TEXT | box notanumber|toolarge | "
                  "resources EXE\n");
     return 2;
   }

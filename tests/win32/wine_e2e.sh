@@ -56,7 +56,7 @@ probe() {
 # Windows path of a file of the build machine (Wine's drive Z: is the root).
 windows_path() { echo "Z:${1//\//\\}"; }
 
-key() { xdotool key --delay 40 "$@"; }
+key() { xdotool key "$@"; }
 
 alive() { kill -0 "$pid" 2>/dev/null; }
 
@@ -132,7 +132,7 @@ wait_for erased && pass "the reading is erased from the screen" || fail "the rea
 key BackSpace BackSpace BackSpace BackSpace BackSpace
 probe field ""
 key Return
-probe box "Only able to translate numeric values... "
+probe box notanumber
 key Return
 probe nobox
 probe field ""
@@ -140,17 +140,17 @@ alive && pass "Enter closing the box leaves the program running" || fatal "the p
 
 # Again, the same box; Esc closes it and the program goes on.
 key Return
-probe box "Only able to translate numeric values... "
+probe box notanumber
 key Escape
 probe nobox
-sleep 0.5
-alive && pass "Esc closing the box leaves the program running" || fatal "Esc in the box ended the program"
 
 # Typed characters: only digits reach the field. Too large: the box, the field kept.
-xdotool type --delay 60 '1a0-0 0+0x0.'
+xdotool type '1a0-0 0+0x0.'
 probe field "100000"
+# They came after the Esc: the program handled it without ending.
+alive && pass "Esc closing the box leaves the program running" || fatal "Esc in the box ended the program"
 key Return
-probe box "Sorry - only able to translate numbers less than 100,000"
+probe box toolarge
 key Return
 probe nobox
 probe field "100000"

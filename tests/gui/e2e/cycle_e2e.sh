@@ -136,15 +136,14 @@ else
 fi
 
 # Had the closing Enter reached the main window, it would judge the empty field
-# again and open a second box: once the focus is back, give that a moment to show.
-focus_back_or_box() { has_focus "$main" || [ -n "$(other_window)" ]; }
-wait_for focus_back_or_box
-sleep 0.5
+# again and open a second box. A digit typed once the focus is back comes after
+# that Enter: when the digit shows in the field, the Enter has been handled too.
+wait_for has_focus "$main" || fatal "the focus did not come back to the main window (focus: $(focused_window))"
+press 5
+wait_for field_shown || fatal "a digit typed after the box closed did not reach the field (other window: $(other_window))"
 second=$(other_window)
 if [ -n "$second" ]; then
   fatal "the key that closed the box reached the main window: another window opened ($second)"
-elif ! has_focus "$main"; then
-  fatal "the focus did not come back to the main window (focus: $(focused_window))"
 elif reading_empty; then
   pass "the key that closed the box did not reach the main window"
 else

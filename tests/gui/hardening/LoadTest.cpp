@@ -99,7 +99,7 @@ class LoadTest : public ::testing::Test {
   std::optional<Outcome> EnterToRead(bool closeWithEsc) {
     x_.Press(XK_Return);
     Window box = 0;
-    const bool seen = PollUntil(
+    const bool seen = WaitUntil(
         [&] {
           box = screen_.Box();
           return (box != 0 && x_.Focus() == box) || screen_.RedInReading() > 0;
@@ -175,7 +175,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
       onField = !onField;
     } else if (read) {  // Enter with a reading shown: a draw
       x_.Press(XK_Return);
-      ASSERT_TRUE(PollUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds))
+      ASSERT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds))
           << "press " << press << ": Enter after a reading did not clear it";
       ASSERT_EQ(screen_.Box(), 0u) << "press " << press << ": a box for a draw";
       field.reset();
@@ -222,7 +222,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
   // Still answering: a typed 7 is read, the next Enter draws, Esc ends the program.
   if (read) {
     x_.Press(XK_Return);
-    ASSERT_TRUE(PollUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
+    ASSERT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
   }
   if (!onField) x_.Press(XK_Tab);
   x_.Press(XK_a, false, true);
@@ -232,7 +232,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
   ASSERT_TRUE(last.has_value());
   EXPECT_STREQ(Name(*last), Name(Outcome::Reading));
   x_.Press(XK_Return);
-  EXPECT_TRUE(PollUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
+  EXPECT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
   x_.Press(XK_Escape);
   const std::optional<int> status = program_->WaitForExit(kStepSeconds);
   ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";

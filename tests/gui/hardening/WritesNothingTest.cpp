@@ -170,9 +170,9 @@ TEST_F(WritesNothingTest, StartReadingsRefusalsAndEscWriteNothing) {
 
   // A reading of the number drawn at start (0 to 9999), then a draw.
   x.Press(XK_Return);
-  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
+  ASSERT_TRUE(WaitUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
   x.Press(XK_Return);
-  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() == 0; }, 10)) << "reading not cleared";
+  ASSERT_TRUE(WaitUntil([&] { return screen.RedInReading() == 0; }, 10)) << "reading not cleared";
 
   // Not a number: the emptied field.
   for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
@@ -193,7 +193,7 @@ TEST_F(WritesNothingTest, StartReadingsRefusalsAndEscWriteNothing) {
   x.Type('1');
   x.Type('2');
   x.Press(XK_Return);
-  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading of 12";
+  ASSERT_TRUE(WaitUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading of 12";
   x.Press(XK_Escape);
   const std::optional<int> status = program.WaitForExit(30);
   ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";

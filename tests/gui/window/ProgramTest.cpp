@@ -13,6 +13,7 @@
 
 #include "tests/support/XInspect.h"
 #include "tests/support/ProgramDriver.h"
+#include "window/VantuNumDefinition.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     child_ = std::make_unique<Child>(std::vector<std::string>{VANTUNUM_EXE});
-    ASSERT_TRUE(ProgramDriver::PollUntil(
+    ASSERT_TRUE(ProgramDriver::WaitUntil(
         [this] {
           window_ = x_.WindowTitled(kMainTitle);
           return window_ != 0;
@@ -49,8 +50,8 @@ TEST_F(ProgramTest, TheWindowBelongsToTheProgramAndNamesIt) {
   EXPECT_EQ(wmClass->substr(0, wmClass->find('\0')), "vantunum");
   int width = 0, height = 0;
   x_.Size(window_, width, height);
-  EXPECT_EQ(width, 411);
-  EXPECT_EQ(height, 159);
+  EXPECT_EQ(width, VantuNumsFormDefinition().ClientWidth);
+  EXPECT_EQ(height, VantuNumsFormDefinition().ClientHeight);
 }
 
 TEST_F(ProgramTest, TheCloseButtonsRequestEndsTheProgramWithStatusZero) {
