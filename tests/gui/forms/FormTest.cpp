@@ -1,6 +1,7 @@
-// The form itself: creation order, labels that size themselves to their text, outer
-// against client size as the window manager frames the window, hints, and the
-// main form whose closing ends the message loop.
+// The form on X, beyond what every backend shows (tests/forms/ProbePromisesTest.cpp):
+// a shortened caption leaves no trace on screen, outer against client size as the
+// window manager frames the window, hints, and the main form whose closing (by the
+// program or the window manager) ends the message loop.
 // GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
 #include <gtest/gtest.h>
 
@@ -15,71 +16,15 @@
 #include <vector>
 
 #include "forms/fltk/FltkNative.h"
-#include "tests/gui/forms/ProbeFixture.h"
-#include "tests/support/XInspect.h"
+#include "tests/forms/ProbeTest.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/Steps.h"
+#include "tests/support/XInspect.h"
 
 namespace {
 
 using Probe::ProbeTest;
 using Probe::TProbeForm;
-
-// ---- creation ----
-
-TEST_F(ProbeTest, CreateFormAssignsTheReferenceBeforeTheCreationHandlerRuns) {
-  EXPECT_EQ(form_->globalAtCreate, form_);
-  EXPECT_EQ(form_->mainFormAtCreate, form_);
-  EXPECT_EQ(app_->MainForm(), form_);
-}
-
-TEST_F(ProbeTest, TheFirstFormCreatedStaysTheMainForm) {
-  TProbeForm* second = nullptr;
-  app_->CreateForm(second);
-  EXPECT_EQ(second->globalAtCreate, form_) << "the second form's handler read the first form's reference";
-  EXPECT_EQ(app_->MainForm(), form_);
-}
-
-// ---- labels ----
-
-TEST_F(ProbeTest, ALabelIsCreatedAtTheSizeOfItsText) {
-  TLabel& label = *form_->CaptionLbl;
-  ASSERT_EQ(label.Caption(), Probe::kCaption);
-  EXPECT_EQ(label.Width(), label.Canvas().TextWidth(Probe::kCaption)) << "the designed width is 20";
-  EXPECT_EQ(label.Height(), label.Canvas().TextHeight()) << "the designed height is 5";
-  EXPECT_GT(label.Width(), 100);
-}
-
-TEST_F(ProbeTest, SettingTheCaptionResizesTheLabelToItsText) {
-  TLabel& label = *form_->CaptionLbl;
-  const int lineHeight = label.Canvas().TextHeight();
-  EXPECT_GT(lineHeight, 0);
-
-  label.SetCaption("Hi");
-  EXPECT_EQ(label.Width(), label.Canvas().TextWidth("Hi"));
-  EXPECT_EQ(label.Height(), lineHeight);
-  EXPECT_EQ(label.Left(), 10);
-  EXPECT_EQ(label.Top(), 10);
-
-  label.SetCaption("A longer caption than before, much longer");
-  EXPECT_EQ(label.Width(), label.Canvas().TextWidth("A longer caption than before, much longer"));
-  EXPECT_EQ(label.Height(), lineHeight);
-
-  label.SetCaption("");
-  EXPECT_EQ(label.Caption(), "");
-  EXPECT_EQ(label.Height(), lineHeight) << "an empty label keeps the height of a line";
-  EXPECT_LE(label.Width(), label.Canvas().TextWidth("Hi"));
-}
-
-TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
-  TLabel& label = *form_->CaptionLbl;
-  EXPECT_EQ(label.Canvas().TextWidth(""), 0);
-  EXPECT_GT(label.Canvas().TextWidth("ab"), label.Canvas().TextWidth("a"));
-  const TFont largeFont{"Tahoma", 26, clGray, false};
-  const TCanvas larger(largeFont);
-  EXPECT_GT(larger.TextWidth("Translation"), label.Canvas().TextWidth("Translation"));
-  EXPECT_GT(larger.TextHeight(), label.Canvas().TextHeight());
-}
 
 TEST_F(ProbeTest, AShortenedCaptionLeavesNoTraceOfTheLongerOne) {
   TLabel& label = *form_->CaptionLbl;

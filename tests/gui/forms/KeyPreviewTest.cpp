@@ -1,6 +1,7 @@
-// Typed characters through the form layer: the form's preview first, then the
-// focused control's handler, then the field; discarding and replacing on the way;
-// editing keys that type nothing pass no handler. Real key presses via XTest.
+// Keys through the form layer on X, beyond what every backend shows
+// (tests/forms/ProbePromisesTest.cpp): a replacement typed over a selection, editing
+// keys that type nothing pass no handler, the list stepped with Up and Down. Real key
+// presses via XTest.
 // GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
 #include <gtest/gtest.h>
 
@@ -9,54 +10,12 @@
 
 #include <cctype>
 
-#include "tests/gui/forms/ProbeFixture.h"
+#include "tests/forms/ProbeTest.h"
 #include "tests/support/GuiTest.h"
-
-// The global the probe form is created into (declared in ProbeForm.h).
-Probe::TProbeForm* ProbeForm = nullptr;
 
 namespace {
 
 using Probe::ProbeTest;
-
-TEST_F(ProbeTest, FormSeesEachTypedCharacterBeforeTheControl) {
-  GuiTest::TypeText("a1B");
-  EXPECT_EQ(form_->log, "form:a field:a form:1 field:1 form:B field:B ");
-  EXPECT_EQ(form_->FieldEB->Text(), "a1B");
-}
-
-TEST_F(ProbeTest, DiscardingInThePreviewStopsTheControlHandlerAndTheField) {
-  form_->preview = [](char& key) {
-    if (key == 'x') key = '\0';
-  };
-  GuiTest::TypeText("axb");
-  EXPECT_EQ(form_->log, "form:a field:a form:x form:b field:b ");
-  EXPECT_EQ(form_->FieldEB->Text(), "ab");
-}
-
-TEST_F(ProbeTest, DiscardingInTheControlHandlerKeepsTheCharacterOutOfTheField) {
-  form_->filter = [](char& key) {
-    if (key >= '0' && key <= '9') key = '\0';
-  };
-  GuiTest::TypeText("a7b");
-  EXPECT_EQ(form_->log, "form:a field:a form:7 field:7 form:b field:b ");
-  EXPECT_EQ(form_->FieldEB->Text(), "ab");
-}
-
-TEST_F(ProbeTest, AReplacementInThePreviewIsWhatTheControlSeesAndTheFieldGets) {
-  form_->preview = [](char& key) { key = static_cast<char>(std::toupper(static_cast<unsigned char>(key))); };
-  GuiTest::TypeText("ab");
-  EXPECT_EQ(form_->log, "form:a field:A form:b field:B ");
-  EXPECT_EQ(form_->FieldEB->Text(), "AB");
-}
-
-TEST_F(ProbeTest, AReplacementInTheControlHandlerIsInserted) {
-  form_->filter = [](char& key) {
-    if (key == 'b') key = 'c';
-  };
-  GuiTest::TypeText("abb");
-  EXPECT_EQ(form_->FieldEB->Text(), "acc");
-}
 
 TEST_F(ProbeTest, AReplacementTakesThePlaceOfTheSelectedText) {
   form_->FieldEB->SetText("xyz");
@@ -64,34 +23,6 @@ TEST_F(ProbeTest, AReplacementTakesThePlaceOfTheSelectedText) {
   form_->preview = [](char& key) { key = static_cast<char>(std::toupper(static_cast<unsigned char>(key))); };
   GuiTest::TypeText("q");
   EXPECT_EQ(form_->FieldEB->Text(), "Q");
-}
-
-TEST_F(ProbeTest, WithoutKeyPreviewOnlyTheControlSeesTheCharacter) {
-  form_->KeyPreview = false;
-  GuiTest::TypeText("a");
-  EXPECT_EQ(form_->log, "field:a ");
-  EXPECT_EQ(form_->FieldEB->Text(), "a");
-}
-
-TEST_F(ProbeTest, EnterEscAndBackspaceAreTypedCharacters) {
-  form_->FieldEB->SetText("ab");
-  GuiTest::PressKeyAndPump(XK_BackSpace);
-  GuiTest::PressKeyAndPump(XK_Return);
-  GuiTest::PressKeyAndPump(XK_Escape);
-  EXPECT_EQ(form_->log, "form:Backspace field:Backspace form:Enter field:Enter form:Esc field:Esc ");
-  EXPECT_EQ(form_->FieldEB->Text(), "a");
-  // Esc is only a character: closing is for the handlers to decide.
-  EXPECT_TRUE(form_->Visible());
-  EXPECT_FALSE(app_->Terminated());
-}
-
-TEST_F(ProbeTest, DiscardingBackspaceLeavesTheTextAlone) {
-  form_->FieldEB->SetText("ab");
-  form_->preview = [](char& key) {
-    if (key == '\b') key = '\0';
-  };
-  GuiTest::PressKeyAndPump(XK_BackSpace);
-  EXPECT_EQ(form_->FieldEB->Text(), "ab");
 }
 
 TEST_F(ProbeTest, EditingKeysPassNoKeyHandlerAndStillEdit) {
@@ -135,15 +66,6 @@ TEST_F(ProbeTest, UpAndDownStepThroughTheListWithoutTypingAnything) {
   EXPECT_EQ(form_->log, "");
   // No menu popped up on the way: the list took every key itself.
   EXPECT_TRUE(form_->ChoiceCB->Focused());
-}
-
-TEST_F(ProbeTest, CharactersTypedInTheListReachTheFormsPreview) {
-  form_->ChoiceCB->SetFocus();
-  ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ChoiceCB->Focused(); }));
-  GuiTest::TypeText("z");
-  GuiTest::PressKeyAndPump(XK_Return);
-  EXPECT_EQ(form_->log, "form:z form:Enter ");
-  EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 0);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@
 
 #include "forms/Dialogs.h"
 #include "forms/fltk/FltkNative.h"
-#include "tests/gui/forms/ProbeFixture.h"
-#include "tests/support/XInspect.h"
+#include "tests/forms/ProbeTest.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/Steps.h"
+#include "tests/support/XInspect.h"
 
 namespace {
 

@@ -1,0 +1,200 @@
+// The form layer's promises that hold alike on every backend, watched on the probe
+// form: key preview (order, discarding, replacing, what bypasses it), Tab, the first
+// form staying the main form, labels sizing themselves, text measures, the list, the
+// window's size and place. Each backend's suite runs them through its own driver
+// (tests/forms/ProbeTest.h); what only one toolkit shows stays in that suite.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/forms/ProbeTest.h"
+
+// The global the probe form is created into (declared in ProbeForm.h).
+Probe::TProbeForm* ProbeForm = nullptr;
+
+namespace {
+
+using Probe::ProbeTest;
+using Probe::TProbeForm;
+
+// ---- key preview ----
+
+TEST_F(ProbeTest, TheFormSeesEachTypedCharacterBeforeTheControl) {
+  ProbeDriver::Type("a1B");
+  EXPECT_EQ(form_->log, "form:a field:a form:1 field:1 form:B field:B ");
+  EXPECT_EQ(form_->FieldEB->Text(), "a1B");
+}
+
+// What each handler does to a character, and what reaches the handler after it and the field.
+struct RoutingRow {
+  const char* Name;
+  std::function<void(char&)> Preview, Filter;
+  std::string_view Before, Typed;
+  std::string_view Log, Text;
+};
+
+char Upper(char key) { return static_cast<char>(std::toupper(static_cast<unsigned char>(key))); }
+
+TEST_F(ProbeTest, EitherHandlerCanDiscardOrReplaceTheCharacter) {
+  const RoutingRow rows[] = {
+      {"the form discards x: the field's handler and the field never see it",
+       [](char& key) { key = key == 'x' ? '\0' : key; }, nullptr, "", "axb",
+       "form:a field:a form:x form:b field:b ", "ab"},
+      {"the field's handler discards digits: they stay out of the field", nullptr,
+       [](char& key) { key = key >= '0' && key <= '9' ? '\0' : key; }, "", "a7b",
+       "form:a field:a form:7 field:7 form:b field:b ", "ab"},
+      {"the form replaces: the field's handler sees the new one and the field gets it",
+       [](char& key) { key = Upper(key); }, nullptr, "", "ab", "form:a field:A form:b field:B ", "AB"},
+      {"the field's handler replaces b: the new one is inserted", nullptr,
+       [](char& key) { key = key == 'b' ? 'c' : key; }, "", "abb",
+       "form:a field:a form:b field:b form:b field:b ", "acc"},
+      {"the form discards Backspace: the text stays", [](char& key) { key = key == '\b' ? '\0' : key; }, nullptr,
+       "ab", "\b", "form:Backspace ", "ab"},
+  };
+  for (const RoutingRow& row : rows) {
+    SCOPED_TRACE(row.Name);
+    form_->FieldEB->SetText(row.Before);
+    form_->log.clear();
+    form_->preview = row.Preview;
+    form_->filter = row.Filter;
+    ProbeDriver::Type(row.Typed);
+    EXPECT_EQ(form_->log, row.Log);
+    EXPECT_EQ(form_->FieldEB->Text(), row.Text);
+  }
+}
+
+TEST_F(ProbeTest, WithoutKeyPreviewOnlyTheControlSeesTheCharacter) {
+  form_->KeyPreview = false;
+  ProbeDriver::Type("a");
+  EXPECT_EQ(form_->log, "field:a ");
+  EXPECT_EQ(form_->FieldEB->Text(), "a");
+}
+
+TEST_F(ProbeTest, EnterEscAndBackspaceAreTypedCharacters) {
+  form_->FieldEB->SetText("ab");
+  ProbeDriver::Type("\b\r\x1b");
+  EXPECT_EQ(form_->log, "form:Backspace field:Backspace form:Enter field:Enter form:Esc field:Esc ");
+  EXPECT_EQ(form_->FieldEB->Text(), "a");
+  // Esc is only a character: closing is for the handlers to decide.
+  EXPECT_TRUE(form_->Visible());
+  EXPECT_FALSE(app_->Terminated());
+}
+
+TEST_F(ProbeTest, CharactersTypedInTheListReachTheFormsPreview) {
+  form_->ChoiceCB->SetFocus();
+  ASSERT_TRUE(ProbeDriver::WaitUntil([&] { return form_->ChoiceCB->Focused(); }));
+  ProbeDriver::Type("z\r");
+  EXPECT_EQ(form_->log, "form:z form:Enter ");
+  EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 0);
+}
+
+TEST_F(ProbeTest, APasteShortcutBypassesTheHandlersAndPastesTheTextAsItStands) {
+  const std::string pasted = "a+b -1";
+  form_->filter = [](char& key) { key = '\0'; };  // nothing typed gets through
+  ProbeDriver::Paste(*form_, pasted);
+  EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return form_->FieldEB->Text() == pasted; }))
+      << "field: " << form_->FieldEB->Text();
+  EXPECT_EQ(form_->log, "");
+}
+
+TEST_F(ProbeTest, TabStepsThroughTheControlsInTabOrderAndRoundAgain) {
+  ProbeDriver::PressTab();
+  EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return form_->ChoiceCB->Focused(); }));
+  ProbeDriver::PressTab();
+  EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return form_->FieldEB->Focused(); }));
+  EXPECT_EQ(form_->log, "") << "Tab is not a typed character";
+}
+
+// ---- creation ----
+
+TEST_F(ProbeTest, CreateFormAssignsTheReferenceBeforeTheCreationHandlerRuns) {
+  EXPECT_EQ(form_->globalAtCreate, form_);
+  EXPECT_EQ(form_->mainFormAtCreate, form_);
+  EXPECT_EQ(app_->MainForm(), form_);
+  EXPECT_EQ(form_->activations, 1) << "shown once, activated once";
+}
+
+TEST_F(ProbeTest, TheFirstFormCreatedStaysTheMainForm) {
+  TProbeForm* second = nullptr;
+  app_->CreateForm(second);
+  EXPECT_EQ(second->globalAtCreate, form_) << "the second form's handler read the first form's reference";
+  EXPECT_EQ(app_->MainForm(), form_);
+}
+
+// ---- the window ----
+
+TEST_F(ProbeTest, TheWindowHasItsDefinedClientSizeInsideAFrameAndIsCentred) {
+  EXPECT_EQ(form_->Caption(), "Probe");
+  EXPECT_EQ(form_->ClientWidth(), Probe::kClientWidth);
+  EXPECT_EQ(form_->ClientHeight(), Probe::kClientHeight);
+  // Framed and placed once the window manager (on X) has done so.
+  const auto placed = [&] {
+    return form_->Width() > form_->ClientWidth() && form_->Height() > form_->ClientHeight() &&
+           std::abs(2 * form_->Left() + form_->Width() - ProbeDriver::ScreenWidth()) <= 2 &&
+           std::abs(2 * form_->Top() + form_->Height() - ProbeDriver::ScreenHeight()) <= 2;
+  };
+  EXPECT_TRUE(ProbeDriver::WaitUntil(placed))
+      << form_->Width() << "x" << form_->Height() << " at " << form_->Left() << "," << form_->Top();
+}
+
+// ---- labels and text ----
+
+TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
+  TLabel& label = *form_->CaptionLbl;
+  ASSERT_EQ(label.Caption(), Probe::kCaption);
+  EXPECT_EQ(label.Width(), label.Canvas().TextWidth(Probe::kCaption)) << "the designed width is 20";
+  EXPECT_EQ(label.Height(), label.Canvas().TextHeight()) << "the designed height is 5";
+  EXPECT_GT(label.Width(), 100);
+  const int lineHeight = label.Canvas().TextHeight();
+  EXPECT_GT(lineHeight, 0);
+
+  label.SetCaption("Hi");
+  EXPECT_EQ(label.Width(), label.Canvas().TextWidth("Hi"));
+  EXPECT_EQ(label.Height(), lineHeight);
+  EXPECT_EQ(label.Left(), 10);
+  EXPECT_EQ(label.Top(), 10);
+
+  label.SetCaption("A longer caption than before, much longer");
+  EXPECT_EQ(label.Width(), label.Canvas().TextWidth("A longer caption than before, much longer"));
+  EXPECT_EQ(label.Height(), lineHeight);
+
+  label.SetCaption("");
+  EXPECT_EQ(label.Caption(), "");
+  EXPECT_EQ(label.Height(), lineHeight) << "an empty label keeps the height of a line";
+  EXPECT_LE(label.Width(), label.Canvas().TextWidth("Hi"));
+  EXPECT_EQ(label.Left(), 10);
+  EXPECT_EQ(label.Top(), 10);
+}
+
+TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
+  const TCanvas& canvas = form_->CaptionLbl->Canvas();
+  EXPECT_EQ(canvas.TextWidth(""), 0);
+  EXPECT_GT(canvas.TextWidth("ab"), canvas.TextWidth("a"));
+  EXPECT_GT(canvas.TextWidth("WW"), canvas.TextWidth("W"));
+  EXPECT_GT(canvas.TextHeight(), 0);
+  const TFont largeFont{"Tahoma", 26, clGray, false};
+  const TCanvas larger(largeFont);
+  EXPECT_GT(larger.TextWidth("Translation"), canvas.TextWidth("Translation"));
+  EXPECT_GT(larger.TextHeight(), canvas.TextHeight());
+}
+
+// ---- the list ----
+
+TEST_F(ProbeTest, TheListGivesTheSelectedEntrysText) {
+  TComboBox& list = *form_->ChoiceCB;
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"one", "two", "three"}));
+  EXPECT_EQ(list.ItemIndex(), 0);
+  EXPECT_EQ(list.Text(), "one");
+  list.SetItemIndex(2);
+  EXPECT_EQ(list.Text(), "three");
+  list.SetItemIndex(-1);
+  EXPECT_EQ(list.ItemIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+}
+
+}  // namespace
