@@ -156,7 +156,7 @@ Window XDisplay::Focus() {
   return focus;
 }
 
-bool XDisplay::WaitForFocus(Window window, double timeoutSeconds) {
+bool XDisplay::WaitUntilFocused(Window window, double timeoutSeconds) {
   return WaitUntil(
       [&] {
         XWindowAttributes attributes;
@@ -166,7 +166,7 @@ bool XDisplay::WaitForFocus(Window window, double timeoutSeconds) {
       timeoutSeconds);
 }
 
-void XDisplay::Press(KeySym key, bool shift, bool control) {
+void XDisplay::PressKey(KeySym key, bool shift, bool control) {
   const auto fake = [this](KeySym sym, bool down) {
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down ? True : False, CurrentTime);
   };
@@ -183,7 +183,7 @@ void XDisplay::Type(char c) {
   const auto key = static_cast<KeySym>(static_cast<unsigned char>(c));
   const KeyCode code = XKeysymToKeycode(display_, key);
   // Shifted when the key's unshifted symbol is another one (capitals).
-  Press(key, XkbKeycodeToKeysym(display_, code, 0, 0) != key);
+  PressKey(key, XkbKeycodeToKeysym(display_, code, 0, 0) != key);
 }
 
 void XDisplay::Sync() { XSync(display_, False); }
@@ -197,7 +197,7 @@ void XDisplay::Size(Window window, int& width, int& height) {
   }
 }
 
-int XDisplay::CountRed(Window window, int x, int y, int width, int height) {
+int XDisplay::CountRedPixels(Window window, int x, int y, int width, int height) {
   const int errorsBefore = gXErrors;
   XImage* image = XGetImage(display_, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                             AllPlanes, ZPixmap);
@@ -217,7 +217,7 @@ bool DrillScreen::WaitForMainWindow(double timeoutSeconds) {
   const auto start = Clock::now();
   if (!WaitUntil([this] { return (main_ = x_.WindowTitled(kMainTitle)) != 0; }, timeoutSeconds)) return false;
   const double spent = std::chrono::duration<double>(Clock::now() - start).count();
-  return x_.WaitForFocus(main_, timeoutSeconds - spent);
+  return x_.WaitUntilFocused(main_, timeoutSeconds - spent);
 }
 
 Window DrillScreen::Box() { return x_.WindowTitled(kBoxTitle); }
@@ -230,7 +230,7 @@ int DrillScreen::RedInReading() {
   x_.Size(main_, width, height);
   if (width == 0) return -1;
   const int top = height * 100 / 159, bottom = height * 135 / 159;
-  return x_.CountRed(main_, 0, top, width, bottom - top);
+  return x_.CountRedPixels(main_, 0, top, width, bottom - top);
 }
 
 Window DrillScreen::WaitForBox(double timeoutSeconds) {
@@ -240,7 +240,7 @@ Window DrillScreen::WaitForBox(double timeoutSeconds) {
 }
 
 bool DrillScreen::CloseBox(Window box, KeySym key, double timeoutSeconds) {
-  x_.Press(key);
+  x_.PressKey(key);
   return WaitUntil([&] { return Box() != box && x_.Focus() == main_; }, timeoutSeconds);
 }
 

@@ -73,10 +73,10 @@ class XDisplay {
   // The window holding the keyboard focus (a client window, not a frame).
   Window Focus();
   // Waits until the window is viewable and holds the keyboard focus.
-  bool WaitForFocus(Window window, double timeoutSeconds);
+  bool WaitUntilFocused(Window window, double timeoutSeconds);
 
   // Presses and releases a key, with Shift and Control held as said.
-  void Press(KeySym key, bool shift = false, bool control = false);
+  void PressKey(KeySym key, bool shift = false, bool control = false);
   // Presses the key that types the character (ASCII), with Shift where needed.
   void Type(char c);
   // Waits until the server has handled every request sent so far.
@@ -86,7 +86,7 @@ class XDisplay {
   void Size(Window window, int& width, int& height);
   // Counts the pixels of a rectangle of the window whose colour is close to red,
   // or -1 when the window cannot be read (gone or unmapped).
-  int CountRed(Window window, int x, int y, int width, int height);
+  int CountRedPixels(Window window, int x, int y, int width, int height);
 
  private:
   Display* display_ = nullptr;

@@ -97,7 +97,7 @@ class LoadTest : public ::testing::Test {
   // Presses Enter in the "not read" state and waits for what it gives; a box is
   // closed (with Enter or Esc, as the dice say). Returns what was seen.
   std::optional<Outcome> EnterToRead(bool closeWithEsc) {
-    x_.Press(XK_Return);
+    x_.PressKey(XK_Return);
     Window box = 0;
     const bool seen = WaitUntil(
         [&] {
@@ -118,7 +118,7 @@ class LoadTest : public ::testing::Test {
 
   // A box of a known kind, to learn its width.
   int LearnBoxWidth() {
-    x_.Press(XK_Return);
+    x_.PressKey(XK_Return);
     const Window box = screen_.WaitForBox(kStepSeconds);
     if (box == 0) return -1;
     const int width = BoxWidth(box);
@@ -138,7 +138,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
   const auto chance = [&random](int percent) { return static_cast<int>(random() % 100) < percent; };
 
   // The field emptied, then both boxes seen once, to learn their widths.
-  for (int i = 0; i < 6; ++i) x_.Press(XK_BackSpace);
+  for (int i = 0; i < 6; ++i) x_.PressKey(XK_BackSpace);
   notANumberWidth_ = LearnBoxWidth();
   for (const char c : std::string("100000")) x_.Type(c);
   tooLargeWidth_ = LearnBoxWidth();
@@ -168,13 +168,13 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
     } else if (dice < 38) {  // a letter: filtered out
       x_.Type(static_cast<char>((chance(50) ? 'a' : 'A') + random() % 26));
     } else if (dice < 70) {  // Backspace, a little more often than digits so the field stays short
-      x_.Press(XK_BackSpace);
+      x_.PressKey(XK_BackSpace);
       if (onField && field && !field->empty()) field->pop_back();
     } else if (dice < 75) {  // Tab: to the list and back
-      x_.Press(XK_Tab);
+      x_.PressKey(XK_Tab);
       onField = !onField;
     } else if (read) {  // Enter with a reading shown: a draw
-      x_.Press(XK_Return);
+      x_.PressKey(XK_Return);
       ASSERT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds))
           << "press " << press << ": Enter after a reading did not clear it";
       ASSERT_EQ(screen_.Box(), 0u) << "press " << press << ": a box for a draw";
@@ -221,19 +221,19 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
 
   // Still answering: a typed 7 is read, the next Enter draws, Esc ends the program.
   if (read) {
-    x_.Press(XK_Return);
+    x_.PressKey(XK_Return);
     ASSERT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
   }
-  if (!onField) x_.Press(XK_Tab);
-  x_.Press(XK_a, false, true);
-  x_.Press(XK_Delete);
+  if (!onField) x_.PressKey(XK_Tab);
+  x_.PressKey(XK_a, false, true);
+  x_.PressKey(XK_Delete);
   x_.Type('7');
   const std::optional<Outcome> last = EnterToRead(false);
   ASSERT_TRUE(last.has_value());
   EXPECT_STREQ(Name(*last), Name(Outcome::Reading));
-  x_.Press(XK_Return);
+  x_.PressKey(XK_Return);
   EXPECT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
-  x_.Press(XK_Escape);
+  x_.PressKey(XK_Escape);
   const std::optional<int> status = program_->WaitForExit(kStepSeconds);
   ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";
   EXPECT_EQ(*status, 0);

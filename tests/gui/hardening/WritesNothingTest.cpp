@@ -169,32 +169,32 @@ TEST_F(WritesNothingTest, StartReadingsRefusalsAndEscWriteNothing) {
   ASSERT_TRUE(screen.WaitForMainWindow(30)) << "no focused main window";
 
   // A reading of the number drawn at start (0 to 9999), then a draw.
-  x.Press(XK_Return);
+  x.PressKey(XK_Return);
   ASSERT_TRUE(WaitUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
-  x.Press(XK_Return);
+  x.PressKey(XK_Return);
   ASSERT_TRUE(WaitUntil([&] { return screen.RedInReading() == 0; }, 10)) << "reading not cleared";
 
   // Not a number: the emptied field.
-  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
-  x.Press(XK_Return);
+  for (int i = 0; i < 6; ++i) x.PressKey(XK_BackSpace);
+  x.PressKey(XK_Return);
   Window box = screen.WaitForBox(10);
   ASSERT_NE(box, 0u) << "no box for an empty field";
   ASSERT_TRUE(screen.CloseBox(box, XK_Return, 10));
 
   // Too large, the box closed with Esc (which leaves the window open).
   for (const char c : std::string("100000")) x.Type(c);
-  x.Press(XK_Return);
+  x.PressKey(XK_Return);
   box = screen.WaitForBox(10);
   ASSERT_NE(box, 0u) << "no box for 100000";
   ASSERT_TRUE(screen.CloseBox(box, XK_Escape, 10));
 
   // A typed number read, then Esc ends the program.
-  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  for (int i = 0; i < 6; ++i) x.PressKey(XK_BackSpace);
   x.Type('1');
   x.Type('2');
-  x.Press(XK_Return);
+  x.PressKey(XK_Return);
   ASSERT_TRUE(WaitUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading of 12";
-  x.Press(XK_Escape);
+  x.PressKey(XK_Escape);
   const std::optional<int> status = program.WaitForExit(30);
   ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";
   ASSERT_EQ(*status, 0);

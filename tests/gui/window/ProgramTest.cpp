@@ -33,7 +33,7 @@ class ProgramTest : public ::testing::Test {
         },
         10.0))
         << "no window titled \"" << kMainTitle << "\" appeared";
-    ASSERT_TRUE(x_.WaitForFocus(window_, 10.0));
+    ASSERT_TRUE(x_.WaitUntilFocused(window_, 10.0));
   }
 
   XDisplay x_;
