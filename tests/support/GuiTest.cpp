@@ -66,7 +66,7 @@ void PressKey(KeySym key, bool shift, bool control) {
   XSync(fl_display, False);
 }
 
-void PressKeyAndPump(KeySym key, bool shift, bool control) {
+void PressKeyAndHandle(KeySym key, bool shift, bool control) {
   PressKey(key, shift, control);
   HandleSentInput();
 }

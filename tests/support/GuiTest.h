@@ -32,7 +32,7 @@ void PressKey(KeySym key, bool shift = false, bool control = false);
 // and Backspace for their control codes) and handles the keys.
 void TypeText(std::string_view text);
 // Presses a key and handles it.
-void PressKeyAndPump(KeySym key, bool shift = false, bool control = false);
+void PressKeyAndHandle(KeySym key, bool shift = false, bool control = false);
 
 // A message box seen while it was open.
 struct SeenBox {

@@ -92,7 +92,7 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
   void Type(std::string_view text) {
     for (const char c : text) {
       if (c == '\b') {
-        GuiTest::PressKeyAndPump(XK_BackSpace);
+        GuiTest::PressKeyAndHandle(XK_BackSpace);
       } else {
         GuiTest::TypeText(std::string_view(&c, 1));
       }
@@ -101,7 +101,7 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
 
   // Empties the number field with End and Backspace, as a user would.
   void EraseField() {
-    GuiTest::PressKeyAndPump(XK_End);
+    GuiTest::PressKeyAndHandle(XK_End);
     const size_t length = Field().size();
     for (size_t i = 0; i < length; ++i) GuiTest::PressKey(XK_BackSpace);
     ASSERT_TRUE(WaitForField("")) << "field still holds '" << Field() << "'";

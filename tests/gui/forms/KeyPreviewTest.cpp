@@ -19,7 +19,7 @@ using Probe::ProbeTest;
 
 TEST_F(ProbeTest, AReplacementTakesThePlaceOfTheSelectedText) {
   form_->FieldEB->SetText("xyz");
-  GuiTest::PressKeyAndPump(XK_a, false, true);  // Ctrl+A selects everything
+  GuiTest::PressKeyAndHandle(XK_a, false, true);  // Ctrl+A selects everything
   form_->preview = [](char& key) { key = static_cast<char>(std::toupper(static_cast<unsigned char>(key))); };
   GuiTest::TypeText("q");
   EXPECT_EQ(form_->FieldEB->Text(), "Q");
@@ -27,23 +27,23 @@ TEST_F(ProbeTest, AReplacementTakesThePlaceOfTheSelectedText) {
 
 TEST_F(ProbeTest, EditingKeysPassNoKeyHandlerAndStillEdit) {
   form_->FieldEB->SetText("abcd");  // the caret at the end
-  GuiTest::PressKeyAndPump(XK_Left);
-  GuiTest::PressKeyAndPump(XK_Left);
-  GuiTest::PressKeyAndPump(XK_Delete);  // "abd"
-  GuiTest::PressKeyAndPump(XK_Home);
-  GuiTest::PressKeyAndPump(XK_Delete);  // "bd"
+  GuiTest::PressKeyAndHandle(XK_Left);
+  GuiTest::PressKeyAndHandle(XK_Left);
+  GuiTest::PressKeyAndHandle(XK_Delete);  // "abd"
+  GuiTest::PressKeyAndHandle(XK_Home);
+  GuiTest::PressKeyAndHandle(XK_Delete);  // "bd"
   EXPECT_EQ(form_->FieldEB->Text(), "bd");
 
-  GuiTest::PressKeyAndPump(XK_a, false, true);  // select all
-  GuiTest::PressKeyAndPump(XK_c, false, true);  // copy
-  GuiTest::PressKeyAndPump(XK_End);
-  GuiTest::PressKeyAndPump(XK_v, false, true);  // paste
+  GuiTest::PressKeyAndHandle(XK_a, false, true);  // select all
+  GuiTest::PressKeyAndHandle(XK_c, false, true);  // copy
+  GuiTest::PressKeyAndHandle(XK_End);
+  GuiTest::PressKeyAndHandle(XK_v, false, true);  // paste
   EXPECT_TRUE(GuiTest::WaitUntil([&] { return form_->FieldEB->Text() == "bdbd"; }, 3.0))
       << "text: " << form_->FieldEB->Text();
 
-  GuiTest::PressKeyAndPump(XK_Right);
-  GuiTest::PressKeyAndPump(XK_Up);
-  GuiTest::PressKeyAndPump(XK_Down);
+  GuiTest::PressKeyAndHandle(XK_Right);
+  GuiTest::PressKeyAndHandle(XK_Up);
+  GuiTest::PressKeyAndHandle(XK_Down);
   EXPECT_EQ(form_->log, "") << "editing keys reached a key handler";
 }
 
@@ -52,16 +52,16 @@ TEST_F(ProbeTest, UpAndDownStepThroughTheListWithoutTypingAnything) {
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ChoiceCB->Focused(); }));
   ASSERT_EQ(form_->ChoiceCB->ItemIndex(), 0);
 
-  GuiTest::PressKeyAndPump(XK_Down);
+  GuiTest::PressKeyAndHandle(XK_Down);
   EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 1);
   EXPECT_EQ(form_->ChoiceCB->Text(), "two");
-  GuiTest::PressKeyAndPump(XK_Down);
-  GuiTest::PressKeyAndPump(XK_Down);  // stays on the last entry
+  GuiTest::PressKeyAndHandle(XK_Down);
+  GuiTest::PressKeyAndHandle(XK_Down);  // stays on the last entry
   EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 2);
-  GuiTest::PressKeyAndPump(XK_Up);
+  GuiTest::PressKeyAndHandle(XK_Up);
   EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 1);
-  GuiTest::PressKeyAndPump(XK_Up);
-  GuiTest::PressKeyAndPump(XK_Up);  // stays on the first
+  GuiTest::PressKeyAndHandle(XK_Up);
+  GuiTest::PressKeyAndHandle(XK_Up);  // stays on the first
   EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 0);
   EXPECT_EQ(form_->log, "");
   // No menu popped up on the way: the list took every key itself.

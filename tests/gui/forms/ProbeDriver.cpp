@@ -22,11 +22,11 @@ bool ShowAndFocus(TApplication& app, Probe::TProbeForm& form) {
 
 void Type(std::string_view text) { GuiTest::TypeText(text); }
 
-void PressTab() { GuiTest::PressKeyAndPump(XK_Tab); }
+void PressTab() { GuiTest::PressKeyAndHandle(XK_Tab); }
 
 void Paste(const TForm& /*form*/, std::string_view text) {
   Fl::copy(text.data(), static_cast<int>(text.size()), 1);
-  GuiTest::PressKeyAndPump(XK_v, false, true);
+  GuiTest::PressKeyAndHandle(XK_v, false, true);
 }
 
 bool WaitUntil(const std::function<bool()>& done) { return GuiTest::WaitUntil(done); }

@@ -440,7 +440,7 @@ TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
   // As the user does it: into the list, and one entry up to "999".
   form_->MaxRandCB->SetFocus();
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
-  GuiTest::PressKeyAndPump(XK_Up);
+  GuiTest::PressKeyAndHandle(XK_Up);
   ASSERT_EQ(form_->MaxRandCB->Text(), "999");
   EXPECT_EQ(form_->NumEB->Text(), shown);
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
