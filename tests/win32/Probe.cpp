@@ -56,8 +56,8 @@ double gTimeoutSeconds = 20.0;
 
 // Looks at a condition until it holds or the time runs out, sleeping between looks
 // (the program is another process); returns whether it held.
-bool WaitFor(const std::function<bool()>& condition) {
-  return WaitUntil(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
+bool WaitUntil(const std::function<bool()>& condition) {
+  return ::WaitUntil(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
 }
 
 // The screen's resolution; the window's designed sizes scale with it.
@@ -194,7 +194,7 @@ bool Centred(HWND window) {
 
 HWND WaitForMain() {
   HWND main = nullptr;
-  WaitFor([&] { return (main = MainWindow()) != nullptr && IsWindowVisible(main); });
+  WaitUntil([&] { return (main = MainWindow()) != nullptr && IsWindowVisible(main); });
   Check(main != nullptr, "the window \"" + kCaption + "\" of class TVantuNumsForm is shown");
   return main;
 }
@@ -289,7 +289,7 @@ void Start() {
   Check(SendMessageA(c.MaxRandCB, CB_GETCURSEL, 0, 0) == list.ItemIndex,
         "\"" + std::string(list.Items[static_cast<size_t>(list.ItemIndex)]) + "\" is selected");
 
-  Check(WaitFor([&] { return FocusOf(main) == c.NumEB; }), "the number field has the focus");
+  Check(WaitUntil([&] { return FocusOf(main) == c.NumEB; }), "the number field has the focus");
   DWORD start = 0, end = 0;
   SendMessageA(c.NumEB, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   Check(start == end, "nothing in the field is selected");
@@ -301,7 +301,7 @@ void Reading() {
   const auto controls = FindControls(main);
   if (!controls) return;
   const Controls& c = *controls;
-  Check(WaitFor([&] { return !Text(c.ResultLbl).empty(); }), "a reading is shown");
+  Check(WaitUntil([&] { return !Text(c.ResultLbl).empty(); }), "a reading is shown");
   const std::string number = Text(c.NumEB), reading = Text(c.ResultLbl);
   const ReadingOutcome expected = ReadNumberText(number);
   Check(expected.kind == ReadingOutcome::Kind::Reading && reading == expected.text,
@@ -320,7 +320,7 @@ void Drawn(int max) {
   if (main == nullptr) return;
   const auto controls = FindControls(main);
   if (!controls) return;
-  Check(WaitFor([&] { return Text(controls->ResultLbl).empty(); }), "the reading is cleared");
+  Check(WaitUntil([&] { return Text(controls->ResultLbl).empty(); }), "the reading is cleared");
   const std::string number = Text(controls->NumEB);
   Check(IsDecimal(number, max), "the field holds a drawn number from 0 to " + std::to_string(max), number);
 }
@@ -330,7 +330,7 @@ void Field(const std::string& expected) {
   if (main == nullptr) return;
   const auto controls = FindControls(main);
   if (!controls) return;
-  Check(WaitFor([&] { return Text(controls->NumEB) == expected; }), "the field holds \"" + expected + "\"",
+  Check(WaitUntil([&] { return Text(controls->NumEB) == expected; }), "the field holds \"" + expected + "\"",
         Text(controls->NumEB));
 }
 
@@ -356,7 +356,7 @@ void Box(const std::string& expected) {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   HWND box = nullptr;
-  Check(WaitFor([&] { return (box = FindBox(main)) != nullptr; }), "a message box opens over the window");
+  Check(WaitUntil([&] { return (box = FindBox(main)) != nullptr; }), "a message box opens over the window");
   if (box == nullptr) return;
   Check(Text(box) == "vantunum", "the box is titled with the program's name", Text(box));
   std::vector<std::string> texts, buttons;
@@ -379,17 +379,17 @@ void Box(const std::string& expected) {
         std::to_string(buttons.size()) + " buttons");
   Check(!icon, "the box shows no icon");
   Check(!IsWindowEnabled(main), "the window takes no input while the box is open");
-  Check(WaitFor([&] { return Centred(box); }), "the box is centred on the screen");
+  Check(WaitUntil([&] { return Centred(box); }), "the box is centred on the screen");
 }
 
 void NoBox() {
   HWND main = WaitForMain();
   if (main == nullptr) return;
-  Check(WaitFor([&] { return FindBox(main) == nullptr; }), "no message box is open");
-  Check(WaitFor([&] { return IsWindowEnabled(main) != FALSE; }), "the window takes input again");
+  Check(WaitUntil([&] { return FindBox(main) == nullptr; }), "no message box is open");
+  Check(WaitUntil([&] { return IsWindowEnabled(main) != FALSE; }), "the window takes input again");
   const auto controls = FindControls(main);
   if (!controls) return;
-  Check(WaitFor([&] { return FocusOf(main) == controls->NumEB; }), "the number field has the focus again");
+  Check(WaitUntil([&] { return FocusOf(main) == controls->NumEB; }), "the number field has the focus again");
 }
 
 // The hint: a tool-tip of the program's shown near the pointer.
@@ -401,7 +401,7 @@ void Hint() {
     DWORD thread;
     HWND tip;
   } search{thread, nullptr};
-  const bool shown = WaitFor([&] {
+  const bool shown = WaitUntil([&] {
     search.tip = nullptr;
     EnumWindows(
         [](HWND window, LPARAM data) {
@@ -431,7 +431,7 @@ void CloseFromMenu() {
 }
 
 void Gone() {
-  Check(WaitFor([] { return MainWindow() == nullptr; }), "the window is gone");
+  Check(WaitUntil([] { return MainWindow() == nullptr; }), "the window is gone");
 }
 
 // ---- Resources ----
