@@ -129,9 +129,9 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
     EXPECT_EQ(hint->h(), canvas.TextHeight() + 2 * kHintMargin) << "not one line in the form's font";
     EXPECT_EQ(hint->w(), canvas.TextWidth(Probe::kHint) + 2 * kHintMargin);
     EXPECT_GT(hint->w(), 400) << "the hint is too short to show it is not wrapped";
-    // It stays while the pointer rests (a pause: what is checked is that nothing happens).
-    GuiTest::PumpFor(0.3);
-    ASSERT_EQ(ShownTooltip(), hint) << "the hint went away while the pointer rested";
+    // It stays while the pointer rests: watched for 0.3 s, since what is checked is that nothing happens.
+    ASSERT_FALSE(GuiTest::WaitUntil([&] { return ShownTooltip() != hint; }, 0.3))
+        << "the hint went away while the pointer rested";
     // Its text is drawn, dark on the tool-tip's light colour.
     XSync(fl_display, False);
     const XInspect::Pixels pixels(fl_display, fl_xid(hint), 0, 0, hint->w(), hint->h());
