@@ -264,15 +264,15 @@ TEST_F(WritesNothingTest, SpeakingWritesNothingButTheServiceItsRunTimeFiles) {
   XDisplay x;
   DrillScreen screen(x);
   ASSERT_TRUE(screen.WaitForMainWindow(30)) << "no focused main window";
-  x.Press(XK_t, false, true);
-  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  x.PressKey(XK_t, false, true);
+  for (int i = 0; i < 6; ++i) x.PressKey(XK_BackSpace);
   for (const char c : std::string("99999")) x.Type(c);
-  x.Press(XK_Return);
-  ASSERT_TRUE(PollUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
+  x.PressKey(XK_Return);
+  ASSERT_TRUE(ProgramDriver::WaitUntil([&] { return screen.RedInReading() > 0; }, 10)) << "no reading shown";
   // Spoken: the service was started and wrote its pid file.
   const fs::path pidFile = serviceFolder + "/pid/speech-dispatcher.pid";
-  ASSERT_TRUE(PollUntil([&] { return fs::exists(pidFile); }, 60)) << "the service was not started";
-  x.Press(XK_Escape);
+  ASSERT_TRUE(ProgramDriver::WaitUntil([&] { return fs::exists(pidFile); }, 60)) << "the service was not started";
+  x.PressKey(XK_Escape);
   const std::optional<int> status = program.WaitForExit(60);
   ASSERT_TRUE(status.has_value()) << "the program (or the service it started) did not end";
   ASSERT_EQ(*status, 0);

@@ -34,29 +34,29 @@ struct TProgram {
   Window Main = 0;
 
   bool Start() {
-    if (!ProgramDriver::PollUntil([&] { return (Main = X.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30)) {
+    if (!ProgramDriver::WaitUntil([&] { return (Main = X.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30)) {
       return false;
     }
-    if (!X.WaitForFocus(Main, 30)) return false;
-    X.Press(XK_t, false, true);
+    if (!X.WaitUntilFocused(Main, 30)) return false;
+    X.PressKey(XK_t, false, true);
     X.Sync();
     return true;
   }
 
   // Types 12345 over the field and presses Enter; the time Enter was sent.
   TClock::time_point ReadNumber() {
-    for (int i = 0; i < 6; ++i) X.Press(XK_BackSpace);
+    for (int i = 0; i < 6; ++i) X.PressKey(XK_BackSpace);
     for (const char c : std::string("12345")) X.Type(c);
     X.Sync();
     const TClock::time_point pressed = TClock::now();
-    X.Press(XK_Return);
+    X.PressKey(XK_Return);
     X.Sync();
     return pressed;
   }
 
   // Esc, and the program's end.
   bool End() {
-    X.Press(XK_Escape);
+    X.PressKey(XK_Escape);
     X.Sync();
     return Process.WaitForExit(10) == 0;
   }
@@ -69,7 +69,7 @@ std::optional<double> Measure(TProgram& program, TSinkRecorder& sink) {
   if (!heard) return std::nullopt;
   sink.WaitForQuiet(*heard, 400ms, 30s);
   // Enter again draws the next number, silently.
-  program.X.Press(XK_Return);
+  program.X.PressKey(XK_Return);
   program.X.Sync();
   return Ms(*heard - pressed);
 }

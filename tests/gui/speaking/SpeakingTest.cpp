@@ -251,19 +251,19 @@ TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
   ProgramDriver::Child program({ProgramDriver::ProgramPath()});
   ProgramDriver::XDisplay x;
   Window window = 0;
-  ASSERT_TRUE(ProgramDriver::PollUntil([&] { return (window = x.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30));
-  ASSERT_TRUE(x.WaitForFocus(window, 30));
-  x.Press(XK_t, false, true);
+  ASSERT_TRUE(ProgramDriver::WaitUntil([&] { return (window = x.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30));
+  ASSERT_TRUE(x.WaitUntilFocused(window, 30));
+  x.PressKey(XK_t, false, true);
   // The drawn number gives way to the longest reading.
-  for (int i = 0; i < 6; ++i) x.Press(XK_BackSpace);
+  for (int i = 0; i < 6; ++i) x.PressKey(XK_BackSpace);
   for (char c : std::string("99999")) x.Type(c);
   x.Sync();
   const TClock::time_point pressed = TClock::now();
-  x.Press(XK_Return);
+  x.PressKey(XK_Return);
   x.Sync();
   const std::optional<TClock::time_point> heard = sink.WaitForSound(pressed, 30s);
   ASSERT_TRUE(heard.has_value()) << "the program did not speak";
-  x.Press(XK_Escape);
+  x.PressKey(XK_Escape);
   x.Sync();
   const TClock::time_point esc = TClock::now();
   const std::optional<int> status = program.WaitForExit(5);
