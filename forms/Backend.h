@@ -64,7 +64,7 @@ class TNativeControl {
 };
 
 // What a control is created with: its definition row as the screen needs it.
-struct TNativeControlSpec {
+struct TNativeControlSetup {
   TControlClass Class;
   TRect Bounds;
   TFont Font;        // as drawn: scaled, stand-ins applied
@@ -86,7 +86,7 @@ class TNativeForm {
 
   virtual TWindowId Id() const = 0;
   // Creates a control in the window, last in its stacking order; the window owns it.
-  virtual TNativeControl& AddControl(const TNativeControlSpec& spec) = 0;
+  virtual TNativeControl& AddControl(const TNativeControlSetup& setup) = 0;
   // Called once every control exists, with the focusable ones in tab order.
   virtual void ControlsCreated(std::span<TNativeControl* const> tabOrder) = 0;
   // Turns hints on: the text, in the font, shows when the pointer rests on the window.

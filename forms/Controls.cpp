@@ -14,7 +14,7 @@ int TCanvas::TextHeight() const { return Native::TextHeight(DrawnFont(font_)); }
 // ---- TControl ----
 
 TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), name_(def.Name), font_(def.Font) {
-  const TNativeControlSpec spec{.Class = def.Class,
+  const TNativeControlSetup setup{.Class = def.Class,
                                 .Bounds = {def.Left, def.Top, def.Width, def.Height},
                                 .Font = DrawnFont(font_),
                                 .FormColor = parent.Color(),
@@ -22,7 +22,7 @@ TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), nam
                                 .AutoSelect = def.AutoSelect,
                                 .Items = def.Items,
                                 .ItemHeight = def.ItemHeight};
-  native_ = &parent.native_->AddControl(spec);
+  native_ = &parent.native_->AddControl(setup);
 }
 
 int TControl::Left() const { return native_->Bounds().Left; }

@@ -58,11 +58,11 @@ class ControlWidget : public TNativeControl {
 // A label: text on one line over a background in the form's colour.
 class LabelWidget : public Fl_Widget, public ControlWidget {
  public:
-  LabelWidget(const TNativeControlSpec& spec, TNativeFormEvents& events)
-      : Fl_Widget(spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width, spec.Bounds.Height),
+  LabelWidget(const TNativeControlSetup& setup, TNativeFormEvents& events)
+      : Fl_Widget(setup.Bounds.Left, setup.Bounds.Top, setup.Bounds.Width, setup.Bounds.Height),
         ControlWidget(*this, events),
-        font_(spec.Font),
-        background_(spec.FormColor) {
+        font_(setup.Font),
+        background_(setup.FormColor) {
     clear_visible_focus();
   }
 
@@ -103,19 +103,19 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
   std::string text_;
 };
 
-Fl_Boxtype FieldBox(const TNativeControlSpec& spec) { return spec.Flat ? FL_BORDER_BOX : FL_DOWN_BOX; }
+Fl_Boxtype FieldBox(const TNativeControlSetup& setup) { return setup.Flat ? FL_BORDER_BOX : FL_DOWN_BOX; }
 
 class EditWidget : public Fl_Input, public ControlWidget {
  public:
-  EditWidget(const TNativeControlSpec& spec, TNativeFormEvents& events)
-      : Fl_Input(spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width, spec.Bounds.Height),
+  EditWidget(const TNativeControlSetup& setup, TNativeFormEvents& events)
+      : Fl_Input(setup.Bounds.Left, setup.Bounds.Top, setup.Bounds.Width, setup.Bounds.Height),
         ControlWidget(*this, events),
-        autoSelect_(spec.AutoSelect) {
-    box(FieldBox(spec));
+        autoSelect_(setup.AutoSelect) {
+    box(FieldBox(setup));
     color(FL_WHITE);
-    textfont(FltkFont(spec.Font));
-    textsize(spec.Font.Height);
-    textcolor(FltkColor(spec.Font.Color));
+    textfont(FltkFont(setup.Font));
+    textsize(setup.Font.Height);
+    textcolor(FltkColor(setup.Font.Color));
     // No limit on the text's length (Fl_Input's is 32767 characters): pasted text
     // stays whole and is judged whole.
     maximum_size(std::numeric_limits<int>::max());
@@ -165,16 +165,16 @@ class EditWidget : public Fl_Input, public ControlWidget {
 
 class ComboWidget : public Fl_Choice, public ControlWidget {
  public:
-  ComboWidget(const TNativeControlSpec& spec, TNativeFormEvents& events)
-      : Fl_Choice(spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width, spec.Bounds.Height),
+  ComboWidget(const TNativeControlSetup& setup, TNativeFormEvents& events)
+      : Fl_Choice(setup.Bounds.Left, setup.Bounds.Top, setup.Bounds.Width, setup.Bounds.Height),
         ControlWidget(*this, events),
-        entries_(spec.Items.begin(), spec.Items.end()) {
-    box(FieldBox(spec));
-    down_box(FieldBox(spec));
+        entries_(setup.Items.begin(), setup.Items.end()) {
+    box(FieldBox(setup));
+    down_box(FieldBox(setup));
     color(FL_WHITE);
-    textfont(FltkFont(spec.Font));
-    textsize(spec.Font.Height);
-    textcolor(FltkColor(spec.Font.Color));
+    textfont(FltkFont(setup.Font));
+    textsize(setup.Font.Height);
+    textcolor(FltkColor(setup.Font.Color));
     // The entries as plain text (add() would read '/', '&' and '_' as menu syntax).
     for (const std::string& entry : entries_) {
       Fl_Menu_Item item{};
@@ -287,14 +287,14 @@ bool IsControl(const Fl_Widget* widget) { return dynamic_cast<const ControlWidge
 Fl_Widget* NativeWidget(const TControl& control) { return dynamic_cast<Fl_Widget*>(control.Native()); }
 
 // Creates the widget inside the window being built (see FltkForm).
-TNativeControl& CreateControlWidget(const TNativeControlSpec& spec, TNativeFormEvents& events) {
-  switch (spec.Class) {
+TNativeControl& CreateControlWidget(const TNativeControlSetup& setup, TNativeFormEvents& events) {
+  switch (setup.Class) {
     case TControlClass::Label:
-      return *new LabelWidget(spec, events);
+      return *new LabelWidget(setup, events);
     case TControlClass::Edit:
-      return *new EditWidget(spec, events);
+      return *new EditWidget(setup, events);
     case TControlClass::ComboBox:
       break;
   }
-  return *new ComboWidget(spec, events);
+  return *new ComboWidget(setup, events);
 }

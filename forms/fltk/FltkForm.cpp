@@ -239,7 +239,7 @@ class FltkForm : public TNativeForm {
   TWindowId Id() const override { return static_cast<const Fl_Window*>(&window_); }
   Fl_Window& Window() { return window_; }
 
-  TNativeControl& AddControl(const TNativeControlSpec& spec) override { return CreateControlWidget(spec, events_); }
+  TNativeControl& AddControl(const TNativeControlSetup& setup) override { return CreateControlWidget(setup, events_); }
 
   void ControlsCreated(std::span<TNativeControl* const> tabOrder) override {
     window_.end();

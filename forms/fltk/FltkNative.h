@@ -69,4 +69,4 @@ const Fl_Menu_Item* OpenPopupMenu();
 inline Fl_Window* ActiveWindow() { return static_cast<Fl_Window*>(const_cast<void*>(Native::ActiveWindow())); }
 
 // Creates a control's widget in the window being built (between begin() and end()).
-TNativeControl& CreateControlWidget(const TNativeControlSpec& spec, TNativeFormEvents& events);
+TNativeControl& CreateControlWidget(const TNativeControlSetup& setup, TNativeFormEvents& events);

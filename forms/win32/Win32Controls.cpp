@@ -139,20 +139,20 @@ namespace {
 // A child window of the form for a control, in the control's font: a Unicode
 // window for text that can be Japanese (wide), an ANSI one for the list.
 HWND CreateChild(HWND parent, bool wide, const char* windowClass, DWORD style, DWORD exStyle,
-                 const TNativeControlSpec& spec, int height) {
+                 const TNativeControlSetup& setup, int height) {
   style |= WS_CHILD | WS_VISIBLE;
   HWND window =
-      wide ? CreateWindowExW(exStyle, Widen(windowClass).c_str(), L"", style, spec.Bounds.Left, spec.Bounds.Top,
-                             spec.Bounds.Width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr)
-           : CreateWindowExA(exStyle, windowClass, "", style, spec.Bounds.Left, spec.Bounds.Top, spec.Bounds.Width,
+      wide ? CreateWindowExW(exStyle, Widen(windowClass).c_str(), L"", style, setup.Bounds.Left, setup.Bounds.Top,
+                             setup.Bounds.Width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr)
+           : CreateWindowExA(exStyle, windowClass, "", style, setup.Bounds.Left, setup.Bounds.Top, setup.Bounds.Width,
                              height, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
-  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(spec.Font)), FALSE);
+  SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont(setup.Font)), FALSE);
   return window;
 }
 
 // Edits and lists: a flat one-pixel frame with the 3-D look off, sunken with it on.
-DWORD FieldStyle(const TNativeControlSpec& spec) { return spec.Flat ? WS_BORDER : 0; }
-DWORD FieldExStyle(const TNativeControlSpec& spec) { return spec.Flat ? 0 : WS_EX_CLIENTEDGE; }
+DWORD FieldStyle(const TNativeControlSetup& setup) { return setup.Flat ? WS_BORDER : 0; }
+DWORD FieldExStyle(const TNativeControlSetup& setup) { return setup.Flat ? 0 : WS_EX_CLIENTEDGE; }
 
 // The rectangle of a child window in its parent's client coordinates.
 RECT ChildRect(HWND window) {
@@ -184,38 +184,38 @@ LRESULT CALLBACK FlatComboProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 // ---- Win32Control ----
 
-Win32Control::Win32Control(Win32Form& form, const TNativeControlSpec& spec)
-    : Form(form), Kind(spec.Class), TextColor(spec.Font.Color) {
-  switch (spec.Class) {
+Win32Control::Win32Control(Win32Form& form, const TNativeControlSetup& setup)
+    : Form(form), Kind(setup.Class), TextColor(setup.Font.Color) {
+  switch (setup.Class) {
     case TControlClass::Label:
       // A static text control: left-aligned on one line, '&' shown as it stands, and
       // transparent to the pointer without SS_NOTIFY (the form's hint shows over it,
       // and a right-click on it is the form's).
-      Handle = CreateChild(form.Handle, true, "STATIC", SS_LEFT | SS_NOPREFIX, 0, spec, spec.Bounds.Height);
+      Handle = CreateChild(form.Handle, true, "STATIC", SS_LEFT | SS_NOPREFIX, 0, setup, setup.Bounds.Height);
       break;
     case TControlClass::Edit:
-      Handle = CreateChild(form.Handle, true, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL | FieldStyle(spec),
-                           FieldExStyle(spec), spec, spec.Bounds.Height);
+      Handle = CreateChild(form.Handle, true, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL | FieldStyle(setup),
+                           FieldExStyle(setup), setup, setup.Bounds.Height);
       // No limit on the text's length but the system's own: pasted text is judged whole.
       SendMessageA(Handle, EM_SETLIMITTEXT, 0, 0);
       break;
     case TControlClass::ComboBox:
-      CreateComboBox(spec);
+      CreateComboBox(setup);
       break;
   }
 }
 
-void Win32Control::CreateComboBox(const TNativeControlSpec& spec) {
-  const int designedHeight = spec.Bounds.Height;
-  const int itemHeight = spec.ItemHeight > 0 ? spec.ItemHeight : designedHeight;
+void Win32Control::CreateComboBox(const TNativeControlSetup& setup) {
+  const int designedHeight = setup.Bounds.Height;
+  const int itemHeight = setup.ItemHeight > 0 ? setup.ItemHeight : designedHeight;
   // Room for the whole list when it drops down, with its frame.
-  ListHeight = static_cast<int>(std::max<size_t>(spec.Items.size(), 1)) * itemHeight + 2;
-  Handle = CreateChild(Form.Handle, false, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | FieldStyle(spec),
-                       FieldExStyle(spec), spec, designedHeight + ListHeight);
-  for (const std::string_view item : spec.Items) {
+  ListHeight = static_cast<int>(std::max<size_t>(setup.Items.size(), 1)) * itemHeight + 2;
+  Handle = CreateChild(Form.Handle, false, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | FieldStyle(setup),
+                       FieldExStyle(setup), setup, designedHeight + ListHeight);
+  for (const std::string_view item : setup.Items) {
     SendMessageA(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(item).c_str()));
   }
-  if (spec.ItemHeight > 0) SendMessageA(Handle, CB_SETITEMHEIGHT, 0, spec.ItemHeight);
+  if (setup.ItemHeight > 0) SendMessageA(Handle, CB_SETITEMHEIGHT, 0, setup.ItemHeight);
   // The closed box is as high as the definition says: the selection field is given
   // what the box's own frame leaves of it. (Systems differ in the padding they add
   // to the height asked for, so the box is measured again after each try.)
@@ -225,7 +225,7 @@ void Win32Control::CreateComboBox(const TNativeControlSpec& spec) {
     if (fieldHeight <= 0) break;
     SendMessageA(Handle, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
   }
-  if (spec.Flat) {
+  if (setup.Flat) {
     SetWindowLongPtrA(Handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     BaseProc =
         reinterpret_cast<WNDPROC>(SetWindowLongPtrA(Handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FlatComboProc)));

@@ -219,8 +219,8 @@ std::unique_ptr<TNativeForm> Native::CreateForm(const TFormDef& def, int clientW
   return std::make_unique<Win32Form>(def, clientWidth, clientHeight, events);
 }
 
-TNativeControl& Win32Form::AddControl(const TNativeControlSpec& spec) {
-  Controls.push_back(std::make_unique<Win32Control>(*this, spec));
+TNativeControl& Win32Form::AddControl(const TNativeControlSetup& setup) {
+  Controls.push_back(std::make_unique<Win32Control>(*this, setup));
   return *Controls.back();
 }
 

@@ -27,7 +27,7 @@ class Win32Form;
 // A control's child window.
 class Win32Control : public TNativeControl {
  public:
-  Win32Control(Win32Form& form, const TNativeControlSpec& spec);
+  Win32Control(Win32Form& form, const TNativeControlSetup& setup);
 
   TRect Bounds() const override;
   void SetBounds(const TRect& bounds) override;
@@ -54,7 +54,7 @@ class Win32Control : public TNativeControl {
   std::string Hint;  // the tool-tip keeps a pointer to its text
 
  private:
-  void CreateComboBox(const TNativeControlSpec& spec);
+  void CreateComboBox(const TNativeControlSetup& setup);
 };
 
 // The top-level window behind a form; GWLP_USERDATA points at this object.
@@ -64,7 +64,7 @@ class Win32Form : public TNativeForm {
   ~Win32Form() override;
 
   TWindowId Id() const override { return Handle; }
-  TNativeControl& AddControl(const TNativeControlSpec& spec) override;
+  TNativeControl& AddControl(const TNativeControlSetup& setup) override;
   void ControlsCreated(std::span<TNativeControl* const> /*tabOrder*/) override {}
   void SetHint(std::string_view hint, const TFont& font) override;
   std::string Caption() const override;
