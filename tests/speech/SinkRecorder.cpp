@@ -123,7 +123,6 @@ std::optional<TClock::time_point> TSinkRecorder::WaitForSound(TClock::time_point
 }
 
 std::optional<TClock::time_point> TSinkRecorder::WaitForQuiet(TClock::time_point after,
-                                                               std::chrono::milliseconds quiet,
                                                                std::chrono::milliseconds timeout) {
   std::unique_lock lock(Mutex);
   TClock::time_point lastLoud = after;
@@ -133,7 +132,7 @@ std::optional<TClock::time_point> TSinkRecorder::WaitForQuiet(TClock::time_point
       const TClock::time_point at = TimeOf(frame * kFrame);
       if (at >= after && FrameRms(frame) > kLoudRms) lastLoud = TimeOf((frame + 1) * kFrame - 1);
     }
-    return !Reads.empty() && Reads.back().second - lastLoud >= quiet;
+    return !Reads.empty() && Reads.back().second - lastLoud >= kReadingOver;
   });
   if (!done) return std::nullopt;
   return lastLoud;

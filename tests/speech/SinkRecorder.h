@@ -28,6 +28,11 @@ class TSinkRecorder {
   // speaks at an RMS in the thousands; the null sink's silence is exactly 0.
   static constexpr int kFrame = kRate / 100;
   static constexpr double kLoudRms = 200;
+  // A reading's sound is over once the sink has been this long without a loud frame.
+  // espeak-ng pauses at most 40 ms inside a reading (measured over the longest
+  // readings, 10 ms frames); the rest is room for the gaps a loaded machine puts
+  // between the pieces the service hands to the sound server.
+  static constexpr std::chrono::milliseconds kReadingOver{500};
 
   // Starts recording the monitor named by SOUND_SESSION_MONITOR (see sound-session)
   // and returns once the first samples have come. Fails the test without it.
@@ -41,11 +46,10 @@ class TSinkRecorder {
   // Waits until a loud frame that reached the sink at `after` or later has been
   // recorded; returns the time it reached the sink, or nothing after `timeout`.
   std::optional<TClock::time_point> WaitForSound(TClock::time_point after, std::chrono::milliseconds timeout);
-  // Waits until the sink has been quiet for `quiet` (every frame since below the
-  // threshold); returns the time the last loud frame reached it (or `after` when
-  // there was none after it), or nothing after `timeout`.
-  std::optional<TClock::time_point> WaitForQuiet(TClock::time_point after, std::chrono::milliseconds quiet,
-                                                 std::chrono::milliseconds timeout);
+  // Waits until what sounds from `after` on is over: the sink quiet for kReadingOver
+  // (every frame since below the threshold); returns the time the last loud frame
+  // reached it (or `after` when there was none after it), or nothing after `timeout`.
+  std::optional<TClock::time_point> WaitForQuiet(TClock::time_point after, std::chrono::milliseconds timeout);
   // The loud frames that reached the sink between two times, as one stretch from the
   // first to the last; nothing when all was quiet.
   std::optional<TSound> SoundBetween(TClock::time_point from, TClock::time_point to) const;

@@ -36,7 +36,7 @@ std::optional<double> Measure(TSpeech& speech, TSinkRecorder& sink) {
   speech.Speak(kText);
   const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
   if (!heard) return std::nullopt;
-  sink.WaitForQuiet(*heard, 400ms, 30s);
+  sink.WaitForQuiet(*heard, 30s);
   return Ms(*heard - asked);
 }
 

@@ -29,8 +29,6 @@ const std::string kTwoLong = std::string(kLong) + " " + kLong;
 // output module has already handed to the sound server (espeak-ng's goes out in
 // chunks), some 100 to 500 ms on a loaded machine.
 constexpr double kMostToStopMs = 700;
-// Sound of one reading ends once the sink has been quiet this long.
-constexpr auto kReadingOver = 500ms;
 
 double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -47,7 +45,7 @@ std::optional<TSound> SoundOf(TSpeech& speech, TSinkRecorder& sink, const char* 
   const TClock::time_point asked = TClock::now();
   speech.Speak(text);
   if (!sink.WaitForSound(asked, 5s)) return std::nullopt;
-  const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, kReadingOver, 20s);
+  const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 20s);
   if (!end) return std::nullopt;
   return sink.SoundBetween(asked, *end);
 }
@@ -71,7 +69,7 @@ TEST(RunningService, SpeakReturnsAtOnceAndSoundReachesTheSinkWithinABound) {
     // The benchmark measures this against its goal (300 ms); here a loaded machine
     // gets room, but not seconds.
     EXPECT_LT(Ms(*heard - asked), 1500) << "sound came late";
-    ASSERT_TRUE(sink.WaitForQuiet(asked, kReadingOver, 20s));
+    ASSERT_TRUE(sink.WaitForQuiet(asked, 20s));
   }
 }
 
@@ -131,7 +129,7 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
         EXPECT_LT(Ms(TClock::now() - cut), 150) << "the end of the TSpeech held its caller";
         break;
     }
-    const std::optional<TClock::time_point> end = sink.WaitForQuiet(cut, kReadingOver, 20s);
+    const std::optional<TClock::time_point> end = sink.WaitForQuiet(cut, 20s);
     ASSERT_TRUE(end);
     EXPECT_LT(Ms(*end - cut), c.MostAfterCutMs) << "sound went on after the cut";
     EXPECT_LT(Ms(*end - *heard), whole->Seconds() * 1000 - 1500) << "the reading was not cut short";
@@ -189,7 +187,7 @@ TEST(RunningService, AProgramSpeakingEndsAtOnceWithStatusZero) {
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_EQ(*status, 0);
     EXPECT_LT(Ms(ended - asked), kMostToEndMs) << "the program took long to end";
-    const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, kReadingOver, 20s);
+    const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 20s);
     ASSERT_TRUE(end);
     EXPECT_LT(Ms(*end - asked), kMostToStopMs) << "its reading went on after it ended";
   }

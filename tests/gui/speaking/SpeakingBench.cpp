@@ -67,7 +67,7 @@ std::optional<double> Measure(TProgram& program, TSinkRecorder& sink) {
   const TClock::time_point pressed = program.ReadNumber();
   const std::optional<TClock::time_point> heard = sink.WaitForSound(pressed, 60s);
   if (!heard) return std::nullopt;
-  sink.WaitForQuiet(*heard, 400ms, 30s);
+  sink.WaitForQuiet(*heard, 30s);
   // Enter again draws the next number, silently.
   program.X.PressKey(XK_Return);
   program.X.Sync();

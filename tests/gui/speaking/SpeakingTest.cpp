@@ -27,11 +27,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Sound of one reading is over once the sink has been quiet this long.
-constexpr auto kReadingOver = 500ms;
 // Enter to the first sound, with the service running and reached: a loaded machine
 // gets room well beyond the benchmark's figure.
 constexpr auto kSoundBound = 3s;
+// Silence can only be shown by listening: the sink is watched for this long, well
+// past the 15 to 54 ms in which a running service is heard (the benchmark's warm
+// figures), and the watch ends at the first sound.
+constexpr auto kSilenceWatch = 1500ms;
 
 double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -70,17 +72,17 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
         << "no sound within " << Ms(kSoundBound) << " ms";
     if (!start) return std::nullopt;
     std::optional<TClock::time_point> end;
-    EXPECT_TRUE(GuiTest::WaitUntil([&] { return (end = sink_.WaitForQuiet(after, kReadingOver, 0ms)).has_value(); }, 30))
+    EXPECT_TRUE(GuiTest::WaitUntil([&] { return (end = sink_.WaitForQuiet(after, 0ms)).has_value(); }, 30))
         << "the sound did not end";
     if (!end) return std::nullopt;
     return sink_.SoundBetween(after, *end);
   }
 
-  // Whether the sink stayed quiet from `after` for `span`, the window working meanwhile.
-  // Silence is what is checked, so the whole span is watched: it ends early only on sound.
-  bool QuietFor(TClock::time_point after, std::chrono::milliseconds span) {
+  // Whether the sink stays quiet from `after` on, watched for kSilenceWatch with the
+  // window working meanwhile.
+  bool StaysQuiet(TClock::time_point after) {
     const bool heard = GuiTest::WaitUntil([&] { return sink_.SoundBetween(after, TClock::now()).has_value(); },
-                                          std::chrono::duration<double>(span).count());
+                                          std::chrono::duration<double>(kSilenceWatch).count());
     return !heard && !sink_.SoundBetween(after, TClock::now()).has_value();
   }
 
@@ -144,16 +146,16 @@ TEST_F(Speaking, SilentWhenOffAndWhenTurnedOffAgain) {
   // Never turned on: the service is not even contacted.
   TClock::time_point pressed = ReadNumber("99999");
   EXPECT_EQ(form_->Speech(), nullptr);
-  EXPECT_TRUE(QuietFor(pressed, 1500ms)) << "sound with speaking never turned on";
+  EXPECT_TRUE(StaysQuiet(pressed)) << "sound with speaking never turned on";
   // On, then off.
   TurnSpeakingOn();
   Ctrl(XK_t);
   EXPECT_FALSE(form_->SpeakMI->Checked);
   pressed = ReadNumber("99999");
-  EXPECT_TRUE(QuietFor(pressed, 1500ms)) << "sound with speaking turned off";
+  EXPECT_TRUE(StaysQuiet(pressed)) << "sound with speaking turned off";
   // Say it again says nothing while speaking is off.
   Ctrl(XK_g);
-  EXPECT_TRUE(QuietFor(pressed, 1000ms)) << "Say it again spoke with speaking off";
+  EXPECT_TRUE(StaysQuiet(pressed)) << "Say it again spoke with speaking off";
 }
 
 TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
@@ -228,7 +230,7 @@ class Unavailable : public SpeakingWindow {
     EXPECT_EQ(Reading(), ReadNumberText("12345").text);
     GuiTest::PressKeyAndHandle(XK_Return);
     EXPECT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty() && !Field().empty(); })) << "no draw";
-    EXPECT_TRUE(QuietFor(pressed, 1000ms));
+    EXPECT_TRUE(StaysQuiet(pressed));
     // The reading is drawn in red as before.
     ReadNumber("77");
     EXPECT_TRUE(GuiTest::WaitUntil([this] {
@@ -272,7 +274,7 @@ TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
   EXPECT_LT(Ms(TClock::now() - esc), 500) << "Esc took long to end the program";
   // It was cut short: the long reading (some 2.5 s) was still being spoken at Esc.
   EXPECT_LT(Ms(esc - *heard), 2000);
-  const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(esc, 300ms, 5s);
+  const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(esc, 5s);
   ASSERT_TRUE(quiet.has_value());
   EXPECT_LT(Ms(*quiet - esc), 1000) << "speech went on after the program ended";
 }
