@@ -15,13 +15,13 @@ int TCanvas::TextHeight() const { return Native::TextHeight(DrawnFont(font_)); }
 
 TControl::TControl(TForm& parent, const TControlDef& def) : parent_(parent), name_(def.Name), font_(def.Font) {
   const TNativeControlSetup setup{.Class = def.Class,
-                                .Bounds = {def.Left, def.Top, def.Width, def.Height},
-                                .Font = DrawnFont(font_),
-                                .FormColor = parent.Color(),
-                                .Flat = !parent.Ctl3D(),
-                                .AutoSelect = def.AutoSelect,
-                                .Items = def.Items,
-                                .ItemHeight = def.ItemHeight};
+                                  .Bounds = {def.Left, def.Top, def.Width, def.Height},
+                                  .Font = DrawnFont(font_),
+                                  .FormColor = parent.Color(),
+                                  .Flat = !parent.Ctl3D(),
+                                  .AutoSelect = def.AutoSelect,
+                                  .Items = def.Items,
+                                  .ItemHeight = def.ItemHeight};
   native_ = &parent.native_->AddControl(setup);
 }
 

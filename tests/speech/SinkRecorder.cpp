@@ -123,7 +123,7 @@ std::optional<TClock::time_point> TSinkRecorder::WaitForSound(TClock::time_point
 }
 
 std::optional<TClock::time_point> TSinkRecorder::WaitForQuiet(TClock::time_point after,
-                                                               std::chrono::milliseconds timeout) {
+                                                              std::chrono::milliseconds timeout) {
   std::unique_lock lock(Mutex);
   TClock::time_point lastLoud = after;
   size_t frame = 0;
