@@ -31,8 +31,8 @@ struct TRect {
 
 // One line of a popup menu as the backend shows it.
 struct TNativeMenuItem {
-  std::string Caption;       // UTF-8; "-" draws a separator line
-  std::string ShortCutText;  // shown right-aligned, e.g. "Ctrl+1"; empty for none
+  std::string Caption;  // UTF-8; "-" draws a separator line
+  TShortCut ShortCut;   // shown right-aligned, as ShortCutToText writes it; none when Key is '\0'
   bool Checked = false;
   bool Radio = false;    // a checked radio item shows a dot, a checked check item a tick
   bool Enabled = true;   // disabled items are greyed and cannot be chosen

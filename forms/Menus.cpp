@@ -88,7 +88,7 @@ void TPopupMenu::Popup(int x, int y) {
   for (const auto& item : items_) {
     if (!item->Visible) continue;
     shown.push_back({.Caption = item->Caption,
-                     .ShortCutText = ShortCutToText(item->ShortCut),
+                     .ShortCut = item->ShortCut,
                      .Checked = item->Checked,
                      .Radio = item->RadioItem,
                      .Enabled = item->Enabled});

@@ -188,30 +188,16 @@ int DispatchEvent(int event, Fl_Window* window) {
   return Fl::handle_(event, window);
 }
 
-// FLTK's shortcut value for a shortcut's text as forms write it ("Ctrl+Shift+R"), so the
-// menu shows it in FLTK's own way; 0 when the text is not of that form.
-int FltkShortCut(std::string_view text) {
-  int value = 0;
-  while (true) {
-    const size_t plus = text.find('+');
-    if (plus == std::string_view::npos || plus + 1 == text.size()) break;
-    const std::string_view modifier = text.substr(0, plus);
-    if (modifier == "Ctrl") {
-      value |= FL_CTRL;
-    } else if (modifier == "Alt") {
-      value |= FL_ALT;
-    } else if (modifier == "Shift") {
-      value |= FL_SHIFT;
-    } else {
-      return 0;
-    }
-    text.remove_prefix(plus + 1);
-  }
-  if (text.size() != 1) return 0;
-  const char key = text[0];
-  if (key >= 'A' && key <= 'Z') return value | (key - 'A' + 'a');
-  if (key >= '0' && key <= '9') return value | key;
-  return 0;
+// FLTK's shortcut value for a menu item's shortcut, so the menu shows it in FLTK's own
+// way; 0 for none.
+int FltkShortCut(TShortCut shortCut) {
+  const char key = shortCut.Key;
+  if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return 0;
+  int value = key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
+  if (shortCut.Shift & ssCtrl) value |= FL_CTRL;
+  if (shortCut.Shift & ssAlt) value |= FL_ALT;
+  if (shortCut.Shift & ssShift) value |= FL_SHIFT;
+  return value;
 }
 
 class FltkForm : public TNativeForm {
@@ -289,7 +275,7 @@ class FltkForm : public TNativeForm {
       }
       Fl_Menu_Item entry{};
       entry.text = item.Caption.c_str();
-      entry.shortcut_ = FltkShortCut(item.ShortCutText);
+      entry.shortcut_ = FltkShortCut(item.ShortCut);
       if (item.Radio) {
         entry.flags |= FL_MENU_RADIO;
       } else if (item.Checked) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Menus.h"
 #include "forms/win32/Win32Native.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
@@ -282,7 +283,8 @@ int Win32Form::PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) {
       continue;
     }
     // The shortcut's text after a tab stands right-aligned in its own column.
-    std::wstring text = Widen(item.ShortCutText.empty() ? item.Caption : item.Caption + "\t" + item.ShortCutText);
+    const std::string shortCut = ShortCutToText(item.ShortCut);
+    std::wstring text = Widen(shortCut.empty() ? item.Caption : item.Caption + "\t" + shortCut);
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;

@@ -374,9 +374,12 @@ void PressInMenu(HWND menu, WPARAM key) {
 
 std::vector<TNativeMenuItem> MenuItems() {
   // Caption, shortcut, checked, radio, enabled.
-  return {{"Romaji", "Ctrl+1", true, true, true}, {kKanaUtf8, "Ctrl+2", false, true, true},
-          {"-", "", false, false, true},          {"Greyed", "", false, false, false},
-          {"Ticked", "", true, false, true},      {"Last", "Ctrl+Shift+R", false, false, true}};
+  return {{"Romaji", {'1', ssCtrl}, true, true, true},
+          {kKanaUtf8, {'2', ssCtrl}, false, true, true},
+          {"-", {}, false, false, true},
+          {"Greyed", {}, false, false, false},
+          {"Ticked", {}, true, false, true},
+          {"Last", {'R', ssCtrl | ssShift}, false, false, true}};
 }
 
 TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
