@@ -110,21 +110,21 @@ void TVantuNumsForm::ShowReading(const std::string& numberText) {
 }
 
 void TVantuNumsForm::FitReadingFont(std::string_view reading) {
-  if (CurrentScript == Script::Romaji) {
-    if (JapaneseHeight != 0) ResultLbl->SetFont(ReadingFont());
-    JapaneseHeight = 0;
-    return;
+  TFont designed = ReadingFont();
+  if (CurrentScript != Script::Romaji) {
+    // The largest height up to the reading's own at which the text fits inside the
+    // margins: never clipped, never wrapped.
+    designed.Name = JapaneseFontFamily();
+    const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
+    for (; designed.Height > 1; --designed.Height) {
+      const TFont scaled = DesignScale()(designed);
+      if (TCanvas(scaled).TextWidth(reading) <= room) break;
+    }
   }
-  // The largest height up to the reading's own at which the text fits inside the
-  // margins: never clipped, never wrapped.
-  const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
-  TFont font = ReadingFont();
-  font.Name = JapaneseFontFamily();
-  for (int height = ReadingFont().Height; height >= 1; --height) {
-    font.Height = height;
-    if (JapaneseHeight != height) ResultLbl->SetFont(font);
-    JapaneseHeight = height;
-    if (ResultLbl->Canvas().TextWidth(reading) <= room) return;
+  // The label takes a font only when it changes (each change re-measures and redraws it).
+  const TFont scaled = DesignScale()(designed);
+  if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) {
+    ResultLbl->SetFont(designed);
   }
 }
 

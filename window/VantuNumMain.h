@@ -99,8 +99,6 @@ class TVantuNumsForm : public TForm {
   Script CurrentScript = Script::Romaji;
   // The number text whose reading ResultLbl shows; empty when it shows none.
   std::string ReadingOf;
-  // The designed height of the Japanese font on ResultLbl, 0 while it has Tahoma.
-  int JapaneseHeight = 0;
   bool WritingDrill = false;
   TWriteDrill WriteDrill;
   // The help line as defined, and where it stands, to restore after the writing drill.
