@@ -29,7 +29,6 @@ struct TSpeech::TShared {
   mutable std::condition_variable Changed;
   TSpeechState State = TSpeechState::Closed;
   std::string Reason;
-  std::function<void()> OnSettled;
   // The mailbox: the latest text to speak, a cancel asked for, the end asked for.
   std::optional<std::string> ToSpeak;
   bool CancelAsked = false;
@@ -47,19 +46,16 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
     std::lock_guard lock(shared->Mutex);
     shared->Engine = engine;
   }
-  std::string reason = shared->Engine ? engine->Open() : "Speech not supported here";
-  std::function<void()> onSettled;
+  std::string reason = engine ? engine->Open() : "Speech not supported here";
   {
     std::unique_lock lock(shared->Mutex);
     if (!shared->StopAsked) {
       shared->State = reason.empty() ? TSpeechState::Ready : TSpeechState::Unavailable;
       shared->Reason = reason;
-      onSettled = shared->OnSettled;
       if (!reason.empty()) shared->ToSpeak.reset();
     }
     shared->Changed.notify_all();
   }
-  if (onSettled) onSettled();
 
   if (reason.empty()) {
     std::unique_lock lock(shared->Mutex);
@@ -184,11 +180,6 @@ void TSpeech::Cancel() {
   Shared->ToSpeak.reset();
   Shared->CancelAsked = true;
   Shared->Changed.notify_all();
-}
-
-void TSpeech::SetOnSettled(std::function<void()> onSettled) {
-  std::lock_guard lock(Shared->Mutex);
-  Shared->OnSettled = std::move(onSettled);
 }
 
 bool TSpeech::WaitUntilSettled(std::chrono::milliseconds timeout) const {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +30,7 @@ struct TSpeechOptions {
 
 // Speech of one program. Every member returns at once (microseconds): the service is
 // reached, started and spoken to from a thread of the TSpeech's own, so a slow or
-// hung service never holds the caller. Members are called from one thread (the UI's);
-// the notification alone comes from the TSpeech's own thread.
+// hung service never holds the caller. Members are called from one thread (the UI's).
 //
 // Language: Japanese. On Linux the connection asks for language "ja" and is Ready
 // only when the output module it gets offers a voice whose language is Japanese; on
@@ -69,12 +67,8 @@ class TSpeech {
   // Stops what is being spoken, and drops a text still waiting; harmless at any time.
   void Cancel();
 
-  // Called once, from the TSpeech's own thread, when State() settles on Ready or
-  // Unavailable (a UI wakes its own thread from there to show the new state). Set it
-  // before Open or Speak.
-  void SetOnSettled(std::function<void()> onSettled);
   // Blocks until State() is Ready or Unavailable, at most `timeout`; true when it is.
-  // For tests and tools: a UI polls State() or uses SetOnSettled instead.
+  // For tests and tools: a UI looks at State() when it shows what depends on it.
   bool WaitUntilSettled(std::chrono::milliseconds timeout) const;
 
   struct TShared;
