@@ -153,6 +153,12 @@ unsigned ShiftFlags(int state) {
   return shift;
 }
 
+// Offers a key pressed with Ctrl or Alt to the form as a shortcut; whether one took it.
+bool RunShortCut(TNativeFormEvents& events, int key, int state) {
+  const char shortCut = ShortCutKey(key);
+  return (state & (FL_CTRL | FL_ALT)) && shortCut != '\0' && events.ShortCutPressed(shortCut, ShiftFlags(state));
+}
+
 // Sees every event before FLTK hands it to a widget: the keys that open the context
 // menu and Ctrl or Alt shortcuts go to the form whatever control has the focus.
 int DispatchEvent(int event, Fl_Window* window) {
@@ -162,9 +168,7 @@ int DispatchEvent(int event, Fl_Window* window) {
     if (gOpenMenuEvents != nullptr) {
       // While a popup menu is open its shortcuts still work: the menu closes and the
       // form runs the shortcut.
-      const char shortCut = ShortCutKey(key);
-      if ((state & (FL_CTRL | FL_ALT)) && shortCut != '\0' &&
-          gOpenMenuEvents->ShortCutPressed(shortCut, ShiftFlags(state))) {
+      if (RunShortCut(*gOpenMenuEvents, key, state)) {
         Fl::e_keysym = FL_Escape;
         Fl::handle_(FL_KEYBOARD, window);
         return 1;
@@ -178,11 +182,7 @@ int DispatchEvent(int event, Fl_Window* window) {
         form->Events().ContextMenuRequested(0, 0, true);
         return 1;
       }
-      const char shortCut = ShortCutKey(key);
-      if ((state & (FL_CTRL | FL_ALT)) && shortCut != '\0' &&
-          form->Events().ShortCutPressed(shortCut, ShiftFlags(state))) {
-        return 1;
-      }
+      if (RunShortCut(form->Events(), key, state)) return 1;
     }
   }
   return Fl::handle_(event, window);

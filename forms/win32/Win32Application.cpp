@@ -6,14 +6,14 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
-std::optional<std::pair<char, unsigned>> ShortCutOf(const MSG& message) {
+std::optional<TShortCut> ShortCutOf(const MSG& message) {
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return std::nullopt;
   const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
   if (!ctrl && !alt) return std::nullopt;
   const WPARAM key = message.wParam;  // the virtual key of a letter or digit is its upper-case character
   if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return std::nullopt;
   const unsigned shift = ((GetKeyState(VK_SHIFT) & 0x8000) ? ssShift : 0u) | (alt ? ssAlt : 0u) | (ctrl ? ssCtrl : 0u);
-  return std::make_pair(static_cast<char>(key), shift);
+  return TShortCut{static_cast<char>(key), shift};
 }
 
 namespace {
@@ -34,7 +34,7 @@ bool PreTranslateKeyDown(Win32Form& form, MSG& message) {
   // Taken by a shortcut, the key is neither dispatched nor translated: it types no
   // character either (Ctrl+R would type 0x12).
   const auto shortCut = ShortCutOf(message);
-  return shortCut && form.Events.ShortCutPressed(shortCut->first, shortCut->second);
+  return shortCut && form.Events.ShortCutPressed(shortCut->Key, shortCut->Shift);
 }
 
 }  // namespace

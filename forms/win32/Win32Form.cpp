@@ -263,7 +263,7 @@ LRESULT CALLBACK MenuShortCuts(int code, WPARAM wParam, LPARAM lParam) {
       (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
     if (const auto shortCut = ShortCutOf(*message)) {
       // A shortcut taken closes the menu, as choosing an item would.
-      if (gMenuForm->Events.ShortCutPressed(shortCut->first, shortCut->second)) {
+      if (gMenuForm->Events.ShortCutPressed(shortCut->Key, shortCut->Shift)) {
         EndMenu();
         return TRUE;
       }

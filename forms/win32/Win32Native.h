@@ -121,7 +121,7 @@ Win32Control* ControlOf(HWND window);
 bool PreTranslateFormMessage(MSG& message);
 // The shortcut a key-down message makes: the key ('A'-'Z', '0'-'9') pressed with
 // Ctrl and/or Alt held, and the TShiftState flags held; none for other keys.
-std::optional<std::pair<char, unsigned>> ShortCutOf(const MSG& message);
+std::optional<TShortCut> ShortCutOf(const MSG& message);
 
 // The windows behind a form and a control, for tests.
 inline HWND NativeHandle(const TForm& form) { return static_cast<Win32Form*>(form.Native())->Handle; }
