@@ -17,6 +17,7 @@
 #include "forms/win32/Win32Native.h"
 #include "tests/forms/ProbeTest.h"
 #include "tests/support/Steps.h"
+#include "tests/win32/MenuInput.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
@@ -327,51 +328,6 @@ TEST_F(ProbeTest, AControlGivenAnotherFontDrawsInIt) {
 // ---- the popup menu ----
 
 // The popup menu open in this thread: its window and its items as the system shows them.
-struct OpenMenu {
-  HWND window = nullptr;
-  HMENU menu = nullptr;
-};
-
-OpenMenu FindOpenMenu() {
-  OpenMenu found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM result) {
-        char name[16] = {};
-        GetClassNameA(window, name, sizeof(name));
-        if (std::string(name) == "#32768" && IsWindowVisible(window)) {
-          reinterpret_cast<OpenMenu*>(result)->window = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  if (found.window != nullptr) found.menu = reinterpret_cast<HMENU>(SendMessageW(found.window, MN_GETHMENU, 0, 0));
-  return found;
-}
-
-// One item as the system holds it: "text|radio|checked|grayed|separator".
-std::string DescribeItem(HMENU menu, UINT position) {
-  wchar_t text[64] = {};
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof(info);
-  info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
-  info.dwTypeData = text;
-  info.cch = 64;
-  if (!GetMenuItemInfoW(menu, position, TRUE, &info)) return "?";
-  if (info.fType & MFT_SEPARATOR) return "-";
-  std::string described = Narrow(text);
-  if (info.fType & MFT_RADIOCHECK) described += "|radio";
-  if (info.fState & MFS_CHECKED) described += "|checked";
-  if (info.fState & MFS_GRAYED) described += "|grayed";
-  return described;
-}
-
-void PressInMenu(HWND menu, WPARAM key) {
-  PostMessageW(menu, WM_KEYDOWN, key, 1);
-  PostMessageW(menu, WM_KEYUP, key, 0xC0000001);
-}
-
 std::vector<TNativeMenuItem> MenuItems() {
   // Caption, shortcut, checked, radio, enabled.
   return {{"Romaji", {'1', ssCtrl}, true, true, true},
@@ -436,25 +392,6 @@ TEST_F(ProbeTest, ThePopupMenuReturnsTheItemChosenByKeyboardNeverAGreyedOne) {
 }
 
 // ---- the form's context menu and shortcuts, by real input ----
-
-// Keys pressed as the keyboard does: each pressed in turn, released in reverse.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *--it;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
 
 // A right-click at a point of a window's client area, with the real pointer, once
 // the window is the one the system finds there.

@@ -1,10 +1,10 @@
 // The main window's context menu on Windows, in-process: the items the system
 // shows (captions with their shortcuts, radio checks) as the drill starts and after
-// each shortcut, pressed as real keys; the speaking items as Wine's SAPI leaves them. (Wine keeps a menu's items inside the
-// program's process, so the end-to-end probe cannot read them from outside.)
+// each shortcut, pressed as real keys; the speaking items as Wine's SAPI leaves them.
+// (Wine keeps a menu's items inside the program's process, so the end-to-end probe
+// cannot read them from outside.)
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -13,72 +13,32 @@
 
 #include "forms/Application.h"
 #include "forms/win32/Win32Native.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/win32/MenuInput.h"
 #include "window/VantuNumMain.h"
 #include "window/VantuNumSettings.h"
 
 namespace {
 
-// Processes messages until the condition holds or about five seconds have passed.
+// Processes messages until the condition holds.
 bool PumpUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    Application->ProcessMessages(0.01);
-  }
-  return true;
+  return WaitUntil(condition, [] { Application->ProcessMessages(0.01); });
 }
 
-// Keys pressed as the keyboard does: each pressed in turn, released in reverse.
-void PressKeys(std::initializer_list<WORD> keys) {
-  std::vector<INPUT> inputs;
-  for (const WORD key : keys) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    inputs.push_back(input);
-  }
-  for (auto it = keys.end(); it != keys.begin();) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = *--it;
-    input.ki.dwFlags = KEYEVENTF_KEYUP;
-    inputs.push_back(input);
-  }
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-// The items of the popup menu open in this thread, "caption|radio|checked|grayed",
-// read every 20 ms from a timer inside the menu's own loop; closes the menu with Esc.
+// The items of the popup menu open in this thread, as DescribeItem writes them, read
+// from a timer inside the menu's own loop (every 20 ms until it is open); the menu is
+// then closed with Esc.
 std::vector<std::string> gItems;
 bool gRead = false;
 
 void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   if (gRead) return;
-  HWND window = FindWindowA("#32768", nullptr);
-  if (window == nullptr || !IsWindowVisible(window)) return;
-  auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
-  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-    wchar_t text[64] = {};
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof(info);
-    info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_STRING;
-    info.dwTypeData = text;
-    info.cch = 64;
-    GetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
-    if (info.fType & MFT_SEPARATOR) {
-      gItems.push_back("-");
-      continue;
-    }
-    std::string item = Narrow(text);
-    if (info.fType & MFT_RADIOCHECK) item += "|radio";
-    if (info.fState & MFS_CHECKED) item += "|checked";
-    if (info.fState & MFS_GRAYED) item += "|grayed";
-    gItems.push_back(item);
-  }
+  const OpenMenu open = FindOpenMenu();
+  if (open.menu == nullptr) return;
+  for (int i = 0; i < GetMenuItemCount(open.menu); ++i) gItems.push_back(DescribeItem(open.menu, static_cast<UINT>(i)));
   gRead = true;
   KillTimer(nullptr, timer);
-  PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 1);
-  PostMessageW(window, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  PressInMenu(open.window, VK_ESCAPE);
 }
 
 // The speaking items while speaking is off: the two that need it greyed.
