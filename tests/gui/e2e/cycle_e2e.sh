@@ -13,22 +13,10 @@ timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
 
 # shellcheck source=../../support/e2e-checks.sh
 . "$(dirname "$0")/../../support/e2e-checks.sh"
-pid=""
-tmp=$(mktemp -d)
-
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+# shellcheck source=program.sh
+. "$(dirname "$0")/program.sh"
 
 # ---- What the X server and the screen show ----
-
-# The program's visible top-level windows, one id a line.
-app_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
-
-focused_window() { xdotool getwindowfocus 2>/dev/null; }
-has_focus() { [ "$(focused_window)" = "$1" ]; }
 
 # Red pixels (the reading's and the number's colour) in a rectangle of the main
 # window: red_pixels X Y W H.
@@ -59,34 +47,10 @@ box_open() {
   [ -n "$box" ]
 }
 box_gone() { ! app_windows | grep -qx "$box"; }
-main_gone() { ! app_windows | grep -qx "$main"; }
-app_ended() { ! kill -0 "$pid" 2>/dev/null; }
-
-press() { xdotool key "$@"; }
 
 # ---- The drill ----
 
-[ -x "$app" ] || fatal "no program at $app"
-xdpyinfo >/dev/null 2>&1 || fatal "no X display (DISPLAY='${DISPLAY:-}'); run through script/xsession"
-
-# The pointer rests away from where the window opens, so no hint covers it.
-xdotool mousemove 0 0
-
-"$app" &
-pid=$!
-
-main=""
-find_main() {
-  main=$(xdotool search --onlyvisible --pid "$pid" --name '^Vantu - Numbers$' 2>/dev/null | head -n1)
-  [ -n "$main" ]
-}
-wait_for find_main || fatal "the main window did not appear within ${timeout}s"
-pass "the main window appeared ($main)"
-
-read -r width height < <(xwininfo -id "$main" | awk '/^ +Width:/ {w = $2} /^ +Height:/ {h = $2} END {print w, h}')
-[ -n "${width:-}" ] && [ -n "${height:-}" ] || fatal "cannot read the main window's size"
-
-wait_for has_focus "$main" || fatal "the main window did not get the keyboard focus (focus: $(focused_window))"
+start_program
 
 if wait_for field_shown && reading_empty; then
   pass "at start a number is shown and the reading area is empty"
@@ -150,19 +114,7 @@ else
   fail "after closing the box $(reading_red) red pixels are in the reading area"
 fi
 
-press Escape
-if wait_for app_ended; then
-  wait "$pid"
-  status=$?
-  pid=""
-  if [ "$status" -eq 0 ]; then
-    pass "Esc ends the program with status 0"
-  else
-    fail "Esc ended the program with status $status"
-  fi
-else
-  fail "the program is still running ${timeout}s after Esc (main window gone: $(main_gone && echo yes || echo no), focus: $(focused_window), main: $main)"
-fi
+end_with_esc
 
 summary
 [ "$failed" -eq 0 ]

@@ -16,18 +16,9 @@ timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
 
 # shellcheck source=../../support/e2e-checks.sh
 . "$(dirname "$0")/../../support/e2e-checks.sh"
-pid=""
-tmp=$(mktemp -d)
+# shellcheck source=program.sh
+. "$(dirname "$0")/program.sh"
 
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-app_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null; }
-focused_window() { xdotool getwindowfocus 2>/dev/null; }
-has_focus() { [ "$(focused_window)" = "$1" ]; }
 title() { xprop -id "$main" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'; }
 title_is() { [ "$(title)" = "$1" ]; }
 
@@ -61,23 +52,8 @@ menu_open() {
   [ -n "$menu" ]
 }
 menu_gone() { ! app_windows | grep -qx "$menu"; }
-app_ended() { ! kill -0 "$pid" 2>/dev/null; }
-press() { xdotool key "$@"; }
 
-[ -x "$app" ] || fatal "no program at $app"
-xdpyinfo >/dev/null 2>&1 || fatal "no X display (DISPLAY='${DISPLAY:-}'); run through script/xsession"
-xdotool mousemove 0 0
-
-"$app" &
-pid=$!
-main=""
-find_main() {
-  main=$(xdotool search --onlyvisible --pid "$pid" --name '^Vantu - Numbers$' 2>/dev/null | head -n1)
-  [ -n "$main" ]
-}
-wait_for find_main || fatal "the main window did not appear within ${timeout}s"
-read -r width height < <(xwininfo -id "$main" | awk '/^ +Width:/ {w = $2} /^ +Height:/ {h = $2} END {print w, h}')
-wait_for has_focus "$main" || fatal "the main window did not get the keyboard focus"
+start_program
 wait_for field_shown || fatal "no number in the field at start"
 
 # ---- the menu, by keyboard ----
@@ -178,15 +154,7 @@ else
 fi
 wait_for field_shown && pass "a fresh number is drawn" || fail "no number drawn on going back"
 
-press Escape
-if wait_for app_ended; then
-  wait "$pid"
-  status=$?
-  pid=""
-  [ "$status" -eq 0 ] && pass "Esc ends the program with status 0" || fail "Esc ended the program with status $status"
-else
-  fail "the program is still running ${timeout}s after Esc"
-fi
+end_with_esc
 
 summary
 [ "$failed" -eq 0 ]
