@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/Utf8.h"
+
 namespace {
 
 using Kind = ReadingOutcome::Kind;
@@ -69,43 +71,12 @@ bool IsReadingText(std::string_view text) {
     return !atRunStart;  // neither empty nor ending in a blank or hyphen
 }
 
-// Decodes `text` as UTF-8 into `codePoints`; false if it is not valid UTF-8 (a sequence
-// cut short, a stray continuation byte, an over-long form, a surrogate, above U+10FFFF).
-bool DecodeUtf8(std::string_view text, std::u32string& codePoints) {
-    codePoints.clear();
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 1;
-        char32_t codePoint = lead;
-        char32_t least = 0;
-        if (lead >= 0xf8 || (lead & 0xc0) == 0x80) return false;
-        if (lead >= 0xf0) {
-            length = 4, codePoint = lead & 0x07u, least = 0x10000;
-        } else if (lead >= 0xe0) {
-            length = 3, codePoint = lead & 0x0fu, least = 0x800;
-        } else if (lead >= 0xc0) {
-            length = 2, codePoint = lead & 0x1fu, least = 0x80;
-        }
-        if (i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if ((byte & 0xc0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (byte & 0x3fu);
-        }
-        if (codePoint < least || codePoint > 0x10ffff || (codePoint >= 0xd800 && codePoint <= 0xdfff)) return false;
-        codePoints += codePoint;
-        i += length;
-    }
-    return true;
-}
-
 // A hiragana reading is valid UTF-8 made only of the hiragana block (U+3041 to U+309F),
 // or is the katakana "ゼロ" of 0.
 bool IsHiraganaReading(std::string_view text) {
     if (text == "ゼロ") return true;
     std::u32string codePoints;
-    if (!DecodeUtf8(text, codePoints) || codePoints.empty()) return false;
+    if (!DecodeUtf8(text, codePoints).empty() || codePoints.empty()) return false;
     for (char32_t c : codePoints) {
         if (c < 0x3041 || c > 0x309f) return false;
     }
@@ -116,7 +87,7 @@ bool IsHiraganaReading(std::string_view text) {
 bool IsKanjiReading(std::string_view text) {
     constexpr std::u32string_view kanji = U"〇一二三四五六七八九十百千万零";
     std::u32string codePoints;
-    if (!DecodeUtf8(text, codePoints) || codePoints.empty()) return false;
+    if (!DecodeUtf8(text, codePoints).empty() || codePoints.empty()) return false;
     for (char32_t c : codePoints) {
         if (kanji.find(c) == std::u32string_view::npos) return false;
     }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/Utf8.h"
+
 using Kind = ReadingOutcome::Kind;
 
 // Lets GoogleTest print a Kind by name in failure messages.
@@ -222,42 +224,6 @@ std::string ExpectedReadingIn(Script script, int value) {
       return KanjiOf(value);
   }
   return "no such script";
-}
-
-// Empty when `text` is valid UTF-8: every sequence complete, no stray continuation byte,
-// no over-long form, no surrogate, nothing above U+10FFFF. Otherwise says what is wrong.
-std::string Utf8Problem(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    char32_t codePoint = lead;
-    char32_t least = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    } else if ((lead & 0xe0) == 0xc0) {
-      length = 2, codePoint = lead & 0x1fu, least = 0x80;
-    } else if ((lead & 0xf0) == 0xe0) {
-      length = 3, codePoint = lead & 0x0fu, least = 0x800;
-    } else if ((lead & 0xf8) == 0xf0) {
-      length = 4, codePoint = lead & 0x07u, least = 0x10000;
-    } else {
-      return "byte " + std::to_string(i) + " cannot start a character";
-    }
-    if (i + length > text.size()) return "character at byte " + std::to_string(i) + " cut short";
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto byte = static_cast<unsigned char>(text[i + k]);
-      if ((byte & 0xc0) != 0x80) return "character at byte " + std::to_string(i) + " cut short";
-      codePoint = (codePoint << 6) | (byte & 0x3fu);
-    }
-    if (codePoint < least) return "over-long form at byte " + std::to_string(i);
-    if ((codePoint >= 0xd800 && codePoint <= 0xdfff) || codePoint > 0x10ffff) {
-      return "no character at byte " + std::to_string(i);
-    }
-    i += length;
-  }
-  return "";
 }
 
 // Empty when `reading` has the shape of a reading: words of lower-case letters, hyphens
@@ -578,7 +544,8 @@ TEST(ReadNumberTextTest, EveryValueInEveryScriptReadsAsItsOracle) {
       const std::string text = std::to_string(value);
       const ReadingOutcome outcome = ReadNumberText(text, script);
       const std::string expected = ExpectedReadingIn(script, value);
-      const std::string encoding = Utf8Problem(outcome.text);
+      std::u32string codePoints;
+      const std::string encoding = DecodeUtf8(outcome.text, codePoints);
       EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << text << "\"";
       EXPECT_EQ(outcome.text, expected) << "text \"" << text << "\"";
       EXPECT_EQ(encoding, "") << "text \"" << text << "\"";
