@@ -7,60 +7,12 @@
 #include <cstddef>
 #include <cstring>
 
+#include "reading/ScriptWords.h"
+
 namespace {
 
 using Kind = ReadingOutcome::Kind;
-
-// The words of one script and how they join. The digit tables are indexed by digit - 1
-// (the digit 0 has no word). The sound changes of counting (byaku, pyaku, zen, and the
-// shortened rop, hap, has) are spelled out in the tables; the walk never alters a word.
-struct ScriptWords {
-  std::array<std::string_view, 9> digits;     // units, and the multiplier of the tens and ten-thousands
-  std::array<std::string_view, 9> hundreds;   // the whole word of each hundreds digit
-  std::array<std::string_view, 9> thousands;  // the whole word of each thousands digit
-  std::string_view ten;                       // the tens place
-  std::string_view tensJoiner;                // multiplier to ten
-  std::string_view tenThousandSuffix;         // after the ten-thousands multiplier
-  std::string_view wordSeparator;             // between two places' words
-  std::string_view zero;                      // the whole reading of 0
-};
-
-constexpr ScriptWords RomajiWords = {
-    .digits = {"ichi", "ni", "san", "yon", "go", "roku", "nana", "hachi", "kyuu"},
-    .hundreds = {"hyaku", "ni-hyaku", "san-byaku", "yon-hyaku", "go-hyaku", "rop-pyaku", "nana-hyaku", "hap-pyaku",
-                 "kyuu-hyaku"},
-    .thousands = {"sen", "ni-sen", "san-zen", "yon-sen", "go-sen", "roku-sen", "nana-sen", "has-sen", "kyuu-sen"},
-    .ten = "juu",
-    .tensJoiner = "-",
-    .tenThousandSuffix = "-man",
-    .wordSeparator = " ",
-    .zero = "zero",
-};
-
-// The romaji words letter for letter in kana; the doubled consonants of rop-pyaku,
-// hap-pyaku and has-sen are the small tsu. Zero is the borrowed word, in katakana.
-constexpr ScriptWords HiraganaWords = {
-    .digits = {"いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう"},
-    .hundreds = {"ひゃく", "にひゃく", "さんびゃく", "よんひゃく", "ごひゃく", "ろっぴゃく", "ななひゃく", "はっぴゃく",
-                 "きゅうひゃく"},
-    .thousands = {"せん", "にせん", "さんぜん", "よんせん", "ごせん", "ろくせん", "ななせん", "はっせん", "きゅうせん"},
-    .ten = "じゅう",
-    .tensJoiner = "",
-    .tenThousandSuffix = "まん",
-    .wordSeparator = "",
-    .zero = "ゼロ",
-};
-
-constexpr ScriptWords KanjiWords = {
-    .digits = {"一", "二", "三", "四", "五", "六", "七", "八", "九"},
-    .hundreds = {"百", "二百", "三百", "四百", "五百", "六百", "七百", "八百", "九百"},
-    .thousands = {"千", "二千", "三千", "四千", "五千", "六千", "七千", "八千", "九千"},
-    .ten = "十",
-    .tensJoiner = "",
-    .tenThousandSuffix = "万",
-    .wordSeparator = "",
-    .zero = "零",
-};
+using namespace reading_words;
 
 constexpr std::size_t PlaceCount = 5;  // units, tens, hundreds, thousands, ten-thousands
 
@@ -173,4 +125,19 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script) {
   }
   // Only a cast can make a Script outside the three; it reads in romaji rather than fail.
   return ReadNumberText(numberText);
+}
+
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic) {
+  switch (topic) {
+    case Topic::Number:
+      return ReadNumberText(numberText, script);
+    case Topic::LargeNumber:
+    case Topic::Price:
+    case Topic::Time:
+    case Topic::Date:
+    case Topic::Counter:
+      break;
+  }
+  // Topics not read yet refuse their text.
+  return {Kind::NotANumber, {}};
 }

@@ -54,12 +54,28 @@ struct ReadingOutcome {
   enum class Kind { Reading, NotANumber, TooLarge };
   Kind kind;
   std::string text;  // the reading when kind is Reading; empty for both refusals
+  // Other readings as commonly accepted as `text` (the standard form), each ended by
+  // '\n'; empty when the standard form is the only one, and always for Topic::Number.
+  std::string accepted = {};
 };
 
 enum class Script { Romaji, Hiragana, Kanji };
+
+// The kinds of number the drill asks. Number is the drill's own (0 to 99999, the
+// contract above); each other topic's text and reading are stated where it is read.
+// (Its enumerators are always qualified, Topic::Time; that X11's headers declare a
+// global type Time is no shadowing a reader could trip over.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+enum class Topic { Number, LargeNumber, Price, Time, Date, Counter };
+#pragma GCC diagnostic pop
 
 // The reading in romaji.
 ReadingOutcome ReadNumberText(std::string_view numberText);
 
 // The reading in `script`.
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script);
+
+// The reading of a number of `topic` in `script`. Topic::Number is exactly
+// ReadNumberText(numberText, script).
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic);
