@@ -1,5 +1,5 @@
 // The main window's handlers: start-up, the Enter cycle, the typing filter, the
-// context menu's script, drill and speaking choices.
+// context menu's choices, and the one place that shows the drill's state.
 #include "window/VantuNumMain.h"
 
 #include "forms/Dialogs.h"
@@ -16,22 +16,25 @@ constexpr char kEnter = '\r';
 constexpr char kEsc = '\x1b';
 constexpr char kBackspace = '\b';
 
-constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
-constexpr const char* kNextHelp = " - Enter for the next number";
-
 // A Japanese reading keeps this far from each side of the client area (at 96 pixels
 // per inch, scaled like the window).
 constexpr int kReadingMargin = 8;
 
 }  // namespace
 
-TVantuNumsForm::TVantuNumsForm() : TForm(VantuNumsFormDefinition()) {}
+TVantuNumsForm::TVantuNumsForm()
+    : TForm(VantuNumsFormDefinition()), DrillSession([this](std::string_view hiragana) {
+        if (SpeechPtr) SpeechPtr->Speak(hiragana);
+      }) {}
 
 void TVantuNumsForm::FormCreate(TObject* /*Sender*/) {
   Label1->SetLeft(VantuNumsForm->ClientWidth() / 2 - Label1->Width() / 2);
   DefinedHelp = Label4->Caption();
   DefinedHelpLeft = Label4->Left();
-  PopupMenu()->OnPopup = [this](TObject*) { UpdateSpeechItems(); };
+  PopupMenu()->OnPopup = [this](TObject*) {
+    SyncSpeech();
+    RenderMenu();
+  };
   Randomize();
   GenRand();
 }
@@ -64,9 +67,11 @@ void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::EnterPressed() {
-  if (WritingDrill) {
-    WriteEnterPressed();
-  } else if (Translated) {
+  if (DrillSession.Writing()) {
+    SyncSpeech();
+    ShowRefusal(DrillSession.Answer(NumEB->Text(), Maximum()));
+    Render();
+  } else if (DrillSession.Translated()) {
     GenRand();
   } else {
     Translate();
@@ -74,44 +79,129 @@ void TVantuNumsForm::EnterPressed() {
 }
 
 void TVantuNumsForm::GenRand() {
-  const int max = StrToInt(MaxRandCB->Text());
-  NumEB->SetText(IntToStr(Random(max + 1)));
-  ResultLbl->SetCaption("");
-  ReadingOf.clear();
-  SpokenOf.clear();
-  Translated = false;
+  DrillSession.Draw(Maximum());
+  Render();
 }
 
 void TVantuNumsForm::Translate() {
-  const ReadingOutcome outcome = ReadNumberText(NumEB->Text());
-  switch (outcome.kind) {
-    case ReadingOutcome::Kind::NotANumber:
+  ShowRefusal(DrillSession.Translate(NumEB->Text()));
+  Render();
+}
+
+int TVantuNumsForm::Maximum() const { return StrToInt(MaxRandCB->Text()); }
+
+void TVantuNumsForm::ShowRefusal(TDrillSession::TRefusal refusal) {
+  switch (refusal) {
+    case TDrillSession::TRefusal::NotANumber:
       ShowMessage(kNotANumberMessage);
-      NumEB->SetText("");
       return;
-    case ReadingOutcome::Kind::TooLarge:
+    case TDrillSession::TRefusal::TooLarge:
       ShowMessage(kTooLargeMessage);
       return;
-    case ReadingOutcome::Kind::Reading:
-      ShowReading(NumEB->Text());
-      SpeakReading(NumEB->Text());
-      Translated = true;
+    case TDrillSession::TRefusal::Accepted:
       return;
   }
 }
 
-void TVantuNumsForm::ShowReading(const std::string& numberText) {
-  const std::string reading = ReadNumberText(numberText, CurrentScript).text;
+void TVantuNumsForm::ScriptClick(TObject* Sender) {
+  DrillSession.SetScript(Sender == KanjiMI ? Script::Kanji : Sender == HiraganaMI ? Script::Hiragana : Script::Romaji);
+  Render();
+}
+
+void TVantuNumsForm::DrillClick(TObject* Sender) {
+  SyncSpeech();
+  DrillSession.SetMode(Sender == WriteMI ? TDrillSession::TMode::Write : TDrillSession::TMode::Read, Maximum());
+  Render();
+}
+
+void TVantuNumsForm::SpeakClick(TObject* /*Sender*/) {
+  const bool on = !DrillSession.Speaking();
+  if (on && !SpeechPtr) {
+    SpeechPtr = std::make_unique<TSpeech>();
+    SpeechPtr->Open();
+  }
+  if (!on && SpeechPtr) SpeechPtr->Cancel();
+  SyncSpeech();
+  DrillSession.SetSpeaking(on);
+  Render();
+}
+
+void TVantuNumsForm::AgainClick(TObject* /*Sender*/) {
+  SyncSpeech();
+  DrillSession.SayAgain();
+  Render();
+}
+
+void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
+  SyncSpeech();
+  DrillSession.SetListenOnly(!DrillSession.Menu().ListenChecked);
+  Render();
+}
+
+void TVantuNumsForm::SyncSpeech() {
+  if (SpeechPtr) DrillSession.SetSpeechState(SpeechPtr->State(), SpeechPtr->Reason());
+}
+
+void TVantuNumsForm::Render() {
+  const TDrillSession::TFieldText& field = DrillSession.Field();
+  if (field.Serial != FieldSerial) {
+    FieldSerial = field.Serial;
+    NumEB->SetText(field.Text);
+    if (field.Focus) NumEB->SetFocus();
+  }
+  RenderReading();
+  const std::string caption = DrillSession.Caption(VantuNumsFormDefinition().Caption);
+  if (caption != Caption()) SetCaption(caption);
+  const std::string help = DrillSession.Help();
+  if (help.empty()) {
+    if (Label4->Caption() != DefinedHelp) {
+      Label4->SetCaption(DefinedHelp);
+      Label4->SetLeft(DefinedHelpLeft);
+    }
+  } else if (help != Label4->Caption()) {
+    Label4->SetCaption(help);
+    Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
+  }
+  RenderMenu();
+}
+
+void TVantuNumsForm::RenderReading() {
+  const std::string& reading = DrillSession.Reading();
+  if (reading == ShownReading && DrillSession.ReadingScript() == ShownScript) return;
+  const bool scriptChanged = DrillSession.ReadingScript() != ShownScript;
+  ShownReading = reading;
+  ShownScript = DrillSession.ReadingScript();
+  if (reading.empty()) {
+    // The label's left edge stays where the last reading put it.
+    ResultLbl->SetCaption("");
+    if (scriptChanged && ShownScript == Script::Romaji) FitReadingFont("");
+    return;
+  }
   FitReadingFont(reading);
   const int w = ResultLbl->Canvas().TextWidth(reading);
   ResultLbl->SetLeft(VantuNumsForm->Width() / 2 - w / 2);
   ResultLbl->SetCaption(reading);
-  ReadingOf = numberText;
+}
+
+void TVantuNumsForm::RenderMenu() {
+  const TDrillSession::TMenuView menu = DrillSession.Menu();
+  RomajiMI->Checked = menu.CheckedScript == Script::Romaji;
+  HiraganaMI->Checked = menu.CheckedScript == Script::Hiragana;
+  KanjiMI->Checked = menu.CheckedScript == Script::Kanji;
+  ReadMI->Checked = menu.CheckedMode == TDrillSession::TMode::Read;
+  WriteMI->Checked = menu.CheckedMode == TDrillSession::TMode::Write;
+  SpeakMI->Checked = menu.SpeakChecked;
+  SpeakMI->Enabled = menu.SpeakEnabled;
+  AgainMI->Enabled = menu.AgainEnabled;
+  ListenMI->Checked = menu.ListenChecked;
+  ListenMI->Enabled = menu.ListenEnabled;
+  SpeechMI->Caption = menu.SpeechReason;
+  SpeechMI->Visible = !menu.SpeechReason.empty();
 }
 
 void TVantuNumsForm::FitReadingFont(std::string_view reading) {
   TFont designed = ReadingFont();
-  if (CurrentScript != Script::Romaji) {
+  if (DrillSession.ReadingScript() != Script::Romaji) {
     // The largest height up to the reading's own at which the text fits inside the
     // margins: never clipped, never wrapped.
     designed.Name = JapaneseFontFamily();
@@ -126,133 +216,4 @@ void TVantuNumsForm::FitReadingFont(std::string_view reading) {
   if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) {
     ResultLbl->SetFont(designed);
   }
-}
-
-void TVantuNumsForm::ScriptClick(TObject* /*Sender*/) {
-  const Script chosen = KanjiMI->Checked ? Script::Kanji : HiraganaMI->Checked ? Script::Hiragana : Script::Romaji;
-  if (chosen == CurrentScript) return;
-  CurrentScript = chosen;
-  if (!ReadingOf.empty()) {
-    ShowReading(ReadingOf);
-  } else if (CurrentScript == Script::Romaji) {
-    FitReadingFont("");
-  }
-}
-
-void TVantuNumsForm::DrillClick(TObject* /*Sender*/) {
-  if (WriteMI->Checked == WritingDrill) return;
-  if (WriteMI->Checked) {
-    StartWriting();
-  } else {
-    StopWriting();
-  }
-  UpdateSpeechItems();
-}
-
-void TVantuNumsForm::SpeakClick(TObject* /*Sender*/) {
-  if (SpeakMI->Checked && !SpeechPtr) {
-    SpeechPtr = std::make_unique<TSpeech>();
-    SpeechPtr->Open();
-  }
-  if (!SpeakMI->Checked && SpeechPtr) SpeechPtr->Cancel();
-  UpdateSpeechItems();
-  if (WritingDrill && WriteDrill.Asking() && !Listening()) ShowAsked();
-}
-
-void TVantuNumsForm::AgainClick(TObject* /*Sender*/) {
-  if (!SpokenOf.empty()) SpeakReading(SpokenOf);
-}
-
-void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
-  UpdateSpeechItems();
-  if (!WritingDrill || !WriteDrill.Asking()) return;
-  if (Listening()) {
-    HideAsked();
-  } else {
-    ShowAsked();
-  }
-}
-
-void TVantuNumsForm::UpdateSpeechItems() {
-  if (SpeechPtr && SpeechPtr->State() == TSpeechState::Unavailable) {
-    if (!SpeechMI->Visible) {
-      SpeechMI->Caption = SpeechPtr->Reason();
-      SpeechMI->Visible = true;
-      SpeakMI->SetChecked(false);
-      ListenMI->SetChecked(false);
-      if (WritingDrill && WriteDrill.Asking()) ShowAsked();
-    }
-    SpeakMI->Enabled = false;
-    AgainMI->Enabled = false;
-    ListenMI->Enabled = false;
-    return;
-  }
-  AgainMI->Enabled = SpeakMI->Checked;
-  ListenMI->Enabled = SpeakMI->Checked && WritingDrill && SpeechPtr && SpeechPtr->Available();
-}
-
-bool TVantuNumsForm::Listening() const { return WritingDrill && ListenMI->Checked && ListenMI->Enabled; }
-
-void TVantuNumsForm::SpeakReading(const std::string& numberText) {
-  SpokenOf = numberText;
-  if (SpeakMI->Checked && SpeechPtr) SpeechPtr->Speak(ReadNumberText(numberText, Script::Hiragana).text);
-}
-
-void TVantuNumsForm::HideAsked() {
-  ResultLbl->SetCaption("");
-  ReadingOf.clear();
-}
-
-void TVantuNumsForm::ShowAsked() {
-  if (ReadingOf.empty()) ShowReading(IntToStr(WriteDrill.Number()));
-}
-
-void TVantuNumsForm::StartWriting() {
-  WritingDrill = true;
-  WriteDrill.Reset();
-  SetCaption(ScoreCaption(VantuNumsFormDefinition().Caption, 0, 0));
-  AskNext();
-}
-
-void TVantuNumsForm::StopWriting() {
-  WritingDrill = false;
-  WriteDrill.Reset();
-  SetCaption(VantuNumsFormDefinition().Caption);
-  Label4->SetCaption(DefinedHelp);
-  Label4->SetLeft(DefinedHelpLeft);
-  GenRand();
-}
-
-void TVantuNumsForm::AskNext() {
-  const int number = Random(StrToInt(MaxRandCB->Text()) + 1);
-  WriteDrill.Ask(number);
-  UpdateSpeechItems();
-  ShowReading(IntToStr(number));
-  if (Listening()) HideAsked();
-  SpeakReading(IntToStr(number));
-  NumEB->SetText("");
-  NumEB->SetFocus();
-  ShowHelp(kAskingHelp);
-}
-
-void TVantuNumsForm::WriteEnterPressed() {
-  if (!WriteDrill.Asking()) {
-    AskNext();
-    return;
-  }
-  const TWriteDrill::TVerdict verdict = WriteDrill.Answer(NumEB->Text());
-  if (verdict == TWriteDrill::TVerdict::NotANumber) {
-    ShowMessage(kNotANumberMessage);
-    NumEB->SetText("");
-    return;
-  }
-  ShowAsked();
-  SetCaption(ScoreCaption(VantuNumsFormDefinition().Caption, WriteDrill.RightCount(), WriteDrill.AskedCount()));
-  ShowHelp(VerdictText(verdict, WriteDrill.Number()) + kNextHelp);
-  if (verdict != TWriteDrill::TVerdict::Right) NumEB->SetText(IntToStr(WriteDrill.Number()));
-}
-
-void TVantuNumsForm::ShowHelp(const std::string& text) {
-  Label4->SetCaption(text);
-  Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
 }

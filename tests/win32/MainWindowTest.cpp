@@ -140,7 +140,7 @@ TEST_F(MainWindowMenuTest, SpeakingTurnedOnUnderWineGreysTheItemsWithTheReason) 
   // Ctrl+T no longer takes, Ctrl+R still does, and the drill reads.
   PressKeys({VK_CONTROL, 'T'});
   PressKeys({VK_CONTROL, 'R'});
-  ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Writing(); }));
+  ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Session().Writing(); }));
   EXPECT_FALSE(VantuNumsForm->SpeakMI->Checked);
   EXPECT_FALSE(VantuNumsForm->ResultLbl->Caption().empty()) << "the writing drill shows its asked reading";
 }

@@ -203,8 +203,8 @@ TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
   EXPECT_NEAR(seen.Left, client.x + row.X, 4) << row.Name;
   EXPECT_NEAR(seen.Top, client.y + row.Y, 4) << row.Name;
   // Dismissed: nothing chosen, nothing changed.
-  EXPECT_EQ(form_->ReadingScript(), Script::Romaji);
-  EXPECT_FALSE(form_->Writing());
+  EXPECT_EQ(form_->Session().ReadingScript(), Script::Romaji);
+  EXPECT_FALSE(form_->Session().Writing());
   EXPECT_EQ(form_->Caption(), kCaption);
 }
 
@@ -281,8 +281,8 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
     GuiTest::MenuWatcher watcher(keys);
     ASSERT_NE(OpenByKeyboard(watcher), nullptr);
   }
-  EXPECT_EQ(form_->ReadingScript(), row.ExpectedScript);
-  EXPECT_EQ(form_->Writing(), row.ExpectedWriting);
+  EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
+  EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
   // Opened again, the menu shows the choice checked and the rest of its group not.
   const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
   // The speaking items follow, untouched by these choices.
@@ -326,11 +326,11 @@ TEST_P(ShortCuts, WorkWithoutTheMenuWhereverTheFocusIs) {
   const std::string field = Field();
   for (const KeySym key : row.Keys) Ctrl(key);
   ASSERT_TRUE(GuiTest::WaitUntil(
-      [&] { return form_->ReadingScript() == row.ExpectedScript && form_->Writing() == row.ExpectedWriting; }))
-      << "script " << static_cast<int>(form_->ReadingScript()) << ", writing " << form_->Writing();
+      [&] { return form_->Session().ReadingScript() == row.ExpectedScript && form_->Session().Writing() == row.ExpectedWriting; }))
+      << "script " << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
   GuiTest::HandleSentInput();
-  EXPECT_EQ(form_->ReadingScript(), row.ExpectedScript);
-  EXPECT_EQ(form_->Writing(), row.ExpectedWriting);
+  EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
+  EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
   // No key reached the field: it holds the drawn number still (entering the writing
   // drill empties it, leaving it draws a new number).
   if (row.Keys.size() == 1 && !row.ExpectedWriting) {
@@ -424,7 +424,7 @@ TEST_F(PracticeTest, JapaneseFontIsLoadedOnlyWhenAJapaneseReadingIsShown) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty(); }));
   // Choosing the script with no reading on show loads nothing yet.
   Ctrl(XK_2);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->ReadingScript() == Script::Hiragana; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().ReadingScript() == Script::Hiragana; }));
   GuiTest::HandleSentInput();
   EXPECT_FALSE(FontFileMapped(kFontFile)) << "loaded by choosing the script";
   ReadField();
@@ -454,13 +454,13 @@ class WriteDrill : public PracticeTest {
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
     RandSeed = GuiTest::SeedDrawing(10000, number);
     Ctrl(XK_r);
-    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Writing(); }));
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
   }
   // Asks the next number with Enter after a verdict.
   void AskNextWithEnter(int number) {
     RandSeed = GuiTest::SeedDrawing(10000, number);
     GuiTest::PressKey(XK_Return);
-    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Drill().Asking(); }));
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Drill().Asking(); }));
   }
 };
 
@@ -473,7 +473,7 @@ TEST_F(WriteDrill, EnteringAsksANumberByItsReadingOnly) {
   EXPECT_EQ(Field(), "");
   EXPECT_TRUE(GuiTest::WaitUntil([this] { return form_->NumEB->Focused(); })) << "the field has no focus";
   EXPECT_EQ(form_->Label4->Caption(), kAskingHelp);
-  EXPECT_EQ(form_->Drill().Number(), kAsked);
+  EXPECT_EQ(form_->Session().Drill().Number(), kAsked);
   EXPECT_TRUE(ReadingPainted(40)) << ReadingRedPixels() << " red pixels";
   // The window's title on the X server says the score too.
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), "Vantu - Numbers - 0/0");
@@ -502,7 +502,7 @@ TEST_P(WriteDrillAnswer, IsJudgedScoredAndToldInWords) {
     EXPECT_FALSE(GuiTest::WaitUntil([&] { return !boxes.Seen().empty(); }, 0.2))
         << "a box opened: " << boxes.Seen().front().Text;
   }
-  EXPECT_EQ(form_->Drill().Asking(), row.StillAsking);
+  EXPECT_EQ(form_->Session().Drill().Asking(), row.StillAsking);
   EXPECT_EQ(form_->Label4->Caption(), row.Help);
   // The help line stays centred and whole inside the window.
   EXPECT_EQ(form_->Label4->Left(), form_->ClientWidth() / 2 - form_->Label4->Width() / 2);
@@ -571,7 +571,7 @@ TEST_F(WriteDrill, ReadingFollowsTheScriptChosenWhileAsked) {
   Ctrl(XK_3);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == "四千三百二十一"; })) << Reading();
   // Still the same question, and the field untouched.
-  EXPECT_TRUE(form_->Drill().Asking());
+  EXPECT_TRUE(form_->Session().Drill().Asking());
   EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 0/0");
 }
 
@@ -579,8 +579,8 @@ TEST_F(WriteDrill, TheListsMaximumBoundsTheNumbersAsked) {
   form_->MaxRandCB->SetItemIndex(0);  // 9
   RandSeed = GuiTest::SeedDrawing(10, 7);
   Ctrl(XK_r);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Writing(); }));
-  EXPECT_EQ(form_->Drill().Number(), 7);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
+  EXPECT_EQ(form_->Session().Drill().Number(), 7);
   EXPECT_EQ(Reading(), "nana");
 }
 
@@ -596,7 +596,7 @@ TEST_P(WriteDrillEsc, EndsTheProgram) {
   if (GetParam().AfterVerdict) {
     GuiTest::TypeText("1");
     GuiTest::PressKey(XK_Return);
-    ASSERT_TRUE(GuiTest::WaitUntil([this] { return !form_->Drill().Asking(); }));
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return !form_->Session().Drill().Asking(); }));
   }
   GuiTest::PressKey(XK_Escape);
   EXPECT_TRUE(GuiTest::WaitUntil([this] { return app_->Terminated() && !form_->Visible(); }));
@@ -626,7 +626,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   } else {
     Ctrl(XK_r);
   }
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return !form_->Writing(); }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return !form_->Session().Writing(); }));
   EXPECT_EQ(form_->Caption(), kCaption);
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), kCaption);
   EXPECT_EQ(form_->Label4->Caption(), kHelp);

@@ -165,7 +165,7 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
   Ctrl(XK_l);
   EXPECT_FALSE(form_->ListenMI->Checked) << "Listen only took its key in the reading drill";
   Ctrl(XK_r);
-  ASSERT_TRUE(form_->Writing());
+  ASSERT_TRUE(form_->Session().Writing());
   ASSERT_FALSE(Reading().empty()) << "the asked reading is shown before Listen only";
   Ctrl(XK_l);
   ASSERT_TRUE(form_->ListenMI->Checked);
@@ -177,24 +177,24 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
       // The next number is asked: heard, not shown.
       const TClock::time_point asked = TClock::now();
       GuiTest::PressKeyAndHandle(XK_Return);
-      ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Drill().Asking(); }));
+      ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Drill().Asking(); }));
       EXPECT_EQ(Reading(), "");
       EXPECT_TRUE(SoundAfter(asked).has_value()) << "the asked number was not heard";
     }
-    const std::string answer = IntToStr(form_->Drill().Number());
+    const std::string answer = IntToStr(form_->Session().Drill().Number());
     GuiTest::TypeText(answer);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return Field() == answer; }));
     EXPECT_EQ(Reading(), "") << "the reading showed before the answer was checked";
     GuiTest::PressKey(XK_Return);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return !Reading().empty(); })) << "no reading once checked";
     EXPECT_EQ(Reading(), ReadNumberText(answer).text);
-    EXPECT_EQ(form_->Drill().RightCount(), round + 1);
+    EXPECT_EQ(form_->Session().Drill().RightCount(), round + 1);
   }
   // Off again: the next asked reading is shown.
   GuiTest::PressKeyAndHandle(XK_Return);
   Ctrl(XK_l);
   EXPECT_FALSE(form_->ListenMI->Checked);
-  EXPECT_EQ(Reading(), ReadNumberText(IntToStr(form_->Drill().Number())).text);
+  EXPECT_EQ(Reading(), ReadNumberText(IntToStr(form_->Session().Drill().Number())).text);
 }
 
 // Speaking unavailable: the three items disabled, the reason on a disabled line of

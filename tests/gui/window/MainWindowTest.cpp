@@ -427,11 +427,13 @@ TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
 }
 
 TEST_F(MainWindowTest, ADrawEmptiesTheReadingAndLeavesItsPlace) {
-  form_->ResultLbl->SetLeft(50);
-  form_->ResultLbl->SetCaption("san-zen");
+  form_->NumEB->SetText("3000");
+  form_->Translate();
+  ASSERT_EQ(form_->ResultLbl->Caption(), "san-zen");
+  const int left = form_->ResultLbl->Left();
   form_->GenRand();
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
-  EXPECT_EQ(form_->ResultLbl->Left(), 50);
+  EXPECT_EQ(form_->ResultLbl->Left(), left);
   EXPECT_EQ(form_->ResultLbl->Top(), Row("ResultLbl").Top);
 }
 

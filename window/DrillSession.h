@@ -1,0 +1,126 @@
+// The drill as the user plays it, without a window: which drill (reading numbers or
+// writing the number a reading names), the script and the topic of the readings, the
+// number asked and the reading on show, the writing drill's score, and speaking as the
+// user asked for it. The main window tells it what the user did and shows what it
+// says; nothing of the drill is kept in a widget.
+//
+// The reading drill is the cycle of Enter: Translate reads the text of the number
+// field and shows its reading (Translated becomes true) or refuses it; Draw puts a new
+// number in the field and clears the reading (Translated becomes false).
+//
+// The writing drill shows the reading of a number drawn up to the maximum and judges
+// the number the user types for it (see TWriteDrill). With speaking on and the speech
+// ready, "listen only" hides the asked reading so it is only heard; the reading is
+// revealed once the answer is judged, or as soon as listening stops.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "reading/NumberReading.h"
+#include "speech/Speech.h"
+#include "window/WriteDrill.h"
+
+class TDrillSession {
+ public:
+  enum class TMode { Read, Write };
+  // Whether an action took the text, or which message box the window shows for it.
+  enum class TRefusal { Accepted, NotANumber, TooLarge };
+
+  // Hands a reading to be spoken (hiragana) to the speech; called only while speaking is on.
+  using TSay = std::function<void(std::string_view)>;
+
+  // What each item of the context menu shows.
+  struct TMenuView {
+    Script CheckedScript = Script::Romaji;
+    TMode CheckedMode = TMode::Read;
+    bool SpeakChecked = false;
+    bool SpeakEnabled = true;
+    bool AgainEnabled = false;
+    bool ListenChecked = false;
+    bool ListenEnabled = false;
+    // The disabled line saying why speaking is unavailable: shown when not empty.
+    std::string SpeechReason = {};
+    bool operator==(const TMenuView&) const = default;
+  };
+
+  // What the window puts in the number field, and whether it focuses it: the window
+  // copies it when Serial moves, so the user's typing is otherwise left alone.
+  struct TFieldText {
+    std::string Text;
+    bool Focus = false;
+    unsigned Serial = 0;
+  };
+
+  explicit TDrillSession(TSay say = {});
+
+  // What the user does. `maximum` is the largest number a draw may give (the list's entry).
+  // Draws a new number from 0 to maximum into the field and clears the reading.
+  void Draw(int maximum);
+  // Reads the number text: its reading is shown (and spoken), or it is refused; a text
+  // that is no number also empties the field, after the window has shown the box.
+  TRefusal Translate(std::string_view numberText);
+  // Enter in the writing drill: judges the answer in the field or, once judged, asks
+  // the next number. A text that is no number is refused, and the field emptied.
+  TRefusal Answer(std::string_view answerText, int maximum);
+  void SetScript(Script script);
+  // Starts the other drill: the writing drill asks its first number, the reading drill
+  // draws a fresh one. Choosing the drill already running does nothing.
+  void SetMode(TMode mode, int maximum);
+  void SetSpeaking(bool on);
+  void SetListenOnly(bool on);
+  // Says the reading last spoken (or to be spoken) again.
+  void SayAgain();
+  // Where the speech stands, as the window last learned it, and why it is unavailable.
+  // Becoming unavailable turns speaking and listening off and reveals an asked reading.
+  void SetSpeechState(TSpeechState state, std::string_view reason);
+
+  // What the window shows.
+  TMode Mode() const { return mode_; }
+  bool Writing() const { return mode_ == TMode::Write; }
+  Script ReadingScript() const { return script_; }
+  Topic NumberTopic() const { return topic_; }
+  // Enter's next action in the reading drill: true once a reading is shown (draw next).
+  bool Translated() const { return translated_; }
+  const TWriteDrill& Drill() const { return drill_; }
+  bool Speaking() const { return speaking_; }
+  // Whether the writing drill's asked readings are only heard now.
+  bool Listening() const;
+  // The reading on show in the current script; empty when none is.
+  const std::string& Reading() const { return reading_; }
+  const TFieldText& Field() const { return field_; }
+  // The window's caption: the defined one, with the score while writing ("... - 3/5").
+  std::string Caption(std::string_view defined) const;
+  // The help line's text, or empty for the window's own.
+  std::string Help() const;
+  TMenuView Menu() const;
+
+ private:
+  void AskNext(int maximum);
+  // Shows the reading of the number text in the current script; an empty text shows none.
+  void ShowReadingOf(std::string numberText);
+  void Speak(std::string numberText);
+  void SetField(std::string text, bool focus);
+  // Reveals the asked reading when it is hidden and listening has stopped.
+  void RevealUnlessListening();
+
+  TSay say_;
+  TMode mode_ = TMode::Read;
+  Script script_ = Script::Romaji;
+  Topic topic_ = Topic::Number;
+  bool translated_ = false;
+  TWriteDrill drill_;
+  // The writing drill's help line: empty while none was asked, else asking or the verdict.
+  std::string help_;
+  // The number text whose reading is shown, and that reading; empty when none is.
+  std::string readingOf_;
+  std::string reading_;
+  // The number text last spoken or to be spoken (shown or only heard).
+  std::string spokenOf_;
+  TFieldText field_;
+  bool speaking_ = false;
+  bool listenOnly_ = false;
+  TSpeechState speechState_ = TSpeechState::Closed;
+  std::string speechReason_;
+};
