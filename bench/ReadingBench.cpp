@@ -1,11 +1,15 @@
 // Measures ReadNumberText over every number text 0 to 99999 beside the floor of copying precomputed readings; it does
 // not check readings. The floor and the instruction counts are for romaji, the drill's default; hiragana and kanji are
-// timed and their allocations counted beside it.
+// timed and their allocations counted beside it. Large numbers and prices are read over 100,000 texts of their own
+// (every length from 1 to 16 digits), beside the same floor over their readings.
 //
 // Run with no arguments for Google Benchmark. Other modes serve bench/run:
 //   --pass=read     one pass of ReadNumberText over all texts (for callgrind to count)
 //   --pass=hiragana, --pass=kanji   the same in the other scripts
 //   --pass=copy     one pass of the floor over all readings (for callgrind to count)
+//   --pass=large, --pass=price   one pass of ReadNumberText(text, script, Topic::LargeNumber or Topic::Price) over
+//                   the large-number texts, in romaji; -hiragana or -kanji after either for the other scripts
+//   --pass=copy-large   the floor over the precomputed romaji readings of the large-number texts
 //   --allocations   heap allocations per reading for both, counted by the operator new of CountingNew.cpp
 #include "CountingNew.h"
 #include "reading/NumberReading.h"
@@ -13,7 +17,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -45,6 +51,38 @@ const std::vector<std::string>& PrecomputedReadings() {
   return readings;
 }
 
+// The texts of large numbers and prices: 100,000 values whose length is drawn evenly from 1
+// to 16 digits, each digit drawn evenly (the first never 0), so every group position and
+// every magnitude the topics read is as common as the others. The generator's sequence is
+// fixed by the standard, so every run and machine reads the same texts.
+const std::vector<std::string>& LargeNumberTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::mt19937_64 random(2024);
+    std::vector<std::string> made;
+    made.reserve(TextCount);
+    for (int i = 0; i < TextCount; ++i) {
+      const std::uint64_t length = 1 + random() % 16;
+      std::string text(1, static_cast<char>('1' + random() % 9));
+      while (text.size() < length) text += static_cast<char>('0' + random() % 10);
+      made.push_back(std::move(text));
+    }
+    return made;
+  }();
+  return texts;
+}
+
+const std::vector<std::string>& PrecomputedLargeNumberReadings() {
+  static const std::vector<std::string> readings = [] {
+    std::vector<std::string> made;
+    made.reserve(TextCount);
+    for (const std::string& text : LargeNumberTexts()) {
+      made.push_back(ReadNumberText(text, Script::Romaji, Topic::LargeNumber).text);
+    }
+    return made;
+  }();
+  return readings;
+}
+
 }  // namespace
 
 // One pass of each case. Out of line and with plain names so that callgrind's
@@ -59,6 +97,13 @@ const std::vector<std::string>& PrecomputedReadings() {
 [[gnu::noinline]] void ReadEveryTextIn(Script script, const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
     ReadingOutcome outcome = ReadNumberText(text, script);
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+
+[[gnu::noinline]] void ReadEveryTextAs(Topic topic, Script script, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    ReadingOutcome outcome = ReadNumberText(text, script, topic);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -97,6 +142,27 @@ void BM_ReadNumberTextInKanji(benchmark::State& state) {
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadNumberTextInKanji)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLargeNumber(benchmark::State& state) {
+  const auto& texts = LargeNumberTexts();
+  for (auto _ : state) ReadEveryTextAs(Topic::LargeNumber, Script::Romaji, texts);
+  state.counters["time_per_reading"] = PerReading();
+}
+BENCHMARK(BM_ReadLargeNumber)->Unit(benchmark::kMillisecond);
+
+void BM_ReadPrice(benchmark::State& state) {
+  const auto& texts = LargeNumberTexts();
+  for (auto _ : state) ReadEveryTextAs(Topic::Price, Script::Romaji, texts);
+  state.counters["time_per_reading"] = PerReading();
+}
+BENCHMARK(BM_ReadPrice)->Unit(benchmark::kMillisecond);
+
+void BM_CopyPrecomputedLargeNumberReading(benchmark::State& state) {
+  const auto& readings = PrecomputedLargeNumberReadings();
+  for (auto _ : state) CopyEveryReading(readings);
+  state.counters["time_per_reading"] = PerReading();
+}
+BENCHMARK(BM_CopyPrecomputedLargeNumberReading)->Unit(benchmark::kMillisecond);
 
 void BM_CopyPrecomputedReading(benchmark::State& state) {
   const auto& readings = PrecomputedReadings();
@@ -156,6 +222,32 @@ void ReportAllocations() {
     std::printf("allocations per reading in %s: %.4f (at most %zu in one reading); longer than %zu bytes: %zu of %d\n",
                 name, static_cast<double>(total) / TextCount, most, inPlace, longerInScript, TextCount);
   }
+
+  // Large numbers and prices over their own texts, in every script: allocations over one
+  // pass, the most in one reading, and how many readings carry an accepted form, which is a
+  // string of its own.
+  const auto& largeTexts = LargeNumberTexts();
+  for (const auto& [topic, topicName] :
+       {std::pair{Topic::LargeNumber, "large numbers"}, std::pair{Topic::Price, "prices"}}) {
+    for (const auto& [script, name] : {std::pair{Script::Romaji, "romaji"}, std::pair{Script::Hiragana, "hiragana"},
+                                       std::pair{Script::Kanji, "kanji"}}) {
+      before = AllocationCount();
+      ReadEveryTextAs(topic, script, largeTexts);
+      const std::size_t total = AllocationCount() - before;
+      std::size_t most = 0;
+      std::size_t withAccepted = 0;
+      for (const std::string& text : largeTexts) {
+        before = AllocationCount();
+        ReadingOutcome outcome = ReadNumberText(text, script, topic);
+        benchmark::DoNotOptimize(outcome);
+        if (AllocationCount() - before > most) most = AllocationCount() - before;
+        withAccepted += outcome.accepted.empty() ? 0 : 1;
+      }
+      std::printf(
+          "allocations per reading of %s in %s: %.4f (at most %zu in one reading); with an accepted form: %zu of %d\n",
+          topicName, name, static_cast<double>(total) / TextCount, most, withAccepted, TextCount);
+    }
+  }
 }
 
 }  // namespace
@@ -171,6 +263,20 @@ int main(int argc, char** argv) {
     if (mode == "--pass=hiragana" || mode == "--pass=kanji") {
       const auto& texts = NumberTexts();
       ReadEveryTextIn(mode == "--pass=hiragana" ? Script::Hiragana : Script::Kanji, texts);
+      return 0;
+    }
+    if (mode.starts_with("--pass=large") || mode.starts_with("--pass=price")) {
+      const Topic topic = mode.starts_with("--pass=price") ? Topic::Price : Topic::LargeNumber;
+      const Script script = mode.ends_with("-hiragana") ? Script::Hiragana
+                            : mode.ends_with("-kanji")  ? Script::Kanji
+                                                        : Script::Romaji;
+      const auto& texts = LargeNumberTexts();
+      ReadEveryTextAs(topic, script, texts);
+      return 0;
+    }
+    if (mode == "--pass=copy-large") {
+      const auto& readings = PrecomputedLargeNumberReadings();
+      CopyEveryReading(readings);
       return 0;
     }
     if (mode == "--pass=copy") {

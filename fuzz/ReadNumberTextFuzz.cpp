@@ -2,6 +2,8 @@
 // form the header promises, the same kind in every script, and texts that differ only in
 // what adds nothing to a number (leading blanks, a plus sign, leading zeros) must read
 // alike in every script. Any violation traps, so libFuzzer keeps the input that caused it.
+// The readings of the same input as a large number and as a price are checked by
+// fuzz/LargeNumberFuzzChecks.cpp.
 #include "reading/NumberReading.h"
 
 #include <array>
@@ -10,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/LargeNumberFuzzChecks.h"
 #include "tests/support/Utf8.h"
 
 namespace {
@@ -157,5 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(SameOutcome(ReadNumberText(bare, script), inScript));
         }
     }
+
+    // The same text as a large number and as a price.
+    CheckLargeNumberTopics(input);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "reading/LargeNumberReading.h"
 #include "reading/ScriptWords.h"
 
 namespace {
@@ -132,7 +133,9 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic 
     case Topic::Number:
       return ReadNumberText(numberText, script);
     case Topic::LargeNumber:
+      return ReadLargeNumberText(numberText, script);
     case Topic::Price:
+      return ReadPriceText(numberText, script);
     case Topic::Time:
     case Topic::Date:
     case Topic::Counter:

@@ -44,6 +44,48 @@
 // counting are kept: 300 san-byaku (さんびゃく), 600 rop-pyaku (ろっぴゃく), 800 hap-pyaku
 // (はっぴゃく), 3000 san-zen (さんぜん), 8000 has-sen (はっせん).
 //
+// Large numbers and prices: ReadNumberText(text, script, Topic::LargeNumber or Topic::Price).
+//
+// The accepted text and the outcomes are those above with a larger bound: a value from 0 to
+// 9,999,9999,9999,9999 (10^16 - 1) reads; a well-formed text above it is TooLarge
+// ("10000000000000000", however many digits); anything else is NotANumber, grouping
+// separators and units included ("1,000", "1万", "100円"). The value 0 reads as above.
+//
+// The digits are grouped by four from the right. Each group reads as the reading above of
+// 1 to 9999, followed by its unit: 万 (10^4), 億 (10^8), 兆 (10^12). A group of zeros is
+// silent, unit and all: 100000001 "ichi-oku ichi", いちおくいち, 一億一. Values up to 99999
+// read as in Topic::Number.
+//
+// Sound changes at the units, in their standard forms (NHK's pronunciation and accent
+// dictionary; the source of each form is beside its word in reading/LargeNumberWords.h):
+//   - A group of exactly 1000 before 万, 億 or 兆 reads いっせん and is written 一千: 1000万
+//     いっせんまん 一千万, 1000億 いっせんおく, 1000兆 いっせんちょう. A longer group keeps
+//     せん (1100万 せんひゃくまん), and so does 1000 with no unit.
+//   - Before 兆, a group's last word geminates when it is いち, はち or じゅう: 1兆 いっちょう,
+//     8兆 はっちょう, 10兆 じゅっちょう, 20兆 にじゅっちょう, 21兆 にじゅういっちょう, 18兆
+//     じゅうはっちょう, 110兆 ひゃくじゅっちょう. Other words keep their sound: ろくちょう,
+//     ひゃくちょう.
+//   - 万 and 億 change nothing: いちまん, ひゃくまん, いちおく, はちおく, じゅうおく.
+//   - Kanji write each group as above, 一 before a unit included (一万, 一億, 一兆), and a
+//     group of exactly 1000 before a unit as 一千.
+//
+// Romaji: the words above, joined by single blanks, each unit joined by a hyphen to the last
+// word of its group: 12,345,678 "sen ni-hyaku san-juu yon-man go-sen rop-pyaku nana-juu
+// hachi", 800億 "hap-pyaku-oku", 20万 "ni-juu-man". A geminate doubles the consonant after
+// it, across the hyphen, as rop-pyaku does: いっせん "is-sen", いっちょう "it-chou",
+// はっちょう "hat-chou", じゅっちょう "jut-chou"; 1000万 "is-sen-man".
+//
+// Prices (Topic::Price): the value's reading followed by 円, joined as a unit is: "-en" to
+// the last word in romaji (1980 "sen kyuu-hyaku hachi-juu-en", 10000 "ichi-man-en"), えん
+// in hiragana, 円 in kanji (千九百八十円). A 4 that ends the price reads yo before 円: 4
+// "yo-en" よえん, 14 じゅうよえん, 104 ひゃくよえん; a 4 elsewhere keeps yon (40 よんじゅうえん,
+// 40000 よんまんえん); kanji write 四 either way (四円). 0 reads "zero-en", ゼロえん, 零円.
+//
+// Accepted forms: where 兆 follows じゅう, じっちょう is as accepted as じゅっちょう (the 2010
+// jōyō kanji table reads 十 ジッ and adds ジュッ as a note), so `accepted` holds the whole
+// reading with じっちょう, "jit-chou" in romaji, in its place: 10兆 "jit-chou\n", 110兆円
+// "ひゃくじっちょうえん\n". Every other reading has no other form, and kanji never have one.
+//
 // The functions are pure: no state, no side effects, safe to call from any thread.
 #pragma once
 

@@ -1,0 +1,172 @@
+// Checks, for the fuzz target, the readings of Topic::LargeNumber and Topic::Price: the kind the text's form calls for,
+// the same kind in every script and both topics, each script's characters, a price read as its large number plus the
+// yen, the accepted form only where 兆 follows じゅう, and nothing changed by what adds nothing to a number. Any
+// violation traps.
+#include "fuzz/LargeNumberFuzzChecks.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "reading/NumberReading.h"
+#include "tests/support/Utf8.h"
+
+namespace {
+
+using Kind = ReadingOutcome::Kind;
+
+constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
+constexpr std::array<Topic, 2> BothTopics = {Topic::LargeNumber, Topic::Price};
+
+void Require(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool SameOutcome(const ReadingOutcome& a, const ReadingOutcome& b) {
+  return a.kind == b.kind && a.text == b.text && a.accepted == b.accepted;
+}
+
+// Blanks, at most one '+', then digits to the end; `significant` is what the digits leave
+// after their leading zeros ("" for the value 0).
+struct TextForm {
+  bool wellFormed = false;
+  std::size_t signEnd = 0;  // index just past the leading blanks and the sign
+  std::string_view significant;
+};
+
+TextForm FormOf(std::string_view text) {
+  TextForm form;
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i < text.size() && text[i] == '+') ++i;
+  form.signEnd = i;
+  if (i == text.size()) return form;
+  for (std::size_t j = i; j < text.size(); ++j) {
+    if (!IsDigit(text[j])) return form;
+  }
+  while (i < text.size() && text[i] == '0') ++i;
+  form.wellFormed = true;
+  form.significant = text.substr(i);
+  return form;
+}
+
+// Words of lower-case letters and single inner hyphens, joined by single blanks.
+bool IsRomaji(std::string_view text) {
+  bool atRunStart = true;
+  for (char c : text) {
+    if (c >= 'a' && c <= 'z') {
+      atRunStart = false;
+    } else if (c == ' ' || c == '-') {
+      if (atRunStart) return false;
+      atRunStart = true;
+    } else {
+      return false;
+    }
+  }
+  return !atRunStart;
+}
+
+// Valid UTF-8, not empty, every character in `allowed` or in the range [first, last].
+bool IsMadeOf(std::string_view text, std::u32string_view allowed, char32_t first = 1, char32_t last = 0) {
+  std::u32string codePoints;
+  if (!DecodeUtf8(text, codePoints).empty() || codePoints.empty()) return false;
+  for (char32_t c : codePoints) {
+    if (allowed.find(c) == std::u32string_view::npos && (c < first || c > last)) return false;
+  }
+  return true;
+}
+
+bool IsReadingIn(Script script, std::string_view text) {
+  switch (script) {
+    case Script::Romaji:
+      return IsRomaji(text);
+    case Script::Hiragana:
+      // the hiragana block; 0 is the katakana ゼロ, alone or before the yen
+      return text == "ゼロ" || text == "ゼロえん" || IsMadeOf(text, U"", 0x3041, 0x309f);
+    case Script::Kanji:
+      return IsMadeOf(text, U"〇一二三四五六七八九十百千万億兆零円");
+  }
+  return false;
+}
+
+// The accepted forms a reading must carry: with じっちょう in place of its one じゅっちょう,
+// in romaji and hiragana; none otherwise.
+std::string ExpectedAccepted(Script script, std::string_view text) {
+  const std::string_view standard = script == Script::Romaji ? "jut-chou" : "じゅっちょう";
+  const std::string_view accepted = script == Script::Romaji ? "jit-chou" : "じっちょう";
+  const std::size_t at = text.find(standard);
+  if (script == Script::Kanji || at == std::string_view::npos) return "";
+  Require(text.find(standard, at + 1) == std::string_view::npos);
+  std::string form(text);
+  form.replace(at, standard.size(), accepted);
+  return form + "\n";
+}
+
+// A price reads as its large number, a final 4 shortened to yo (よ), then the yen.
+std::string ExpectedPrice(Script script, std::string_view largeText, bool endsInFour) {
+  std::string price(largeText);
+  switch (script) {
+    case Script::Romaji:
+      if (endsInFour) {
+        Require(price.ends_with("yon"));
+        price.pop_back();
+      }
+      return price + "-en";
+    case Script::Hiragana:
+      if (endsInFour) {
+        Require(price.ends_with("よん"));
+        price.resize(price.size() - std::string_view("ん").size());
+      }
+      return price + "えん";
+    case Script::Kanji:
+      return price + "円";
+  }
+  return price;
+}
+
+}  // namespace
+
+void CheckLargeNumberTopics(const std::string& input) {
+  const TextForm form = FormOf(input);
+  const Kind expectedKind = !form.wellFormed               ? Kind::NotANumber
+                            : form.significant.size() > 16 ? Kind::TooLarge
+                                                           : Kind::Reading;
+  const bool endsInFour = !form.significant.empty() && form.significant.back() == '4';
+
+  for (Script script : AllScripts) {
+    const ReadingOutcome large = ReadNumberText(input, script, Topic::LargeNumber);
+    const ReadingOutcome price = ReadNumberText(input, script, Topic::Price);
+
+    // The kind the text's form calls for, in both topics; a refusal carries nothing.
+    Require(large.kind == expectedKind && price.kind == expectedKind);
+    if (expectedKind != Kind::Reading) {
+      Require(large.text.empty() && large.accepted.empty() && price.text.empty() && price.accepted.empty());
+    } else {
+      Require(IsReadingIn(script, large.text) && IsReadingIn(script, price.text));
+      Require(price.text == ExpectedPrice(script, large.text, endsInFour));
+      Require(large.accepted == ExpectedAccepted(script, large.text));
+      Require(price.accepted == ExpectedAccepted(script, price.text));
+      // Up to 99999 a large number reads as the drill's own number.
+      if (form.significant.size() <= 5) Require(large.text == ReadNumberText(input, script).text);
+    }
+
+    for (Topic topic : BothTopics) {
+      const ReadingOutcome outcome = topic == Topic::Price ? price : large;
+      // A leading blank, or a zero before the first digit, adds nothing; a well-formed
+      // text reads as its bare digits do.
+      Require(SameOutcome(ReadNumberText(" " + input, script, topic), outcome));
+      if (form.signEnd < input.size() && IsDigit(input[form.signEnd])) {
+        std::string padded = input;
+        padded.insert(form.signEnd, 1, '0');
+        Require(SameOutcome(ReadNumberText(padded, script, topic), outcome));
+      }
+      if (form.wellFormed) {
+        const std::string bare = form.significant.empty() ? "0" : std::string(form.significant);
+        Require(SameOutcome(ReadNumberText(bare, script, topic), outcome));
+      }
+    }
+  }
+}
