@@ -53,6 +53,8 @@ class TNativeControl {
   // A list's selected entry, -1 for none; SetItemIndex gets -1 or a valid index.
   virtual int ItemIndex() const { return -1; }
   virtual void SetItemIndex(int /*index*/) {}
+  // A list's entries, replaced whole; none is selected after.
+  virtual void SetItems(std::span<const std::string> /*items*/) {}
   // Whether it can take the keyboard focus now (labels never can).
   virtual bool CanFocus() const = 0;
   virtual bool Focused() const = 0;

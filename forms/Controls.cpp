@@ -1,6 +1,8 @@
 // The controls: what each does with its window, the same over every toolkit.
 #include "forms/Controls.h"
 
+#include <algorithm>
+
 #include "forms/Backend.h"
 #include "forms/Form.h"
 #include "forms/Settings.h"
@@ -52,9 +54,16 @@ TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
 void TLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
   native_->SetText(caption_);
-  // The label sizes itself to its text; an empty caption keeps the height of a line.
-  const int width = caption_.empty() ? canvas_.TextWidth(" ") : canvas_.TextWidth(caption_);
-  SetBounds(Left(), Top(), width, canvas_.TextHeight());
+  // The label sizes itself to its text, its widest line by as many lines as it has; an
+  // empty caption keeps the size of a blank line.
+  int width = canvas_.TextWidth(caption_.empty() ? std::string_view(" ") : std::string_view());
+  int lines = 0;
+  for (std::string_view rest = caption_; !rest.empty() || lines == 0; ++lines) {
+    const size_t end = rest.find('\n');
+    width = std::max(width, canvas_.TextWidth(rest.substr(0, end)));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+  }
+  SetBounds(Left(), Top(), width, lines * canvas_.TextHeight());
 }
 
 void TLabel::SetFont(const TFont& designed) {
@@ -73,11 +82,22 @@ std::string TEdit::Text() const { return native_->Text(); }
 
 void TEdit::SetText(std::string_view text) { native_->SetText(text); }
 
+void TEdit::SetFont(const TFont& designed) {
+  font_ = parent_.DesignScale()(designed);
+  native_->SetFont(DrawnFont(font_));
+}
+
 // ---- TComboBox ----
 
 TComboBox::TComboBox(TForm& parent, const TControlDef& def)
     : TControl(parent, def), items_(def.Items.begin(), def.Items.end()) {
   SetItemIndex(def.ItemIndex);
+}
+
+void TComboBox::SetItems(std::vector<std::string> items, int index) {
+  items_ = std::move(items);
+  native_->SetItems(items_);
+  SetItemIndex(index);
 }
 
 int TComboBox::ItemIndex() const { return native_->ItemIndex(); }

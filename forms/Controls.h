@@ -65,13 +65,14 @@ class TControl : public TObject {
   TNativeControl* native_ = nullptr;  // owned by the form's window
 };
 
-// A caption drawn in the form's colour; it sizes itself to its text.
+// A caption drawn in the form's colour; it sizes itself to its text. A caption of
+// several lines (split at '\n') is as wide as its widest line, each line centred.
 class TLabel : public TControl {
  public:
   TLabel(TForm& parent, const TControlDef& def);
 
   const std::string& Caption() const { return caption_; }
-  // Sets the text and resizes the label to fit it on one line.
+  // Sets the text and resizes the label to fit it.
   void SetCaption(std::string_view caption);
   // Draws the caption in another font from now on: the font as designed, scaled by the
   // form like its definition and with stand-ins applied. The label keeps its caption
@@ -92,6 +93,9 @@ class TEdit : public TControl {
   std::string Text() const;
   void SetText(std::string_view text);
   bool AutoSelect() const { return autoSelect_; }
+  // Draws the text in another font from now on: the font as designed, scaled by the
+  // form like its definition and with stand-ins applied.
+  void SetFont(const TFont& designed);
 
  private:
   bool autoSelect_;
@@ -103,6 +107,8 @@ class TComboBox : public TControl {
   TComboBox(TForm& parent, const TControlDef& def);
 
   const std::vector<std::string>& Items() const { return items_; }
+  // Replaces the entries and selects `index` among them (-1 for none).
+  void SetItems(std::vector<std::string> items, int index);
   int ItemIndex() const;
   void SetItemIndex(int index);
   // The selected entry's text, empty when none is selected.

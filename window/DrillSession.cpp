@@ -5,27 +5,30 @@
 #include <utility>
 
 #include "runtime/SysUtils.h"
+#include "window/Topics.h"
 
 namespace {
 
 constexpr std::string_view kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
 constexpr std::string_view kNextHelp = " - Enter for the next number";
 
-// A number from 0 to maximum, each equally likely.
-int DrawUpTo(int maximum) { return Random(maximum + 1); }
-
 }  // namespace
 
-TDrillSession::TDrillSession(TSay say) : say_(std::move(say)) {}
+TDrillSession::TDrillSession(TSay say) : say_(std::move(say)) {
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    maximumIndex_[static_cast<size_t>(topic)] = DefaultMaximumOf(static_cast<Topic>(topic));
+  }
+}
 
-void TDrillSession::Draw(int maximum) {
-  SetField(IntToStr(DrawUpTo(maximum)), false);
+void TDrillSession::Draw(long long maximum) {
+  SetField(FieldTextOf(topic_, DrawNumber(topic_, maximum)), false);
   ShowReadingOf({});
   spokenOf_.clear();
   translated_ = false;
 }
 
-TDrillSession::TRefusal TDrillSession::Translate(std::string_view numberText) {
+TDrillSession::TRefusal TDrillSession::Translate(std::string_view fieldText) {
+  const std::string numberText = ReadableText(topic_, fieldText);
   switch (ReadNumberText(numberText, script_, topic_).kind) {
     case ReadingOutcome::Kind::NotANumber:
       SetField({}, false);
@@ -35,25 +38,26 @@ TDrillSession::TRefusal TDrillSession::Translate(std::string_view numberText) {
     case ReadingOutcome::Kind::Reading:
       break;
   }
-  ShowReadingOf(std::string(numberText));
-  Speak(std::string(numberText));
+  ShowReadingOf(numberText);
+  Speak(numberText);
   translated_ = true;
   return TRefusal::Accepted;
 }
 
-TDrillSession::TRefusal TDrillSession::Answer(std::string_view answerText, int maximum) {
+TDrillSession::TRefusal TDrillSession::Answer(std::string_view answerText, long long maximum) {
   if (!drill_.Asking()) {
     AskNext(maximum);
     return TRefusal::Accepted;
   }
-  const TWriteDrill::TVerdict verdict = drill_.Answer(answerText);
+  const TWriteDrill::TVerdict verdict = drill_.Answer(ReadableText(topic_, answerText));
   if (verdict == TWriteDrill::TVerdict::NotANumber) {
     SetField({}, false);
     return TRefusal::NotANumber;
   }
   if (readingOf_.empty()) ShowReadingOf(IntToStr(drill_.Number()));
-  help_ = VerdictText(verdict, drill_.Number()) + std::string(kNextHelp);
-  if (verdict != TWriteDrill::TVerdict::Right) SetField(IntToStr(drill_.Number()), false);
+  const std::string asked = FieldTextOf(topic_, drill_.Number());
+  help_ = VerdictText(verdict, asked) + std::string(kNextHelp);
+  if (verdict != TWriteDrill::TVerdict::Right) SetField(asked, false);
   return TRefusal::Accepted;
 }
 
@@ -62,12 +66,25 @@ void TDrillSession::SetScript(Script script) {
   ShowReadingOf(std::move(readingOf_));
 }
 
-void TDrillSession::SetMode(TMode mode, int maximum) {
+void TDrillSession::SetMode(TMode mode, long long maximum) {
   if (mode == mode_) return;
   mode_ = mode;
   drill_.Reset();
   help_.clear();
   if (mode == TMode::Write) {
+    AskNext(maximum);
+  } else {
+    Draw(maximum);
+  }
+}
+
+void TDrillSession::SetTopic(Topic topic, int listIndexNow) {
+  if (topic == topic_) return;
+  maximumIndex_[static_cast<size_t>(topic_)] = listIndexNow;
+  topic_ = topic;
+  const std::span<const TMaximum> maxima = MaximaOf(topic);
+  const long long maximum = maxima[static_cast<size_t>(MaximumIndex())].Value;
+  if (Writing()) {
     AskNext(maximum);
   } else {
     Draw(maximum);
@@ -120,6 +137,7 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
   return TMenuView{
       .CheckedScript = script_,
       .CheckedMode = mode_,
+      .CheckedTopic = topic_,
       .SpeakChecked = speaking_,
       .SpeakEnabled = !unavailable,
       .AgainEnabled = speaking_ && !unavailable,
@@ -129,10 +147,10 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
   };
 }
 
-void TDrillSession::AskNext(int maximum) {
-  const int drawn = DrawUpTo(maximum);
+void TDrillSession::AskNext(long long maximum) {
+  const long long drawn = DrawNumber(topic_, maximum);
   const std::string number = IntToStr(drawn);
-  drill_.Ask(drawn);
+  drill_.Ask(drawn, topic_);
   help_ = kAskingHelp;
   ShowReadingOf(Listening() ? std::string() : number);
   Speak(number);

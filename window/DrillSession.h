@@ -14,6 +14,7 @@
 // revealed once the answer is judged, or as soon as listening stops.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@
 #include "window/WriteDrill.h"
 
 class TDrillSession {
+  static constexpr int kTopicCount = static_cast<int>(Topic::Counter) + 1;
+
  public:
   enum class TMode { Read, Write };
   // Whether an action took the text, or which message box the window shows for it.
@@ -35,6 +38,7 @@ class TDrillSession {
   struct TMenuView {
     Script CheckedScript = Script::Romaji;
     TMode CheckedMode = TMode::Read;
+    Topic CheckedTopic = Topic::Number;
     bool SpeakChecked = false;
     bool SpeakEnabled = true;
     bool AgainEnabled = false;
@@ -56,18 +60,23 @@ class TDrillSession {
   explicit TDrillSession(TSay say = {});
 
   // What the user does. `maximum` is the largest number a draw may give (the list's entry).
-  // Draws a new number from 0 to maximum into the field and clears the reading.
-  void Draw(int maximum);
+  // Draws a new number of the topic up to maximum into the field and clears the reading.
+  void Draw(long long maximum);
   // Reads the number text: its reading is shown (and spoken), or it is refused; a text
   // that is no number also empties the field, after the window has shown the box.
   TRefusal Translate(std::string_view numberText);
   // Enter in the writing drill: judges the answer in the field or, once judged, asks
   // the next number. A text that is no number is refused, and the field emptied.
-  TRefusal Answer(std::string_view answerText, int maximum);
+  TRefusal Answer(std::string_view answerText, long long maximum);
   void SetScript(Script script);
   // Starts the other drill: the writing drill asks its first number, the reading drill
   // draws a fresh one. Choosing the drill already running does nothing.
-  void SetMode(TMode mode, int maximum);
+  void SetMode(TMode mode, long long maximum);
+  // Another topic: the list's entry selected now is kept for the topic left, and the
+  // one last chosen in the new topic (at first its default) is selected again; then a
+  // number of the new topic is drawn (reading) or asked (writing, the score kept).
+  // Choosing the topic already on does nothing.
+  void SetTopic(Topic topic, int listIndexNow);
   void SetSpeaking(bool on);
   void SetListenOnly(bool on);
   // Says the reading last spoken (or to be spoken) again.
@@ -81,6 +90,8 @@ class TDrillSession {
   bool Writing() const { return mode_ == TMode::Write; }
   Script ReadingScript() const { return script_; }
   Topic NumberTopic() const { return topic_; }
+  // The entry of the list of maxima the current topic had selected when it was left.
+  int MaximumIndex() const { return maximumIndex_[static_cast<int>(topic_)]; }
   // Enter's next action in the reading drill: true once a reading is shown (draw next).
   bool Translated() const { return translated_; }
   const TWriteDrill& Drill() const { return drill_; }
@@ -97,7 +108,7 @@ class TDrillSession {
   TMenuView Menu() const;
 
  private:
-  void AskNext(int maximum);
+  void AskNext(long long maximum);
   // Shows the reading of the number text in the current script; an empty text shows none.
   void ShowReadingOf(std::string numberText);
   void Speak(std::string numberText);
@@ -109,6 +120,7 @@ class TDrillSession {
   TMode mode_ = TMode::Read;
   Script script_ = Script::Romaji;
   Topic topic_ = Topic::Number;
+  std::array<int, kTopicCount> maximumIndex_;
   bool translated_ = false;
   TWriteDrill drill_;
   // The writing drill's help line: empty while none was asked, else asking or the verdict.

@@ -50,9 +50,9 @@ const TFormDef& VantuNumsFormDefinition() {
   }};
 
   // The context menu: the script of the readings, then the drill (Ctrl+R, shared by
-  // both drills, switches between them), then speaking. SpeechMI, shown only when
-  // speaking is unavailable, says why.
-  static const std::array<TMenuItemDef, 11> menu = {{
+  // both drills, switches between them), then the topic, then speaking. SpeechMI,
+  // shown only when speaking is unavailable, says why.
+  static const std::array<TMenuItemDef, 15> menu = {{
       {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
        .GroupIndex = 1, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
       {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
@@ -65,6 +65,13 @@ const TFormDef& VantuNumsFormDefinition() {
       {.Name = "WriteMI", .Field = &TVantuNumsForm::WriteMI, .Caption = "Write the number", .ShortCut = {'R', ssCtrl},
        .GroupIndex = 2, .RadioItem = true, .OnClick = &TVantuNumsForm::DrillClick},
       {.Name = "N2", .Caption = "-"},
+      {.Name = "NumbersMI", .Field = &TVantuNumsForm::NumbersMI, .Caption = "Numbers", .ShortCut = {'4', ssCtrl},
+       .GroupIndex = 3, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::TopicClick},
+      {.Name = "LargeMI", .Field = &TVantuNumsForm::LargeMI, .Caption = "Large numbers", .ShortCut = {'5', ssCtrl},
+       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
+      {.Name = "PricesMI", .Field = &TVantuNumsForm::PricesMI, .Caption = "Prices", .ShortCut = {'6', ssCtrl},
+       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
+      {.Name = "N3", .Caption = "-"},
       {.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings", .ShortCut = {'T', ssCtrl},
        .OnClick = &TVantuNumsForm::SpeakClick},
       {.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again", .ShortCut = {'G', ssCtrl},

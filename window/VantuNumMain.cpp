@@ -2,8 +2,13 @@
 // context menu's choices, and the one place that shows the drill's state.
 #include "window/VantuNumMain.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "forms/Dialogs.h"
 #include "runtime/SysUtils.h"
+#include "window/Topics.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMessages.h"
 #include "window/VantuNumSettings.h"
@@ -19,6 +24,23 @@ constexpr char kBackspace = '\b';
 // A Japanese reading keeps this far from each side of the client area (at 96 pixels
 // per inch, scaled like the window).
 constexpr int kReadingMargin = 8;
+// Below this height (at 96 pixels per inch) a long reading is broken onto two lines.
+constexpr int kLegibleReadingHeight = 14;
+
+// The number field of the topics that group digits reaches almost to the list (at 96
+// pixels per inch), and its text keeps this far from its frame in all.
+constexpr int kWideFieldWidth = 215;
+constexpr int kFieldPadding = 8;
+// The longest number those topics read.
+constexpr long long kLongestGrouped = 9'999'9999'9999'9999;
+
+// The window's definition row of a control.
+const TControlDef& DefinedControl(std::string_view name) {
+  for (const TControlDef& row : VantuNumsFormDefinition().Controls) {
+    if (row.Name == name) return row;
+  }
+  return VantuNumsFormDefinition().Controls.front();
+}
 
 }  // namespace
 
@@ -53,6 +75,7 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
   if (Key == kBackspace || (Key >= '0' && Key <= '9')) return;
+  if (TakesCharacter(DrillSession.NumberTopic(), Key)) return;
   if (Key == kEnter) {
     Key = '\0';
     EnterPressed();
@@ -88,15 +111,22 @@ void TVantuNumsForm::Translate() {
   Render();
 }
 
-int TVantuNumsForm::Maximum() const { return StrToInt(MaxRandCB->Text()); }
+long long TVantuNumsForm::Maximum() const {
+  const Topic topic = DrillSession.NumberTopic();
+  if (topic == Topic::Number) return StrToInt(MaxRandCB->Text());
+  const std::span<const TMaximum> maxima = MaximaOf(topic);
+  const int index = MaxRandCB->ItemIndex();
+  return index >= 0 && index < static_cast<int>(maxima.size()) ? maxima[static_cast<size_t>(index)].Value
+                                                                : maxima.back().Value;
+}
 
-void TVantuNumsForm::ShowRefusal(TDrillSession::TRefusal refusal) {
+void TVantuNumsForm::ShowRefusal(TDrillSession::TRefusal refusal) const {
   switch (refusal) {
     case TDrillSession::TRefusal::NotANumber:
       ShowMessage(kNotANumberMessage);
       return;
     case TDrillSession::TRefusal::TooLarge:
-      ShowMessage(kTooLargeMessage);
+      ShowMessage(TooLargeMessageOf(DrillSession.NumberTopic()));
       return;
     case TDrillSession::TRefusal::Accepted:
       return;
@@ -111,6 +141,13 @@ void TVantuNumsForm::ScriptClick(TObject* Sender) {
 void TVantuNumsForm::DrillClick(TObject* Sender) {
   SyncSpeech();
   DrillSession.SetMode(Sender == WriteMI ? TDrillSession::TMode::Write : TDrillSession::TMode::Read, Maximum());
+  Render();
+}
+
+void TVantuNumsForm::TopicClick(TObject* Sender) {
+  SyncSpeech();
+  DrillSession.SetTopic(Sender == PricesMI ? Topic::Price : Sender == LargeMI ? Topic::LargeNumber : Topic::Number,
+                        MaxRandCB->ItemIndex());
   Render();
 }
 
@@ -143,6 +180,7 @@ void TVantuNumsForm::SyncSpeech() {
 }
 
 void TVantuNumsForm::Render() {
+  RenderTopic();
   const TDrillSession::TFieldText& field = DrillSession.Field();
   if (field.Serial != FieldSerial) {
     FieldSerial = field.Serial;
@@ -177,10 +215,64 @@ void TVantuNumsForm::RenderReading() {
     if (scriptChanged && ShownScript == Script::Romaji) FitReadingFont("");
     return;
   }
+  if (DrillSession.NumberTopic() != Topic::Number) {
+    ShowLongReading(reading);
+    return;
+  }
   FitReadingFont(reading);
   const int w = ResultLbl->Canvas().TextWidth(reading);
   ResultLbl->SetLeft(VantuNumsForm->Width() / 2 - w / 2);
   ResultLbl->SetCaption(reading);
+}
+
+void TVantuNumsForm::ShowLongReading(const std::string& reading) {
+  // One line, shrunk down to a legible size; failing that, two lines broken at a group
+  // of four digits, the break that leaves the wider line narrowest, at the largest size
+  // at which it fits.
+  const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
+  TFont font = ReadingFont();
+  if (DrillSession.ReadingScript() != Script::Romaji) font.Name = JapaneseFontFamily();
+  const auto fits = [&](const TFont& designed, std::string_view text) {
+    const TFont scaled = DesignScale()(designed);
+    return TCanvas(scaled).TextWidth(text) <= room;
+  };
+  TFont oneLine = font;
+  while (oneLine.Height > kLegibleReadingHeight && !fits(oneLine, reading)) --oneLine.Height;
+  std::string shown = reading;
+  int widest = 0;
+  if (fits(oneLine, reading)) {
+    font = oneLine;
+  } else {
+    std::string_view first = reading, second;
+    size_t best = std::string::npos;
+    const TFont scaled = DesignScale()(font);
+    for (const TLineBreak& at : GroupBreaksOf(reading, DrillSession.ReadingScript())) {
+      const std::string_view a = std::string_view(reading).substr(0, at.FirstEnd);
+      const std::string_view b = std::string_view(reading).substr(at.SecondStart);
+      const size_t wider = static_cast<size_t>(std::max(TCanvas(scaled).TextWidth(a), TCanvas(scaled).TextWidth(b)));
+      if (wider < best) {
+        best = wider;
+        first = a;
+        second = b;
+      }
+    }
+    if (!second.empty()) shown = std::string(first) + "\n" + std::string(second);
+    while (font.Height > 1 && !(fits(font, first) && fits(font, second))) --font.Height;
+  }
+  const TFont scaled = DesignScale()(font);
+  if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) ResultLbl->SetFont(font);
+  // Lines stand centred between the reading's caption and the help line.
+  const int lines = shown.find('\n') == std::string::npos ? 1 : 2;
+  const int height = lines * ResultLbl->Canvas().TextHeight();
+  const int top = lines == 1 ? DesignScale()(DefinedControl("ResultLbl").Top)
+                             : Label1->Top() + Label1->Height() + (Label4->Top() - Label1->Top() - Label1->Height() - height) / 2;
+  for (size_t start = 0; start <= shown.size();) {
+    const size_t end = std::min(shown.find('\n', start), shown.size());
+    widest = std::max(widest, ResultLbl->Canvas().TextWidth(std::string_view(shown).substr(start, end - start)));
+    start = end + 1;
+  }
+  ResultLbl->SetBounds(VantuNumsForm->Width() / 2 - widest / 2, top, widest, height);
+  ResultLbl->SetCaption(shown);
 }
 
 void TVantuNumsForm::RenderMenu() {
@@ -190,6 +282,9 @@ void TVantuNumsForm::RenderMenu() {
   KanjiMI->Checked = menu.CheckedScript == Script::Kanji;
   ReadMI->Checked = menu.CheckedMode == TDrillSession::TMode::Read;
   WriteMI->Checked = menu.CheckedMode == TDrillSession::TMode::Write;
+  NumbersMI->Checked = menu.CheckedTopic == Topic::Number;
+  LargeMI->Checked = menu.CheckedTopic == Topic::LargeNumber;
+  PricesMI->Checked = menu.CheckedTopic == Topic::Price;
   SpeakMI->Checked = menu.SpeakChecked;
   SpeakMI->Enabled = menu.SpeakEnabled;
   AgainMI->Enabled = menu.AgainEnabled;
@@ -216,4 +311,33 @@ void TVantuNumsForm::FitReadingFont(std::string_view reading) {
   if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) {
     ResultLbl->SetFont(designed);
   }
+}
+
+void TVantuNumsForm::RenderTopic() {
+  const Topic topic = DrillSession.NumberTopic();
+  if (topic == ShownTopic) return;
+  ShownTopic = topic;
+  std::vector<std::string> entries;
+  for (const TMaximum& maximum : MaximaOf(topic)) entries.emplace_back(maximum.Caption);
+  MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
+
+  const TControlDef& designed = DefinedControl("NumEB");
+  if (topic == Topic::Number) {
+    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), DesignScale()(designed.Width),
+                     DesignScale()(designed.Height));
+    NumEB->SetFont(designed.Font);
+    return;
+  }
+  // The grouped numbers take the field's width up to the list, in the Japanese font
+  // (it has 円), at the largest size at which the longest of them fits whole.
+  const int width = DesignScale()(kWideFieldWidth);
+  NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
+  const std::string longest = FieldTextOf(topic, kLongestGrouped);
+  TFont font = designed.Font;
+  font.Name = JapaneseFontFamily();
+  for (; font.Height > 1; --font.Height) {
+    const TFont scaled = DesignScale()(font);
+    if (TCanvas(scaled).TextWidth(longest) <= width - DesignScale()(kFieldPadding)) break;
+  }
+  NumEB->SetFont(font);
 }

@@ -35,6 +35,9 @@ class TVantuNumsForm : public TForm {
   TMenuItem* KanjiMI = nullptr;     // readings in kanji
   TMenuItem* ReadMI = nullptr;      // the reading drill (the default)
   TMenuItem* WriteMI = nullptr;     // the writing drill
+  TMenuItem* NumbersMI = nullptr;   // the drill's own numbers, 0 to 99999 (the default)
+  TMenuItem* LargeMI = nullptr;     // large numbers, in groups of four digits
+  TMenuItem* PricesMI = nullptr;    // prices in yen
   TMenuItem* SpeakMI = nullptr;     // speak each reading (off at start)
   TMenuItem* AgainMI = nullptr;     // speak the current reading again
   TMenuItem* ListenMI = nullptr;    // the writing drill's asked reading only heard
@@ -47,6 +50,7 @@ class TVantuNumsForm : public TForm {
   // The context menu's items, each passing the choice on to the session.
   void ScriptClick(TObject* Sender);
   void DrillClick(TObject* Sender);
+  void TopicClick(TObject* Sender);
   // Speaking on or off (the service is first contacted when it is first turned on),
   // the current reading said again, the listening drill on or off.
   void SpeakClick(TObject* Sender);
@@ -68,19 +72,23 @@ class TVantuNumsForm : public TForm {
   // reading is shown (Translated); in the writing drill, judge the answer or ask the next.
   void EnterPressed();
   // The largest number a draw may give: the list's selected entry.
-  int Maximum() const;
+  long long Maximum() const;
   // Tells the session where the speech stands (it changes on its own thread).
   void SyncSpeech();
   // Shows the session's state: the one place that writes what the drill shows to the
   // controls and the menu.
   void Render();
   void RenderReading();
+  // Shows a reading of a topic that groups digits: shrunk, or broken onto two lines.
+  void ShowLongReading(const std::string& reading);
   void RenderMenu();
+  // The list's entries and the field's place and font for the topic.
+  void RenderTopic();
   // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
   // Japanese font for the others, smaller until the text fits the window.
   void FitReadingFont(std::string_view reading);
   // Shows the message box of a refusal.
-  static void ShowRefusal(TDrillSession::TRefusal refusal);
+  void ShowRefusal(TDrillSession::TRefusal refusal) const;
 
   TDrillSession DrillSession;
   // What the controls show of the session: the field's last text from it, the reading
@@ -88,6 +96,7 @@ class TVantuNumsForm : public TForm {
   unsigned FieldSerial = 0;
   std::optional<std::string> ShownReading;
   Script ShownScript = Script::Romaji;
+  Topic ShownTopic = Topic::Number;
   // The help line as defined, and where it stands, to restore after the writing drill.
   std::string DefinedHelp;
   int DefinedHelpLeft = 0;

@@ -5,8 +5,9 @@
 
 void TWriteDrill::Reset() { *this = TWriteDrill(); }
 
-void TWriteDrill::Ask(int number) {
+void TWriteDrill::Ask(long long number, Topic topic) {
   number_ = number;
+  topic_ = topic;
   asking_ = true;
 }
 
@@ -16,7 +17,7 @@ TWriteDrill::TVerdict TWriteDrill::Answer(std::string_view answerText) {
   if (answerText.empty()) {
     verdict = TVerdict::Revealed;
   } else {
-    const ReadingOutcome answer = ReadNumberText(answerText);
+    const ReadingOutcome answer = ReadNumberText(answerText, Script::Romaji, topic_);
     switch (answer.kind) {
       case ReadingOutcome::Kind::NotANumber:
         return TVerdict::NotANumber;
@@ -25,8 +26,10 @@ TWriteDrill::TVerdict TWriteDrill::Answer(std::string_view answerText) {
         break;
       case ReadingOutcome::Kind::Reading:
       default:
-        // Each value 0 to 99999 has its own reading, so equal readings are equal values.
-        verdict = answer.text == ReadNumberText(std::to_string(number_)).text ? TVerdict::Right : TVerdict::Wrong;
+        // Each value has its own reading in a topic, so equal readings are equal values.
+        verdict = answer.text == ReadNumberText(std::to_string(number_), Script::Romaji, topic_).text
+                      ? TVerdict::Right
+                      : TVerdict::Wrong;
         break;
     }
   }
@@ -40,8 +43,8 @@ std::string ScoreCaption(std::string_view caption, int right, int asked) {
   return std::string(caption) + " - " + std::to_string(right) + "/" + std::to_string(asked);
 }
 
-std::string VerdictText(TWriteDrill::TVerdict verdict, int number) {
-  const std::string digits = std::to_string(number);
+std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number) {
+  const std::string digits(number);
   switch (verdict) {
     case TWriteDrill::TVerdict::Right:
       return "Right: " + digits;

@@ -2,7 +2,7 @@
 // judged, and the score. It knows nothing of windows; the main form shows what it says.
 //
 // An answer is the text of the number field, judged by the reading's own grammar
-// (ReadNumberText): "0042" and " +42" answer 42.
+// (ReadNumberText in the topic asked): "0042" and " +42" answer 42.
 //
 //   Right       the text reads the asked number;
 //   Wrong       the text is a number (any size, "100000" included) other than the asked one;
@@ -17,25 +17,29 @@
 #include <string>
 #include <string_view>
 
+#include "reading/NumberReading.h"
+
 class TWriteDrill {
  public:
   enum class TVerdict { Right, Wrong, Revealed, NotANumber };
 
   // Starts over at no questions asked and none right, with nothing asked.
   void Reset();
-  // Asks a number (0 to 99999); one still unanswered is dropped without counting.
-  void Ask(int number);
+  // Asks a number of the topic; one still unanswered is dropped without counting.
+  void Ask(long long number, Topic topic = Topic::Number);
   // Judges the answer to the asked number, as the header comment says. Without a
   // number asked it judges nothing and returns NotANumber.
   TVerdict Answer(std::string_view answerText);
 
   bool Asking() const { return asking_; }
-  int Number() const { return number_; }
+  long long Number() const { return number_; }
+  Topic NumberTopic() const { return topic_; }
   int RightCount() const { return right_; }
   int AskedCount() const { return asked_; }
 
  private:
-  int number_ = 0;
+  long long number_ = 0;
+  Topic topic_ = Topic::Number;
   bool asking_ = false;
   int right_ = 0;
   int asked_ = 0;
@@ -45,7 +49,7 @@ class TWriteDrill {
 // answers right out of N asked ("Vantu - Numbers - 3/5").
 std::string ScoreCaption(std::string_view caption, int right, int asked);
 
-// The result of an answer told in words, for the help line: "Right: 42",
-// "Wrong: it was 42", "The number was 42". Empty for NotANumber (the message box
-// tells that one).
-std::string VerdictText(TWriteDrill::TVerdict verdict, int number);
+// The result of an answer told in words, for the help line, with the number asked as
+// the field shows it: "Right: 42", "Wrong: it was 42", "The number was 42". Empty for
+// NotANumber (the message box tells that one).
+std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number);

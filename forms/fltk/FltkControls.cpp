@@ -82,6 +82,18 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
     SelectFont(font_);
     fl_color(FltkColor(font_.Color));
     const int baseline = y() + FontAscent();
+    if (text_.find('\n') != std::string::npos) {
+      // Several lines, each centred in the label.
+      std::string_view rest = text_;
+      for (int top = baseline; !rest.empty(); top += Native::TextHeight(font_)) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        const int width = static_cast<int>(fl_width(line.data(), static_cast<int>(line.size())));
+        fl_draw(line.data(), static_cast<int>(line.size()), x() + (w() - width) / 2, top);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+      }
+      return;
+    }
     fl_draw(text_.data(), static_cast<int>(text_.size()), x(), baseline);
     if (font_.Underline && !text_.empty()) {
       // One pixel thick at the designed sizes, thicker as the font is scaled up.
@@ -175,14 +187,13 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
     textfont(FltkFont(setup.Font));
     textsize(setup.Font.Height);
     textcolor(FltkColor(setup.Font.Color));
-    // The entries as plain text (add() would read '/', '&' and '_' as menu syntax).
-    for (const std::string& entry : entries_) {
-      Fl_Menu_Item item{};
-      item.text = entry.c_str();
-      menu_.push_back(item);
-    }
-    menu_.push_back(Fl_Menu_Item{});  // terminator
-    menu(menu_.data());
+    MakeMenu();
+  }
+
+  void SetItems(std::span<const std::string> items) override {
+    entries_.assign(items.begin(), items.end());
+    MakeMenu();
+    redraw();
   }
 
   std::string Text() const override { return {}; }
@@ -253,6 +264,19 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
   }
 
  private:
+  // The entries as plain text (add() would read '/', '&' and '_' as menu syntax).
+  void MakeMenu() {
+    menu_.clear();
+    for (const std::string& entry : entries_) {
+      Fl_Menu_Item item{};
+      item.text = entry.c_str();
+      menu_.push_back(item);
+    }
+    menu_.push_back(Fl_Menu_Item{});  // terminator
+    menu(menu_.data());
+    value(static_cast<const Fl_Menu_Item*>(nullptr));
+  }
+
   std::vector<std::string> entries_;
   std::vector<Fl_Menu_Item> menu_;
 };

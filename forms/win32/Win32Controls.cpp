@@ -213,7 +213,7 @@ void Win32Control::CreateComboBox(const TNativeControlSetup& setup) {
   Handle = CreateChild(Form.Handle, false, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | FieldStyle(setup),
                        FieldExStyle(setup), setup, designedHeight + ListHeight);
   for (const std::string_view item : setup.Items) {
-    SendMessageA(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(std::string(item).c_str()));
+    SendMessageW(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
   }
   if (setup.ItemHeight > 0) SendMessageA(Handle, CB_SETITEMHEIGHT, 0, setup.ItemHeight);
   // The closed box is as high as the definition says: the selection field is given
@@ -247,6 +247,9 @@ std::string Win32Control::Text() const { return WindowText(Handle); }
 void Win32Control::SetText(std::string_view text) {
   SetWindowTextUtf8(Handle, text);
   if (Kind == TControlClass::Label) {
+    // A caption of several lines has each centred; one line starts at the left edge.
+    const LONG_PTR style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+    SetWindowLongPtrW(Handle, GWL_STYLE, style | (text.find('\n') != std::string_view::npos ? SS_CENTER : SS_LEFT));
     InvalidateRect(Handle, nullptr, TRUE);
     return;
   }
@@ -258,6 +261,11 @@ void Win32Control::SetText(std::string_view text) {
 int Win32Control::ItemIndex() const { return static_cast<int>(SendMessageA(Handle, CB_GETCURSEL, 0, 0)); }
 
 void Win32Control::SetItemIndex(int index) { SendMessageA(Handle, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+void Win32Control::SetItems(std::span<const std::string> items) {
+  SendMessageW(Handle, CB_RESETCONTENT, 0, 0);
+  for (const std::string& item : items) SendMessageW(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+}
 
 bool Win32Control::CanFocus() const {
   return Kind != TControlClass::Label && IsWindowVisible(Handle) && IsWindowEnabled(Handle);

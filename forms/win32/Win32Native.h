@@ -35,6 +35,7 @@ class Win32Control : public TNativeControl {
   void SetText(std::string_view text) override;
   int ItemIndex() const override;
   void SetItemIndex(int index) override;
+  void SetItems(std::span<const std::string> items) override;
   bool CanFocus() const override;
   bool Focused() const override;
   void SetFocus() override;

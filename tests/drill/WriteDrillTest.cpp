@@ -87,10 +87,10 @@ TEST(WriteDrillTest, AnswerWithNothingAskedJudgesNothing) {
 }
 
 TEST(WriteDrillTest, VerdictsAreToldInWords) {
-  EXPECT_EQ(VerdictText(TVerdict::Right, 42), "Right: 42");
-  EXPECT_EQ(VerdictText(TVerdict::Wrong, 42), "Wrong: it was 42");
-  EXPECT_EQ(VerdictText(TVerdict::Revealed, 0), "The number was 0");
-  EXPECT_EQ(VerdictText(TVerdict::NotANumber, 42), "");
+  EXPECT_EQ(VerdictText(TVerdict::Right, "42"), "Right: 42");
+  EXPECT_EQ(VerdictText(TVerdict::Wrong, "42"), "Wrong: it was 42");
+  EXPECT_EQ(VerdictText(TVerdict::Revealed, "0"), "The number was 0");
+  EXPECT_EQ(VerdictText(TVerdict::NotANumber, "42"), "");
 }
 
 }  // namespace

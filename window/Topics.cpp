@@ -1,0 +1,191 @@
+// The topics' maxima, draws and field texts.
+#include "window/Topics.h"
+
+#include <array>
+#include <algorithm>
+
+#include "runtime/SysUtils.h"
+#include "window/VantuNumMessages.h"
+
+namespace {
+
+constexpr long long kTenThousand = 10000;
+
+// The drill's own entries, as the window's definition lists them.
+constexpr std::array<TMaximum, 5> kNumberMaxima = {{
+    {"9", 9},
+    {"99", 99},
+    {"999", 999},
+    {"9999", 9999},
+    {"99999", 99999},
+}};
+// Named by the Japanese units the learner is to say (man 10^4, oku 10^8, chou 10^12).
+constexpr std::array<TMaximum, 5> kLargeMaxima = {{
+    {"100 man", 1'000'000},
+    {"1 oku", 100'000'000},
+    {"100 oku", 10'000'000'000},
+    {"1 chou", 1'000'000'000'000},
+    {"9999 chou", 9'999'9999'9999'9999},
+}};
+constexpr std::array<TMaximum, 5> kPriceMaxima = {{
+    {"¥1,000", 1'000},
+    {"¥10,000", 10'000},
+    {"¥100,000", 100'000},
+    {"¥1,000,000", 1'000'000},
+    {"¥100,000,000", 100'000'000},
+}};
+
+// The power of ten of a value's highest digit (0 for 0 to 9).
+int HighestPower(long long value) {
+  int power = 0;
+  for (; value >= 10; value /= 10) ++power;
+  return power;
+}
+
+long long PowerOfTen(int power) {
+  long long value = 1;
+  for (int i = 0; i < power; ++i) value *= 10;
+  return value;
+}
+
+// A number of `digits` significant digits whose first is not 0; its last one of `lasts`
+// when not empty.
+long long Significant(int digits, std::string_view lasts) {
+  long long value = 1 + Random(9);
+  for (int i = 1; i < digits; ++i) {
+    const bool last = i == digits - 1;
+    const int digit = last && !lasts.empty() ? lasts[static_cast<size_t>(Random(static_cast<int>(lasts.size())))] - '0'
+                                             : Random(10);
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+// A power of ten from `lowest` to the maximum's, each equally likely.
+int DrawPower(int lowest, long long maximum) {
+  const int highest = HighestPower(maximum);
+  if (highest <= lowest) return highest;
+  return lowest + Random(highest - lowest + 1);
+}
+
+long long DrawLarge(long long maximum) {
+  // Some draws overshoot a maximum such as 1,000,000 at its highest power; they are drawn
+  // again (at most a handful of times in all but the rarest runs).
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    const int power = DrawPower(4, maximum);
+    const int digits = 1 + Random(std::min(4, power + 1));
+    const long long value = Significant(digits, {}) * PowerOfTen(power - digits + 1);
+    if (value <= maximum) return value;
+  }
+  return maximum;
+}
+
+long long DrawPrice(long long maximum) {
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    long long value;
+    if (Random(4) == 0) {
+      // A total at the till: every digit counts (3,274円).
+      const long long till = std::min<long long>(maximum, 99999);
+      value = 100 + Random(static_cast<int>(till - 99));
+    } else {
+      // A marked price: 298円, 1,980円, 12,800円, 3,500万円, or one leading digit.
+      const int power = DrawPower(2, maximum);
+      const int digits = Random(5) == 0 ? 1 : 2 + Random(std::min(2, power));
+      value = Significant(digits, digits > 1 ? "0589" : "") * PowerOfTen(power - digits + 1);
+    }
+    if (value <= maximum) return value;
+  }
+  return maximum;
+}
+
+bool Groups(Topic topic) { return topic == Topic::LargeNumber || topic == Topic::Price; }
+
+constexpr std::string_view kYen = "円";
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::span<const TMaximum> MaximaOf(Topic topic) {
+  switch (topic) {
+    case Topic::LargeNumber:
+      return kLargeMaxima;
+    case Topic::Price:
+      return kPriceMaxima;
+    default:
+      return kNumberMaxima;
+  }
+}
+
+int DefaultMaximumOf(Topic topic) {
+  switch (topic) {
+    case Topic::LargeNumber:
+      return 4;
+    case Topic::Price:
+      return 2;
+    default:
+      return 3;
+  }
+}
+
+long long DrawNumber(Topic topic, long long maximum) {
+  switch (topic) {
+    case Topic::LargeNumber:
+      return DrawLarge(maximum);
+    case Topic::Price:
+      return DrawPrice(maximum);
+    default:
+      return Random(static_cast<int>(maximum) + 1);
+  }
+}
+
+std::string FieldTextOf(Topic topic, long long value) {
+  std::string digits = IntToStr(value);
+  if (!Groups(topic)) return digits;
+  std::string grouped;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (digits.size() - i) % 4 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  if (topic == Topic::Price) grouped += kYen;
+  return grouped;
+}
+
+std::string ReadableText(Topic topic, std::string_view fieldText) {
+  if (!Groups(topic)) return std::string(fieldText);
+  std::string_view text = fieldText;
+  if (topic == Topic::Price && text.ends_with(kYen)) text.remove_suffix(kYen.size());
+  std::string readable;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const bool between = i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
+    if (text[i] == ',' && between) continue;
+    readable += text[i];
+  }
+  return readable;
+}
+
+bool TakesCharacter(Topic topic, char key) { return key == ',' && Groups(topic); }
+
+std::string_view TooLargeMessageOf(Topic topic) {
+  return Groups(topic) ? kTooLargeGroupedMessage : kTooLargeMessage;
+}
+
+std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script) {
+  static constexpr std::string_view kRomajiUnits[] = {"-man ", "-oku ", "-chou "};
+  static constexpr std::string_view kHiraganaUnits[] = {"まん", "おく", "ちょう"};
+  static constexpr std::string_view kKanjiUnits[] = {"万", "億", "兆"};
+  const std::span<const std::string_view> units = script == Script::Hiragana ? std::span(kHiraganaUnits)
+                                                  : script == Script::Kanji  ? std::span(kKanjiUnits)
+                                                                             : std::span(kRomajiUnits);
+  std::vector<TLineBreak> breaks;
+  for (const std::string_view unit : units) {
+    for (size_t at = reading.find(unit); at != std::string_view::npos; at = reading.find(unit, at + 1)) {
+      const size_t next = at + unit.size();
+      if (next >= reading.size()) continue;
+      // A romaji unit keeps its hyphen and loses the blank after it.
+      const size_t firstEnd = unit.back() == ' ' ? next - 1 : next;
+      breaks.push_back({firstEnd, next});
+    }
+  }
+  return breaks;
+}
