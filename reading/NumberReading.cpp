@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "reading/ScriptWords.h"
+#include "reading/UnitReading.h"
 
 namespace {
 
@@ -131,11 +132,14 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic 
   switch (topic) {
     case Topic::Number:
       return ReadNumberText(numberText, script);
+    case Topic::Time:
+      return ReadTimeText(numberText, script);
+    case Topic::Date:
+      return ReadDateText(numberText, script);
+    case Topic::Counter:
+      return ReadCounterText(numberText, script);
     case Topic::LargeNumber:
     case Topic::Price:
-    case Topic::Time:
-    case Topic::Date:
-    case Topic::Counter:
       break;
   }
   // Topics not read yet refuse their text.
