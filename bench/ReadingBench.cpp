@@ -7,6 +7,12 @@
 //   --pass=hiragana, --pass=kanji   the same in the other scripts
 //   --pass=copy     one pass of the floor over all readings (for callgrind to count)
 //   --allocations   heap allocations per reading for both, counted by the operator new of CountingNew.cpp
+//
+// The times, dates and counters are measured beside it: every time of the day (1440 texts), every day
+// of the year (366), every count of every counter (1 to 9999, つ 1 to 10: 119998 texts).
+//   --pass=TOPIC-SCRIPT   one pass over that topic's texts (time, date, counter; romaji, hiragana, kanji)
+//   --topic-allocations   heap allocations per reading of each topic in each script
+//   --topic-texts=TOPIC   the number of texts of that topic's pass
 #include "CountingNew.h"
 #include "reading/NumberReading.h"
 
@@ -45,6 +51,38 @@ const std::vector<std::string>& PrecomputedReadings() {
   return readings;
 }
 
+// The texts of each topic the reading reads: every time of the day, every day of the year
+// (29 February included), every count of every counter.
+const std::vector<std::string>& TopicTexts(Topic topic) {
+  static const std::vector<std::string> times = [] {
+    std::vector<std::string> made;
+    for (int hour = 0; hour < 24; ++hour) {
+      for (int minute = 0; minute < 60; ++minute) {
+        made.push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+      }
+    }
+    return made;
+  }();
+  static const std::vector<std::string> dates = [] {
+    constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<std::string> made;
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= daysIn[month - 1]; ++day)
+        made.push_back(std::to_string(month) + "/" + std::to_string(day));
+    }
+    return made;
+  }();
+  static const std::vector<std::string> counts = [] {
+    std::vector<std::string> made;
+    for (int count = 1; count <= 10; ++count) made.push_back(std::to_string(count) + "つ");
+    for (std::string_view counter : {"人", "本", "杯", "匹", "個", "枚", "冊", "台", "回", "階", "歳", "円"}) {
+      for (int count = 1; count <= 9999; ++count) made.push_back(std::to_string(count) + std::string(counter));
+    }
+    return made;
+  }();
+  return topic == Topic::Time ? times : topic == Topic::Date ? dates : counts;
+}
+
 }  // namespace
 
 // One pass of each case. Out of line and with plain names so that callgrind's
@@ -59,6 +97,13 @@ const std::vector<std::string>& PrecomputedReadings() {
 [[gnu::noinline]] void ReadEveryTextIn(Script script, const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
     ReadingOutcome outcome = ReadNumberText(text, script);
+    benchmark::DoNotOptimize(outcome);
+  }
+}
+
+[[gnu::noinline]] void ReadEveryTopicText(Topic topic, Script script, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    ReadingOutcome outcome = ReadNumberText(text, script, topic);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -104,6 +149,55 @@ void BM_CopyPrecomputedReading(benchmark::State& state) {
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_CopyPrecomputedReading)->Unit(benchmark::kMillisecond);
+
+// A topic in a script, by index: times, dates and counters in romaji, hiragana and kanji.
+void BM_ReadTopicText(benchmark::State& state) {
+  const auto topic = static_cast<Topic>(state.range(0));
+  const auto script = static_cast<Script>(state.range(1));
+  const auto& texts = TopicTexts(topic);
+  for (auto _ : state) ReadEveryTopicText(topic, script, texts);
+  state.counters["time_per_reading"] = benchmark::Counter(
+      static_cast<double>(texts.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadTopicText)
+    ->ArgNames({"topic", "script"})
+    ->ArgsProduct({{static_cast<int>(Topic::Time), static_cast<int>(Topic::Date), static_cast<int>(Topic::Counter)},
+                   {static_cast<int>(Script::Romaji), static_cast<int>(Script::Hiragana),
+                    static_cast<int>(Script::Kanji)}})
+    ->Unit(benchmark::kMicrosecond);
+
+constexpr std::pair<Topic, const char*> TopicNames[] = {
+    {Topic::Time, "time"}, {Topic::Date, "date"}, {Topic::Counter, "counter"}};
+constexpr std::pair<Script, const char*> ScriptNames[] = {
+    {Script::Romaji, "romaji"}, {Script::Hiragana, "hiragana"}, {Script::Kanji, "kanji"}};
+
+// Allocations per reading of each topic in each script over one pass, the most in one
+// reading, and how many readings carry accepted forms (each such reading makes a second
+// string when its forms do not fit std::string's in-place buffer).
+void ReportTopicAllocations() {
+  for (const auto& [topic, topicName] : TopicNames) {
+    const auto& texts = TopicTexts(topic);
+    for (const auto& [script, scriptName] : ScriptNames) {
+      std::size_t before = AllocationCount();
+      ReadEveryTopicText(topic, script, texts);
+      const std::size_t total = AllocationCount() - before;
+      std::size_t most = 0;
+      std::size_t withAccepted = 0;
+      for (const std::string& text : texts) {
+        before = AllocationCount();
+        ReadingOutcome outcome = ReadNumberText(text, script, topic);
+        benchmark::DoNotOptimize(outcome);
+        if (AllocationCount() - before > most) most = AllocationCount() - before;
+        withAccepted += outcome.accepted.empty() ? 0 : 1;
+      }
+      std::printf(
+          "allocations per reading, %-7s in %-8s: %.4f (at most %zu in one reading); %zu of %zu readings "
+          "carry accepted forms\n",
+          topicName, scriptName, static_cast<double>(total) / static_cast<double>(texts.size()), most, withAccepted,
+          texts.size());
+    }
+  }
+}
 
 // Counts allocations over one whole pass of each case, and the most any single reading
 // needed. For comparison it also tells how many readings are too long for std::string's
@@ -181,6 +275,27 @@ int main(int argc, char** argv) {
     if (mode == "--allocations") {
       ReportAllocations();
       return 0;
+    }
+    if (mode.starts_with("--topic-texts=")) {
+      for (const auto& [topic, topicName] : TopicNames) {
+        if (mode.substr(std::string_view("--topic-texts=").size()) == topicName) {
+          std::printf("%zu\n", TopicTexts(topic).size());
+          return 0;
+        }
+      }
+      return 1;
+    }
+    if (mode == "--topic-allocations") {
+      ReportTopicAllocations();
+      return 0;
+    }
+    for (const auto& [topic, topicName] : TopicNames) {
+      for (const auto& [script, scriptName] : ScriptNames) {
+        if (mode == std::string("--pass=") + topicName + "-" + scriptName) {
+          ReadEveryTopicText(topic, script, TopicTexts(topic));
+          return 0;
+        }
+      }
     }
   }
   benchmark::Initialize(&argc, argv);

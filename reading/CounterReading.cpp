@@ -28,9 +28,9 @@ constexpr std::size_t CounterBound = [] {
 }();
 
 template <Script S>
-ReadingOutcome ReadCount(int count, const Unit& counter) {
+ReadingOutcome ReadCount(std::string_view digits, int count, const Unit& counter) {
   TextBuffer<CounterBound<S>> text;
-  std::array<Slot, 1> slots = {WriteCount<S>(text, count, counter)};
+  std::array<Slot, 1> slots = {WriteCount<S>(text, digits, count, counter)};
   return Compose(text, slots, 1);
 }
 
@@ -56,17 +56,18 @@ ReadingOutcome ReadCounterText(std::string_view text, Script script) {
   while (first < i && text[first] == '0') ++first;
   if (first == i) return {Kind::NotANumber, {}};  // 0 is no count of anything
   if (i - first > MostCountDigits) return {Kind::TooLarge, {}};
+  const std::string_view digits = text.substr(first, i - first);
   int count = 0;
-  for (std::size_t k = first; k < i; ++k) count = count * 10 + (text[k] - '0');
+  for (char c : digits) count = count * 10 + (c - '0');
   if (count > counter.most) return {Kind::TooLarge, {}};
 
   switch (script) {
     case Script::Hiragana:
-      return ReadCount<Script::Hiragana>(count, counter);
+      return ReadCount<Script::Hiragana>(digits, count, counter);
     case Script::Kanji:
-      return ReadCount<Script::Kanji>(count, counter);
+      return ReadCount<Script::Kanji>(digits, count, counter);
     case Script::Romaji:
     default:
-      return ReadCount<Script::Romaji>(count, counter);
+      return ReadCount<Script::Romaji>(digits, count, counter);
   }
 }

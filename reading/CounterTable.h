@@ -48,11 +48,11 @@ namespace reading_units {
 // --- つ: things in general, in the native counts; 1 to 10 only ---
 
 inline constexpr WholeCount WholeTsu[] = {
-    {1, {"hitotsu"}, {"ひとつ"}, "一つ"},     {2, {"futatsu"}, {"ふたつ"}, "二つ"},
-    {3, {"mittsu"}, {"みっつ"}, "三つ"},      {4, {"yottsu"}, {"よっつ"}, "四つ"},
-    {5, {"itsutsu"}, {"いつつ"}, "五つ"},     {6, {"muttsu"}, {"むっつ"}, "六つ"},
-    {7, {"nanatsu"}, {"ななつ"}, "七つ"},     {8, {"yattsu"}, {"やっつ"}, "八つ"},
-    {9, {"kokonotsu"}, {"ここのつ"}, "九つ"}, {10, {"too"}, {"とお"}, "十"},
+    {1, {"hitotsu"}, {"ひとつ"}, {"一つ"}},     {2, {"futatsu"}, {"ふたつ"}, {"二つ"}},
+    {3, {"mittsu"}, {"みっつ"}, {"三つ"}},      {4, {"yottsu"}, {"よっつ"}, {"四つ"}},
+    {5, {"itsutsu"}, {"いつつ"}, {"五つ"}},     {6, {"muttsu"}, {"むっつ"}, {"六つ"}},
+    {7, {"nanatsu"}, {"ななつ"}, {"七つ"}},     {8, {"yattsu"}, {"やっつ"}, {"八つ"}},
+    {9, {"kokonotsu"}, {"ここのつ"}, {"九つ"}}, {10, {"too"}, {"とお"}, {"十"}},
 };
 
 // No words for the rules: every count of つ is a word of its own. (The nine words are
@@ -66,15 +66,15 @@ inline constexpr Unit Tsu = {
     .most = 10,
     .romaji = NoUnitWords,
     .hiragana = NoUnitWords,
-    .kanji = "つ",
+    .kanji = {"つ"},
     .whole = WholeTsu,
 };
 
 // --- 人: people ---
 
 inline constexpr WholeCount WholeNin[] = {
-    {1, {"hitori"}, {"ひとり"}, "一人"},
-    {2, {"futari"}, {"ふたり"}, "二人"},
+    {1, {"hitori"}, {"ひとり"}, {"一人"}},
+    {2, {"futari"}, {"ふたり"}, {"二人"}},
 };
 
 inline constexpr Unit Nin = {
@@ -110,7 +110,7 @@ inline constexpr Unit Nin = {
             .hundred = {"", {"にん"}},
             .thousand = {"", {"にん"}},
         },
-    .kanji = "人",
+    .kanji = {"人"},
     .whole = WholeNin,
 };
 
@@ -149,7 +149,7 @@ inline constexpr Unit Hon = {
             .hundred = {"く", {"っぽん"}},
             .thousand = {"", {"ぼん"}},
         },
-    .kanji = "本",
+    .kanji = {"本"},
     .whole = {},
 };
 
@@ -188,7 +188,7 @@ inline constexpr Unit Hai = {
             .hundred = {"く", {"っぱい"}},
             .thousand = {"", {"ばい"}},
         },
-    .kanji = "杯",
+    .kanji = {"杯"},
     .whole = {},
 };
 
@@ -227,7 +227,7 @@ inline constexpr Unit Hiki = {
             .hundred = {"く", {"っぴき"}},
             .thousand = {"", {"びき"}},
         },
-    .kanji = "匹",
+    .kanji = {"匹"},
     .whole = {},
 };
 
@@ -266,7 +266,7 @@ inline constexpr Unit Ko = {
             .hundred = {"く", {"っこ"}},
             .thousand = {"", {"こ"}},
         },
-    .kanji = "個",
+    .kanji = {"個"},
     .whole = {},
 };
 
@@ -305,7 +305,7 @@ inline constexpr Unit Mai = {
             .hundred = {"", {"まい"}},
             .thousand = {"", {"まい"}},
         },
-    .kanji = "枚",
+    .kanji = {"枚"},
     .whole = {},
 };
 
@@ -344,7 +344,7 @@ inline constexpr Unit Satsu = {
             .hundred = {"", {"さつ"}},
             .thousand = {"", {"さつ"}},
         },
-    .kanji = "冊",
+    .kanji = {"冊"},
     .whole = {},
 };
 
@@ -383,7 +383,7 @@ inline constexpr Unit Dai = {
             .hundred = {"", {"だい"}},
             .thousand = {"", {"だい"}},
         },
-    .kanji = "台",
+    .kanji = {"台"},
     .whole = {},
 };
 
@@ -422,7 +422,7 @@ inline constexpr Unit Kai = {
             .hundred = {"く", {"っかい"}},
             .thousand = {"", {"かい"}},
         },
-    .kanji = "回",
+    .kanji = {"回"},
     .whole = {},
 };
 
@@ -461,14 +461,14 @@ inline constexpr Unit Floor = {
             .hundred = {"く", {"っかい"}},
             .thousand = {"", {"がい", "かい"}},
         },
-    .kanji = "階",
+    .kanji = {"階"},
     .whole = {},
 };
 
 // --- 歳: years of age ---
 
 inline constexpr WholeCount WholeSai[] = {
-    {20, {"hatachi", "ni-jus-sai", "ni-jis-sai"}, {"はたち", "にじゅっさい", "にじっさい"}, "二十歳"},
+    {20, {"hatachi", "ni-jus-sai", "ni-jis-sai"}, {"はたち", "にじゅっさい", "にじっさい"}, {"二十歳"}},
 };
 
 inline constexpr Unit Sai = {
@@ -504,7 +504,7 @@ inline constexpr Unit Sai = {
             .hundred = {"", {"さい"}},
             .thousand = {"", {"さい"}},
         },
-    .kanji = "歳",
+    .kanji = {"歳"},
     .whole = WholeSai,
 };
 
@@ -543,7 +543,7 @@ inline constexpr Unit En = {
             .hundred = {"", {"えん"}},
             .thousand = {"", {"えん"}},
         },
-    .kanji = "円",
+    .kanji = {"円"},
     .whole = {},
 };
 

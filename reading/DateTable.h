@@ -53,22 +53,22 @@ inline constexpr Unit Months = {
             .hundred = {},
             .thousand = {},
         },
-    .kanji = "月",
+    .kanji = {"月"},
     .whole = {},
 };
 
 inline constexpr WholeCount WholeDays[] = {
-    {1, {"tsuitachi"}, {"ついたち"}, "一日"},
-    {2, {"futsuka"}, {"ふつか"}, "二日"},
-    {3, {"mikka"}, {"みっか"}, "三日"},
-    {4, {"yokka"}, {"よっか"}, "四日"},
-    {5, {"itsuka"}, {"いつか"}, "五日"},
-    {6, {"muika"}, {"むいか"}, "六日"},
-    {7, {"nanoka", "nanuka"}, {"なのか", "なぬか"}, "七日"},
-    {8, {"youka"}, {"ようか"}, "八日"},
-    {9, {"kokonoka"}, {"ここのか"}, "九日"},
-    {10, {"tooka"}, {"とおか"}, "十日"},
-    {20, {"hatsuka"}, {"はつか"}, "二十日"},
+    {1, {"tsuitachi"}, {"ついたち"}, {"一日"}},
+    {2, {"futsuka"}, {"ふつか"}, {"二日"}},
+    {3, {"mikka"}, {"みっか"}, {"三日"}},
+    {4, {"yokka"}, {"よっか"}, {"四日"}},
+    {5, {"itsuka"}, {"いつか"}, {"五日"}},
+    {6, {"muika"}, {"むいか"}, {"六日"}},
+    {7, {"nanoka", "nanuka"}, {"なのか", "なぬか"}, {"七日"}},
+    {8, {"youka"}, {"ようか"}, {"八日"}},
+    {9, {"kokonoka"}, {"ここのか"}, {"九日"}},
+    {10, {"tooka"}, {"とおか"}, {"十日"}},
+    {20, {"hatsuka"}, {"はつか"}, {"二十日"}},
 };
 
 inline constexpr Unit Days = {
@@ -104,7 +104,7 @@ inline constexpr Unit Days = {
             .hundred = {},
             .thousand = {},
         },
-    .kanji = "日",
+    .kanji = {"日"},
     .whole = WholeDays,
 };
 

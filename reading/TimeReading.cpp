@@ -16,13 +16,13 @@ constexpr std::size_t TimeBound = CountBound(Hours, S) + WordsOf(S).wordSeparato
 
 // The hour, then the minutes unless they are 0 (7:00 is read as the hour alone).
 template <Script S>
-ReadingOutcome ReadTime(int hour, int minute) {
+ReadingOutcome ReadTime(std::string_view hourDigits, int hour, std::string_view minuteDigits, int minute) {
   TextBuffer<TimeBound<S>> text;
   std::array<Slot, 2> slots;
-  slots[0] = WriteCount<S>(text, hour, Hours);
+  slots[0] = WriteCount<S>(text, hourDigits, hour, Hours);
   if (minute == 0) return Compose(text, slots, 1);
   text.Append(WordsOf(S).wordSeparator);
-  slots[1] = WriteCount<S>(text, minute, Minutes);
+  slots[1] = WriteCount<S>(text, minuteDigits, minute, Minutes);
   return Compose(text, slots, 2);
 }
 
@@ -36,18 +36,20 @@ ReadingOutcome ReadTimeText(std::string_view text, Script script) {
   for (std::size_t i = 0; i < time.size(); ++i) {
     if (i != colon && !IsDigit(time[i])) return {Kind::NotANumber, {}};
   }
-  const int hour = TwoDigitValue(time.substr(0, colon));
-  const int minute = TwoDigitValue(time.substr(colon + 1));
+  const std::string_view hourDigits = time.substr(0, colon);
+  const std::string_view minuteDigits = time.substr(colon + 1);
+  const int hour = TwoDigitValue(hourDigits);
+  const int minute = TwoDigitValue(minuteDigits);
   // A time past 23:59 is no time of the day: refused as not a time, not as too large.
   if (hour > Hours.most || minute > Minutes.most) return {Kind::NotANumber, {}};
 
   switch (script) {
     case Script::Hiragana:
-      return ReadTime<Script::Hiragana>(hour, minute);
+      return ReadTime<Script::Hiragana>(hourDigits, hour, minuteDigits, minute);
     case Script::Kanji:
-      return ReadTime<Script::Kanji>(hour, minute);
+      return ReadTime<Script::Kanji>(hourDigits, hour, minuteDigits, minute);
     case Script::Romaji:
     default:
-      return ReadTime<Script::Romaji>(hour, minute);
+      return ReadTime<Script::Romaji>(hourDigits, hour, minuteDigits, minute);
   }
 }

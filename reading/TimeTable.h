@@ -27,7 +27,7 @@
 namespace reading_units {
 
 inline constexpr WholeCount WholeHours[] = {
-    {0, {"rei-ji"}, {"れいじ"}, "零時"},
+    {0, {"rei-ji"}, {"れいじ"}, {"零時"}},
 };
 
 inline constexpr Unit Hours = {
@@ -63,7 +63,7 @@ inline constexpr Unit Hours = {
             .hundred = {},
             .thousand = {},
         },
-    .kanji = "時",
+    .kanji = {"時"},
     .whole = WholeHours,
 };
 
@@ -100,7 +100,7 @@ inline constexpr Unit Minutes = {
             .hundred = {},
             .thousand = {},
         },
-    .kanji = "分",
+    .kanji = {"分"},
     .whole = {},
 };
 

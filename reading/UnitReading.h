@@ -42,10 +42,10 @@ class TextBuffer {
   std::size_t size_ = 0;
 };
 
-// A word of a reading that has other accepted forms: its standard form stands at byte `at`.
+// A word of a reading that may have other accepted forms: its standard form stands at byte `at`.
 struct Slot {
   std::size_t at;
-  Word word;
+  const Word* word;
 };
 
 // --- The tables in each script ---
@@ -54,12 +54,12 @@ constexpr const UnitWords& UnitWordsIn(const Unit& unit, Script script) {
   return script == Script::Hiragana ? unit.hiragana : unit.romaji;
 }
 
-constexpr Word WholeWordIn(const WholeCount& whole, Script script) {
+constexpr const Word& WholeWordIn(const WholeCount& whole, Script script) {
   switch (script) {
     case Script::Hiragana:
       return whole.hiragana;
     case Script::Kanji:
-      return {whole.kanji};
+      return whole.kanji;
     case Script::Romaji:
     default:
       return whole.romaji;
@@ -96,7 +96,7 @@ constexpr std::size_t CountBound(const Unit& unit, Script script) {
   const std::size_t places = LongestOf(words.thousands) + LongestOf(words.hundreds) + LongestOf(words.digits) +
                              words.tensJoiner.size() + words.ten.size() + LongestOf(words.digits) +
                              4 * words.wordSeparator.size();
-  std::size_t last = unit.kanji.size();
+  std::size_t last = LongestForm(unit.kanji);
   if (script != Script::Kanji) {
     const UnitWords& own = UnitWordsIn(unit, script);
     for (const Word& word : own.units) last = std::max(last, LongestForm(word));
@@ -116,23 +116,27 @@ constexpr std::size_t MostAcceptedLines(std::size_t slots) {
 
 // --- Writing ---
 
-// Writes the count `value` (0 to 9999) with `unit` in script S after what `out` holds, and
-// returns the slot of its last word, the one that carries the unit. `value` is 0 only where
-// the unit has a word of its own for it (0時). Places are read as the number reading reads
-// them: each place's word, a zero silent, the words joined by the script's separator.
+// Writes the count `value` (0 to 9999), whose decimal digits are `digits` (one to four,
+// leading zeros allowed), with `unit` in script S after what `out` holds, and returns the
+// slot of its last word, the one that carries the unit. `value` is 0 only where the unit has
+// a word of its own for it (0時). Places are read as the number reading reads them: each
+// place's word, a zero silent, the words joined by the script's separator.
 template <Script S, std::size_t Capacity>
-Slot WriteCount(TextBuffer<Capacity>& out, int value, const Unit& unit) {
+Slot WriteCount(TextBuffer<Capacity>& out, std::string_view digitText, int value, const Unit& unit) {
   for (const WholeCount& whole : unit.whole) {
     if (whole.count == value) {
-      const Slot slot = {out.Size(), WholeWordIn(whole, S)};
-      out.Append(slot.word.standard);
+      const Slot slot = {out.Size(), &WholeWordIn(whole, S)};
+      out.Append(slot.word->standard);
       return slot;
     }
   }
 
   constexpr const ScriptWords& words = WordsOf(S);
-  const std::array<int, 4> digits = {value / 1000 % 10, value / 100 % 10, value / 10 % 10, value % 10};
-  std::size_t last = 3;  // the lowest place that is not zero: 0 thousands, 1 hundreds, 2 tens, 3 units
+  // The digit of each place, 0 thousands, 1 hundreds, 2 tens, 3 units.
+  std::array<int, 4> digits = {};
+  const std::size_t offset = digits.size() - digitText.size();
+  for (std::size_t i = 0; i < digitText.size(); ++i) digits[offset + i] = digitText[i] - '0';
+  std::size_t last = 3;  // the lowest place that is not zero
   while (last > 0 && digits[last] == 0) --last;
   // In kanji the unit follows the count unchanged, so every place is written as it is.
   const std::size_t changed = S == Script::Kanji ? 4 : last;
@@ -165,38 +169,38 @@ Slot WriteCount(TextBuffer<Capacity>& out, int value, const Unit& unit) {
     }
   }
 
-  if constexpr (S == Script::Kanji) {
-    const Slot slot = {out.Size(), Word{unit.kanji}};
-    out.Append(unit.kanji);
-    return slot;
-  } else {
+  const Word* word = &unit.kanji;
+  if constexpr (S != Script::Kanji) {
     const UnitWords& own = UnitWordsIn(unit, S);
     const auto index = static_cast<std::size_t>(digits[last] - 1);
-    Word word;
+    // A hundreds or thousands word loses the ending the unit replaces.
+    const auto cut = [&out](std::string_view placeWord, std::string_view ending) {
+      out.Append({placeWord.data(), placeWord.size() - ending.size()});
+    };
     switch (last) {
       case 0:
-        out.Append(words.thousands[index].substr(0, words.thousands[index].size() - own.thousand.from.size()));
-        word = own.thousand.to;
+        cut(words.thousands[index], own.thousand.from);
+        word = &own.thousand.to;
         break;
       case 1:
-        out.Append(words.hundreds[index].substr(0, words.hundreds[index].size() - own.hundred.from.size()));
-        word = own.hundred.to;
+        cut(words.hundreds[index], own.hundred.from);
+        word = &own.hundred.to;
         break;
       case 2:
         if (digits[last] != 1) {
           out.Append(words.digits[index]);
           out.Append(words.tensJoiner);
         }
-        word = own.ten;
+        word = &own.ten;
         break;
       default:
-        word = own.units[index];
+        word = &own.units[index];
         break;
     }
-    const Slot slot = {out.Size(), word};
-    out.Append(word.standard);
-    return slot;
   }
+  const Slot slot = {out.Size(), word};
+  out.Append(word->standard);
+  return slot;
 }
 
 // The outcome of a reading written in `text` whose words in `slots` (in the order they stand)
@@ -206,10 +210,10 @@ Slot WriteCount(TextBuffer<Capacity>& out, int value, const Unit& unit) {
 // `Capacity`, the bound of the text in any form.
 template <std::size_t Capacity, std::size_t SlotCount>
 ReadingOutcome Compose(const TextBuffer<Capacity>& text, const std::array<Slot, SlotCount>& slots, std::size_t used) {
-  std::array<std::size_t, SlotCount> formCounts;
+  std::array<std::size_t, SlotCount> formCounts = {};
   bool hasOthers = false;
   for (std::size_t i = 0; i < used; ++i) {
-    formCounts[i] = slots[i].word.FormCount();
+    formCounts[i] = slots[i].word->FormCount();
     hasOthers = hasOthers || formCounts[i] > 1;
   }
   if (!hasOthers) return {ReadingOutcome::Kind::Reading, std::string(text.View())};
@@ -226,8 +230,8 @@ ReadingOutcome Compose(const TextBuffer<Capacity>& text, const std::array<Slot, 
     std::size_t from = 0;
     for (std::size_t i = 0; i < used; ++i) {
       accepted.Append(standard.substr(from, slots[i].at - from));
-      accepted.Append(slots[i].word.Form(forms[i]));
-      from = slots[i].at + slots[i].word.standard.size();
+      accepted.Append(slots[i].word->Form(forms[i]));
+      from = slots[i].at + slots[i].word->standard.size();
     }
     accepted.Append(standard.substr(from));
     accepted.Append("\n");

@@ -54,7 +54,7 @@ struct WholeCount {
   int count;
   Word romaji;
   Word hiragana;
-  std::string_view kanji;
+  Word kanji;
 };
 
 // A unit or counter: its words in romaji and hiragana, the kanji written after the count's
@@ -65,7 +65,7 @@ struct Unit {
   int most;               // the highest count read
   UnitWords romaji;
   UnitWords hiragana;
-  std::string_view kanji;
+  Word kanji;
   std::span<const WholeCount> whole;
 };
 
