@@ -150,21 +150,23 @@ void BM_CopyPrecomputedReading(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPrecomputedReading)->Unit(benchmark::kMillisecond);
 
-// A topic in a script, by index: times, dates and counters in romaji, hiragana and kanji.
+// A topic in a script: times, dates and counters in romaji, hiragana and kanji.
+template <Topic T, Script S>
 void BM_ReadTopicText(benchmark::State& state) {
-  const auto topic = static_cast<Topic>(state.range(0));
-  const auto script = static_cast<Script>(state.range(1));
-  const auto& texts = TopicTexts(topic);
-  for (auto _ : state) ReadEveryTopicText(topic, script, texts);
+  const auto& texts = TopicTexts(T);
+  for (auto _ : state) ReadEveryTopicText(T, S, texts);
   state.counters["time_per_reading"] = benchmark::Counter(
       static_cast<double>(texts.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReadTopicText)
-    ->ArgNames({"topic", "script"})
-    ->ArgsProduct({{static_cast<int>(Topic::Time), static_cast<int>(Topic::Date), static_cast<int>(Topic::Counter)},
-                   {static_cast<int>(Script::Romaji), static_cast<int>(Script::Hiragana),
-                    static_cast<int>(Script::Kanji)}})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Romaji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Hiragana>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Kanji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Romaji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Hiragana>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Kanji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Romaji>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Hiragana>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Kanji>)->Unit(benchmark::kMillisecond);
 
 constexpr std::pair<Topic, const char*> TopicNames[] = {
     {Topic::Time, "time"}, {Topic::Date, "date"}, {Topic::Counter, "counter"}};
