@@ -116,7 +116,7 @@ constexpr std::size_t MostAcceptedLines(std::size_t slots) {
 
 // --- Writing ---
 
-// Writes the count `value` (0 to 9999), whose decimal digits are `digits` (one to four,
+// Writes the count `value` (0 to 9999), whose decimal digits are `digitText` (one to four,
 // leading zeros allowed), with `unit` in script S after what `out` holds, and returns the
 // slot of its last word, the one that carries the unit. `value` is 0 only where the unit has
 // a word of its own for it (0時). Places are read as the number reading reads them: each
@@ -204,7 +204,7 @@ Slot WriteCount(TextBuffer<Capacity>& out, std::string_view digitText, int value
 }
 
 // The outcome of a reading written in `text` whose words in `slots` (in the order they stand)
-// have other forms: `text` is the standard reading; `accepted` holds every other combination
+// may have other forms: `text` is the standard reading; `accepted` holds every other combination
 // of the slots' forms, one a line, the first slot's form changing fastest ("ななじじゅっぷん",
 // "しちじじっぷん", "ななじじっぷん" beside "しちじじゅっぷん"). Each line is no longer than
 // `Capacity`, the bound of the text in any form.
