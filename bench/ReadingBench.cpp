@@ -11,6 +11,12 @@
 //                   the large-number texts, in romaji; -hiragana or -kanji after either for the other scripts
 //   --pass=copy-large   the floor over the precomputed romaji readings of the large-number texts
 //   --allocations   heap allocations per reading for both, counted by the operator new of CountingNew.cpp
+//
+// The times, dates and counters are measured beside it: every time of the day (1440 texts), every day
+// of the year (366), every count of every counter (1 to 9999, つ 1 to 10: 119998 texts).
+//   --pass=TOPIC-SCRIPT   one pass over that topic's texts (time, date, counter; romaji, hiragana, kanji)
+//   --topic-allocations   heap allocations per reading of each topic in each script
+//   --topic-texts=TOPIC   the number of texts of that topic's pass
 #include "CountingNew.h"
 #include "reading/NumberReading.h"
 
@@ -81,6 +87,38 @@ const std::vector<std::string>& PrecomputedLargeNumberReadings() {
     return made;
   }();
   return readings;
+}
+
+// The texts of each topic the reading reads: every time of the day, every day of the year
+// (29 February included), every count of every counter.
+const std::vector<std::string>& TopicTexts(Topic topic) {
+  static const std::vector<std::string> times = [] {
+    std::vector<std::string> made;
+    for (int hour = 0; hour < 24; ++hour) {
+      for (int minute = 0; minute < 60; ++minute) {
+        made.push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+      }
+    }
+    return made;
+  }();
+  static const std::vector<std::string> dates = [] {
+    constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    std::vector<std::string> made;
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= daysIn[month - 1]; ++day)
+        made.push_back(std::to_string(month) + "/" + std::to_string(day));
+    }
+    return made;
+  }();
+  static const std::vector<std::string> counts = [] {
+    std::vector<std::string> made;
+    for (int count = 1; count <= 10; ++count) made.push_back(std::to_string(count) + "つ");
+    for (std::string_view counter : {"人", "本", "杯", "匹", "個", "枚", "冊", "台", "回", "階", "歳", "円"}) {
+      for (int count = 1; count <= 9999; ++count) made.push_back(std::to_string(count) + std::string(counter));
+    }
+    return made;
+  }();
+  return topic == Topic::Time ? times : topic == Topic::Date ? dates : counts;
 }
 
 }  // namespace
@@ -170,6 +208,57 @@ void BM_CopyPrecomputedReading(benchmark::State& state) {
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_CopyPrecomputedReading)->Unit(benchmark::kMillisecond);
+
+// A topic in a script: times, dates and counters in romaji, hiragana and kanji.
+template <Topic T, Script S>
+void BM_ReadTopicText(benchmark::State& state) {
+  const auto& texts = TopicTexts(T);
+  for (auto _ : state) ReadEveryTextAs(T, S, texts);
+  state.counters["time_per_reading"] = benchmark::Counter(
+      static_cast<double>(texts.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Romaji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Hiragana>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Kanji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Romaji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Hiragana>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Kanji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Romaji>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Hiragana>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Kanji>)->Unit(benchmark::kMillisecond);
+
+constexpr std::pair<Topic, const char*> TopicNames[] = {
+    {Topic::Time, "time"}, {Topic::Date, "date"}, {Topic::Counter, "counter"}};
+constexpr std::pair<Script, const char*> ScriptNames[] = {
+    {Script::Romaji, "romaji"}, {Script::Hiragana, "hiragana"}, {Script::Kanji, "kanji"}};
+
+// Allocations per reading of each topic in each script over one pass, the most in one
+// reading, and how many readings carry accepted forms (each such reading makes a second
+// string when its forms do not fit std::string's in-place buffer).
+void ReportTopicAllocations() {
+  for (const auto& [topic, topicName] : TopicNames) {
+    const auto& texts = TopicTexts(topic);
+    for (const auto& [script, scriptName] : ScriptNames) {
+      std::size_t before = AllocationCount();
+      ReadEveryTextAs(topic, script, texts);
+      const std::size_t total = AllocationCount() - before;
+      std::size_t most = 0;
+      std::size_t withAccepted = 0;
+      for (const std::string& text : texts) {
+        before = AllocationCount();
+        ReadingOutcome outcome = ReadNumberText(text, script, topic);
+        benchmark::DoNotOptimize(outcome);
+        if (AllocationCount() - before > most) most = AllocationCount() - before;
+        withAccepted += outcome.accepted.empty() ? 0 : 1;
+      }
+      std::printf(
+          "allocations per reading, %-7s in %-8s: %.4f (at most %zu in one reading); %zu of %zu readings "
+          "carry accepted forms\n",
+          topicName, scriptName, static_cast<double>(total) / static_cast<double>(texts.size()), most, withAccepted,
+          texts.size());
+    }
+  }
+}
 
 // Counts allocations over one whole pass of each case, and the most any single reading
 // needed. For comparison it also tells how many readings are too long for std::string's
@@ -287,6 +376,27 @@ int main(int argc, char** argv) {
     if (mode == "--allocations") {
       ReportAllocations();
       return 0;
+    }
+    if (mode.starts_with("--topic-texts=")) {
+      for (const auto& [topic, topicName] : TopicNames) {
+        if (mode.substr(std::string_view("--topic-texts=").size()) == topicName) {
+          std::printf("%zu\n", TopicTexts(topic).size());
+          return 0;
+        }
+      }
+      return 1;
+    }
+    if (mode == "--topic-allocations") {
+      ReportTopicAllocations();
+      return 0;
+    }
+    for (const auto& [topic, topicName] : TopicNames) {
+      for (const auto& [script, scriptName] : ScriptNames) {
+        if (mode == std::string("--pass=") + topicName + "-" + scriptName) {
+          ReadEveryTextAs(topic, script, TopicTexts(topic));
+          return 0;
+        }
+      }
     }
   }
   benchmark::Initialize(&argc, argv);

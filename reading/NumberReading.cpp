@@ -9,6 +9,7 @@
 
 #include "reading/LargeNumberReading.h"
 #include "reading/ScriptWords.h"
+#include "reading/UnitReading.h"
 
 namespace {
 
@@ -132,15 +133,17 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic 
   switch (topic) {
     case Topic::Number:
       return ReadNumberText(numberText, script);
+    case Topic::Time:
+      return ReadTimeText(numberText, script);
+    case Topic::Date:
+      return ReadDateText(numberText, script);
+    case Topic::Counter:
+      return ReadCounterText(numberText, script);
     case Topic::LargeNumber:
       return ReadLargeNumberText(numberText, script);
     case Topic::Price:
       return ReadPriceText(numberText, script);
-    case Topic::Time:
-    case Topic::Date:
-    case Topic::Counter:
-      break;
   }
-  // Topics not read yet refuse their text.
+  // Only a cast can make a Topic outside these; it refuses the text.
   return {Kind::NotANumber, {}};
 }

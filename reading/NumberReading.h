@@ -85,6 +85,67 @@
 // jōyō kanji table reads 十 ジッ and adds ジュッ as a note), so `accepted` holds the whole
 // reading with じっちょう, "jit-chou" in romaji, in its place: 10兆 "jit-chou\n", 110兆円
 // "ひゃくじっちょうえん\n". Every other reading has no other form, and kanji never have one.
+// Times, dates and counters: ReadNumberText(text, script, Topic::Time / Date / Counter).
+//
+// Accepted text, matched against the whole of the text: any number of leading blanks
+// (' ' only, as above), then
+//
+//   Time        "H:MM": the hour in one or two digits, a colon, the minutes in two digits,
+//               from 0:00 to 23:59 ("7:45", "07:45", "0:00", "23:59").
+//   Date        "M/D": the month and the day in one or two digits each, a slash between,
+//               a day that some year has ("4/1", "04/01", "2/29", "12/31").
+//   Counter     one or more digits, then one of the counters 人 本 杯 匹 個 枚 冊 台 回 階
+//               歳 円 つ in UTF-8, up to the end ("3本", "20歳", "007人"). Leading zeros add
+//               nothing. Counts run from 1 to 9999; つ counts 1 to 10.
+//
+// No plus sign, no blank after the first character that is not a blank, no full-width
+// digits or punctuation.
+//
+// Outcomes:
+//
+//   Reading     the text is of the topic's form and in range; `text` is the standard reading,
+//               `accepted` the other accepted readings (below).
+//   TooLarge    a counter's count above what it counts, however many digits it has ("10000本",
+//               "11つ", "99999999999人"). Only counters refuse this way.
+//   NotANumber  anything else: a text not of the topic's form ("7:5", "12", "7:45 ", "+7:45",
+//               "3本本", "3 本", "3", "本", a counter not listed), a time past 23:59 ("24:00",
+//               "7:60") or a day no month has ("0/1", "13/1", "2/30", "4/31"), which are not
+//               times or dates at all, and the count 0 ("0本"), which counts nothing.
+//   `text` and `accepted` are empty for both refusals.
+//
+// Readings. The hour, then the minutes unless they are 0 ("7:00" reads the hour alone); the
+// month, then the day; the count with its counter. Each count is read as the number reading
+// reads it, and its last word (its lowest place that is not zero) carries the unit with the
+// sound changes of the unit's table: 4 よじ, 7 しちじ, 9 くじ, 0 れいじ; 1 いっぷん,
+// 3 さんぷん, 10 じゅっぷん; 4 しがつ, 7 しちがつ, 9 くがつ; the days ついたち to とおか,
+// はつか and every よっか (14, 24); 1 いっぽん, 3 さんぼん, 100 ひゃっぽん, 1000 せんぼん;
+// ひとり, ふたり, はたち and ひとつ to とお for those whole counts only (12人 じゅうににん,
+// 120歳 ひゃくにじゅっさい). The tables, with the source of every choice, are
+// reading/TimeTable.h, reading/DateTable.h and reading/CounterTable.h.
+//
+//   Romaji      as above, words of the count joined by single blanks; the unit joins the
+//               count's last word with a hyphen ("go-fun", "ni-juu-ji", "hyaku-mai",
+//               "san-zen-bon"); a doubled consonant is split by that hyphen, as in
+//               "rop-pyaku" ("ip-pon", "jup-pun", "hyap-pon", "is-satsu", "ik-ko"), with
+//               juu shortened to ju before it as the kana are (じゅっぷん "jup-pun"); a word
+//               of its own is one word, no hyphen ("hitotsu", "futari", "hatachi",
+//               "tsuitachi", "yokka", "tooka"), long vowels spelled as the kana are ("too",
+//               "youka", "rei-ji"). Hour and minutes, month and day are joined by a blank:
+//               "shichi-ji yon-juu go-fun", "shi-gatsu tsuitachi", "ni-juu ip-pon".
+//   Hiragana    the same words in hiragana, no blanks: "しちじよんじゅうごふん",
+//               "しがつついたち", "にじゅういっぽん".
+//   Kanji       the count in kanji as above, then the unit's kanji: "七時四十五分",
+//               "零時", "四月一日", "三本", "二十歳", "一人"; つ writes "一つ" … "九つ",
+//               and 10 "十".
+//
+// Accepted forms. Where a form is commonly accepted beside the standard one (ななじ beside
+// しちじ, じっぷん beside じゅっぷん, はちふん beside はっぷん, なぬか beside なのか,
+// ななにん beside しちにん, にじゅっさい beside はたち, ...), `accepted` holds every whole
+// reading made with it in the same script, each ended by '\n', the standard reading not
+// among them. When both words of a time (or date) have other forms, every combination
+// is listed, the first word's form changing fastest: 7:10 in hiragana reads
+// "しちじじゅっぷん", accepted "ななじじゅっぷん\nしちじじっぷん\nななじじっぷん\n".
+// In kanji the forms are written alike, so `accepted` is always empty there.
 //
 // The functions are pure: no state, no side effects, safe to call from any thread.
 #pragma once
