@@ -1,8 +1,8 @@
 // The topics' maxima, draws and field texts.
 #include "window/Topics.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "runtime/SysUtils.h"
 #include "window/VantuNumMessages.h"
@@ -54,8 +54,8 @@ long long Significant(int digits, std::string_view lasts) {
   long long value = 1 + Random(9);
   for (int i = 1; i < digits; ++i) {
     const bool last = i == digits - 1;
-    const int digit = last && !lasts.empty() ? lasts[static_cast<size_t>(Random(static_cast<int>(lasts.size())))] - '0'
-                                             : Random(10);
+    const int digit =
+        last && !lasts.empty() ? lasts[static_cast<size_t>(Random(static_cast<int>(lasts.size())))] - '0' : Random(10);
     value = value * 10 + digit;
   }
   return value;
@@ -166,9 +166,7 @@ std::string ReadableText(Topic topic, std::string_view fieldText) {
 
 bool TakesCharacter(Topic topic, char key) { return key == ',' && Groups(topic); }
 
-std::string_view TooLargeMessageOf(Topic topic) {
-  return Groups(topic) ? kTooLargeGroupedMessage : kTooLargeMessage;
-}
+std::string_view TooLargeMessageOf(Topic topic) { return Groups(topic) ? kTooLargeGroupedMessage : kTooLargeMessage; }
 
 std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script) {
   static constexpr std::string_view kRomajiUnits[] = {"-man ", "-oku ", "-chou "};
@@ -181,11 +179,14 @@ std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script) {
   for (const std::string_view unit : units) {
     for (size_t at = reading.find(unit); at != std::string_view::npos; at = reading.find(unit, at + 1)) {
       const size_t next = at + unit.size();
-      if (next >= reading.size()) continue;
+      // Nothing after the last word, nor a price's 円 on its own.
+      const std::string_view rest = reading.substr(next);
+      if (rest.empty() || rest == "えん" || rest == kYen) continue;
       // A romaji unit keeps its hyphen and loses the blank after it.
       const size_t firstEnd = unit.back() == ' ' ? next - 1 : next;
       breaks.push_back({firstEnd, next});
     }
   }
+  std::sort(breaks.begin(), breaks.end(), [](TLineBreak a, TLineBreak b) { return a.FirstEnd < b.FirstEnd; });
   return breaks;
 }

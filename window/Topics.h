@@ -48,7 +48,8 @@ std::string ReadableText(Topic topic, std::string_view fieldText);
 bool TakesCharacter(Topic topic, char key);
 
 // Where a reading may be broken onto a second line: after a group's unit (万, 億, 兆;
-// "-man", "-oku", "-chou" in romaji), never after the last word. The first line ends at
+// "-man", "-oku", "-chou" in romaji), never after the last word nor before a price's 円
+// alone; in the order they stand. The first line ends at
 // FirstEnd, the second starts at SecondStart (a romaji blank between them is dropped).
 struct TLineBreak {
   size_t FirstEnd;

@@ -117,7 +117,7 @@ long long TVantuNumsForm::Maximum() const {
   const std::span<const TMaximum> maxima = MaximaOf(topic);
   const int index = MaxRandCB->ItemIndex();
   return index >= 0 && index < static_cast<int>(maxima.size()) ? maxima[static_cast<size_t>(index)].Value
-                                                                : maxima.back().Value;
+                                                               : maxima.back().Value;
 }
 
 void TVantuNumsForm::ShowRefusal(TDrillSession::TRefusal refusal) const {
@@ -146,7 +146,9 @@ void TVantuNumsForm::DrillClick(TObject* Sender) {
 
 void TVantuNumsForm::TopicClick(TObject* Sender) {
   SyncSpeech();
-  DrillSession.SetTopic(Sender == PricesMI ? Topic::Price : Sender == LargeMI ? Topic::LargeNumber : Topic::Number,
+  DrillSession.SetTopic(Sender == PricesMI  ? Topic::Price
+                        : Sender == LargeMI ? Topic::LargeNumber
+                                            : Topic::Number,
                         MaxRandCB->ItemIndex());
   Render();
 }
@@ -264,8 +266,9 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
   // Lines stand centred between the reading's caption and the help line.
   const int lines = shown.find('\n') == std::string::npos ? 1 : 2;
   const int height = lines * ResultLbl->Canvas().TextHeight();
-  const int top = lines == 1 ? DesignScale()(DefinedControl("ResultLbl").Top)
-                             : Label1->Top() + Label1->Height() + (Label4->Top() - Label1->Top() - Label1->Height() - height) / 2;
+  const int top =
+      lines == 1 ? DesignScale()(DefinedControl("ResultLbl").Top)
+                 : Label1->Top() + Label1->Height() + (Label4->Top() - Label1->Top() - Label1->Height() - height) / 2;
   for (size_t start = 0; start <= shown.size();) {
     const size_t end = std::min(shown.find('\n', start), shown.size());
     widest = std::max(widest, ResultLbl->Canvas().TextWidth(std::string_view(shown).substr(start, end - start)));

@@ -27,9 +27,8 @@ TWriteDrill::TVerdict TWriteDrill::Answer(std::string_view answerText) {
       case ReadingOutcome::Kind::Reading:
       default:
         // Each value has its own reading in a topic, so equal readings are equal values.
-        verdict = answer.text == ReadNumberText(std::to_string(number_), Script::Romaji, topic_).text
-                      ? TVerdict::Right
-                      : TVerdict::Wrong;
+        verdict = answer.text == ReadNumberText(std::to_string(number_), Script::Romaji, topic_).text ? TVerdict::Right
+                                                                                                      : TVerdict::Wrong;
         break;
     }
   }

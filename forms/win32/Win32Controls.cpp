@@ -264,7 +264,8 @@ void Win32Control::SetItemIndex(int index) { SendMessageA(Handle, CB_SETCURSEL, 
 
 void Win32Control::SetItems(std::span<const std::string> items) {
   SendMessageW(Handle, CB_RESETCONTENT, 0, 0);
-  for (const std::string& item : items) SendMessageW(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
+  for (const std::string& item : items)
+    SendMessageW(Handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(item).c_str()));
 }
 
 bool Win32Control::CanFocus() const {

@@ -1,0 +1,123 @@
+// The topics on the main window, driven by real key presses: the list's entries and the
+// field follow the topic chosen by its shortcut, the drill's own window comes back whole,
+// and a reading too long for one line stands on two, centred, between its caption and the
+// help line.
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "runtime/SysUtils.h"
+#include "tests/support/GuiTest.h"
+#include "tests/support/MainWindowFixture.h"
+#include "window/Topics.h"
+#include "window/VantuNumDefinition.h"
+
+namespace {
+
+const TControlDef& Defined(std::string_view name) {
+  for (const TControlDef& row : VantuNumsFormDefinition().Controls) {
+    if (row.Name == name) return row;
+  }
+  ADD_FAILURE() << "no control " << name;
+  return VantuNumsFormDefinition().Controls.front();
+}
+
+std::vector<std::string> CaptionsOf(Topic topic) {
+  std::vector<std::string> captions;
+  for (const TMaximum& maximum : MaximaOf(topic)) captions.emplace_back(maximum.Caption);
+  return captions;
+}
+
+class TopicsWindowTest : public GuiTest::MainWindowFixture<> {
+ protected:
+  void Choose(KeySym digit, Topic topic) {
+    GuiTest::PressKeyAndHandle(digit, false, true);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic; }));
+  }
+};
+
+TEST_F(TopicsWindowTest, TheListAndTheFieldFollowTheTopicAndComeBackAsDefined) {
+  const TControlDef& field = Defined("NumEB");
+  const TFont definedFont = form_->DesignScale()(field.Font);
+  const int definedWidth = form_->NumEB->Width();
+  form_->MaxRandCB->SetItemIndex(1);
+
+  Choose(XK_5, Topic::LargeNumber);
+  EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(Topic::LargeNumber));
+  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), DefaultMaximumOf(Topic::LargeNumber));
+  EXPECT_GT(form_->NumEB->Width(), definedWidth);
+  EXPECT_LE(form_->NumEB->Left() + form_->NumEB->Width(), form_->MaxRandCB->Left()) << "the field runs into the list";
+  // The longest number of the topic fits the field whole: no scrolling.
+  TCanvas canvas(form_->NumEB->Font());
+  EXPECT_LT(canvas.TextWidth(FieldTextOf(Topic::LargeNumber, 9'999'9999'9999'9999)), form_->NumEB->Width());
+  EXPECT_NE(Field().find(','), std::string::npos) << Field();
+
+  Choose(XK_6, Topic::Price);
+  EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(Topic::Price));
+  EXPECT_TRUE(Field().ends_with("円")) << Field();
+
+  Choose(XK_4, Topic::Number);
+  const std::span<const std::string_view> defined = Defined("MaxRandCB").Items;
+  EXPECT_EQ(form_->MaxRandCB->Items(), std::vector<std::string>(defined.begin(), defined.end()));
+  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), 1) << "the entry chosen before is chosen again";
+  EXPECT_EQ(form_->NumEB->Width(), definedWidth);
+  EXPECT_EQ(form_->NumEB->Font().Name, definedFont.Name);
+  EXPECT_EQ(form_->NumEB->Font().Height, definedFont.Height);
+  EXPECT_LE(StrToInt(Field()), 99);
+}
+
+struct LongReadingRow {
+  const char* name;
+  KeySym script;  // with Ctrl
+  KeySym topic;
+  const char* typed;
+  bool twoLines;
+};
+
+class LongReading : public GuiTest::MainWindowFixture<::testing::TestWithParam<LongReadingRow>> {};
+
+TEST_P(LongReading, StandsWholeInsideTheWindowCentredBetweenItsCaptionAndTheHelpLine) {
+  const LongReadingRow& row = GetParam();
+  GuiTest::PressKeyAndHandle(row.script, false, true);
+  GuiTest::PressKeyAndHandle(row.topic, false, true);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().NumberTopic() != Topic::Number; }));
+  form_->NumEB->SetText("");
+  GuiTest::TypeText(row.typed);
+  GuiTest::PressKeyAndHandle(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
+
+  const std::string caption = Reading();
+  EXPECT_EQ(caption.find('\n') != std::string::npos, row.twoLines) << caption;
+  const TLabel& label = *form_->ResultLbl;
+  EXPECT_GE(label.Left(), 0);
+  EXPECT_LE(label.Left() + label.Width(), form_->ClientWidth());
+  EXPECT_GE(label.Top(), form_->Label1->Top() + form_->Label1->Height());
+  EXPECT_LE(label.Top() + label.Height(), form_->Label4->Top());
+  EXPECT_LE(std::abs(label.Left() + label.Width() / 2 - form_->Width() / 2), 1) << "not centred";
+  // The label is as wide as its widest line.
+  TCanvas canvas(label.Font());
+  int widest = 0;
+  for (size_t start = 0; start <= caption.size();) {
+    const size_t end = std::min(caption.find('\n', start), caption.size());
+    widest = std::max(widest, canvas.TextWidth(std::string_view(caption).substr(start, end - start)));
+    start = end + 1;
+  }
+  EXPECT_EQ(widest, label.Width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Readings, LongReading,
+    ::testing::Values(LongReadingRow{"ShortLargeNumberOneLine", XK_1, XK_5, "1,0000,0001", false},
+                      LongReadingRow{"LongestRomajiTwoLines", XK_1, XK_5, "9999999999999999", true},
+                      LongReadingRow{"LongestHiraganaTwoLines", XK_2, XK_5, "9999999999999999", true},
+                      LongReadingRow{"KanjiPriceOneLine", XK_3, XK_6, "1,2345,6789", false},
+                      LongReadingRow{"LongestKanjiPriceTwoLines", XK_3, XK_6, "9999,9999,9999,9999", true}),
+    [](const ::testing::TestParamInfo<LongReadingRow>& row) { return std::string(row.param.name); });
+
+}  // namespace
