@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 
 #include "forms/Backend.h"
+#include "forms/Screen.h"
 
 TApplication* Application = nullptr;
 
@@ -37,6 +38,13 @@ int ScreenPixelsPerInch() {
     return value >= 48 && value <= 960 ? value : 96;
   }();
   return ppi;
+}
+
+std::string_view FirstInstalledFamily(std::span<const std::string_view> candidates) {
+  for (const std::string_view candidate : candidates) {
+    if (Native::HasFontFamily(candidate)) return candidate;
+  }
+  return candidates.empty() ? std::string_view() : candidates.back();
 }
 
 // ---- the active window and typed characters ----

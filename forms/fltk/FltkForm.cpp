@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "forms/Menus.h"
 #include "forms/Screen.h"
 #include "forms/Settings.h"
 #include "forms/fltk/FltkNative.h"
@@ -138,11 +139,11 @@ namespace {
 const Fl_Menu_Item* gOpenMenu = nullptr;
 TNativeFormEvents* gOpenMenuEvents = nullptr;
 
-// The key of a Ctrl or Alt shortcut as forms name it ('A'-'Z', '0'-'9'), '\0' for others.
-char ShortCutKey(int key) {
-  if (key >= 'a' && key <= 'z') return static_cast<char>(key - 'a' + 'A');
-  if (key >= '0' && key <= '9') return static_cast<char>(key);
-  return '\0';
+// The key as the form layer's keyboard rules name it.
+TKey FormKey(int key) {
+  if (key == FL_F + 10) return TKey::F10;
+  if (key == FL_Menu) return TKey::Menu;
+  return key >= 0 && key < 128 ? KeyOfCharacter(static_cast<char>(key)) : TKey::Other;
 }
 
 unsigned ShiftFlags(int state) {
@@ -153,22 +154,15 @@ unsigned ShiftFlags(int state) {
   return shift;
 }
 
-// Offers a key pressed with Ctrl or Alt to the form as a shortcut; whether one took it.
-bool RunShortCut(TNativeFormEvents& events, int key, int state) {
-  const char shortCut = ShortCutKey(key);
-  return (state & (FL_CTRL | FL_ALT)) && shortCut != '\0' && events.ShortCutPressed(shortCut, ShiftFlags(state));
-}
-
-// Sees every event before FLTK hands it to a widget: the keys that open the context
-// menu and Ctrl or Alt shortcuts go to the form whatever control has the focus.
+// Sees every event before FLTK hands it to a widget: a key goes to the form first,
+// whatever control has the focus, and while its popup menu is open.
 int DispatchEvent(int event, Fl_Window* window) {
   if (event == FL_KEYBOARD && window != nullptr) {
-    const int key = Fl::event_key();
-    const int state = Fl::event_state();
+    const TKey key = FormKey(Fl::event_key());
+    const unsigned shift = ShiftFlags(Fl::event_state());
     if (gOpenMenuEvents != nullptr) {
-      // While a popup menu is open its shortcuts still work: the menu closes and the
-      // form runs the shortcut.
-      if (RunShortCut(*gOpenMenuEvents, key, state)) {
+      // A key the form takes (a shortcut) closes the open menu.
+      if (gOpenMenuEvents->KeyPressed(key, shift)) {
         Fl::e_keysym = FL_Escape;
         Fl::handle_(FL_KEYBOARD, window);
         return 1;
@@ -176,13 +170,8 @@ int DispatchEvent(int event, Fl_Window* window) {
       return Fl::handle_(event, window);
     }
     auto* form = dynamic_cast<FormWindow*>(window->top_window());
-    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form)) {
-      const bool menuKey = key == FL_Menu || (key == FL_F + 10 && (state & FL_SHIFT) && !(state & (FL_CTRL | FL_ALT)));
-      if (menuKey) {
-        form->Events().ContextMenuRequested(0, 0, true);
-        return 1;
-      }
-      if (RunShortCut(form->Events(), key, state)) return 1;
+    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form) && form->Events().KeyPressed(key, shift)) {
+      return 1;
     }
   }
   return Fl::handle_(event, window);
@@ -263,20 +252,20 @@ class FltkForm : public TNativeForm {
   void BringToFront() override {}
   void Activate() override {}
 
-  int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) override {
+  int PopupMenu(std::span<TMenuItem* const> items, int x, int y) override {
     // FLTK draws a separator as a line under the item before it.
     std::vector<Fl_Menu_Item> menu;
     std::vector<int> indices;  // the caller's index of each FLTK item
     for (size_t i = 0; i < items.size(); ++i) {
-      const TNativeMenuItem& item = items[i];
-      if (item.Caption == "-") {
+      const TMenuItem& item = *items[i];
+      if (item.IsSeparator()) {
         if (!menu.empty()) menu.back().flags |= FL_MENU_DIVIDER;
         continue;
       }
       Fl_Menu_Item entry{};
       entry.text = item.Caption.c_str();
       entry.shortcut_ = FltkShortCut(item.ShortCut);
-      if (item.Radio) {
+      if (item.RadioItem) {
         entry.flags |= FL_MENU_RADIO;
       } else if (item.Checked) {
         entry.flags |= FL_MENU_TOGGLE;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/Screen.h"
 #include "tests/forms/ProbeTest.h"
 
 // The global the probe form is created into (declared in ProbeForm.h).
@@ -181,6 +182,29 @@ TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
   const TCanvas larger(largeFont);
   EXPECT_GT(larger.TextWidth("Translation"), canvas.TextWidth("Translation"));
   EXPECT_GT(larger.TextHeight(), canvas.TextHeight());
+}
+
+// ---- font families ----
+
+TEST(FormFonts, TheFirstInstalledOfTheFamiliesIsPickedElseTheLast) {
+  // IPAGothic is on every machine the tests run on (Debian's package, and linked into
+  // the Wine prefixes); the others are on none.
+  using Families = std::vector<std::string_view>;
+  const struct {
+    Families candidates;
+    std::string_view expected;
+  } cases[] = {
+      {{"No Such Family Here", "IPAGothic"}, "IPAGothic"},
+      {{"IPAGothic", "No Such Family Here"}, "IPAGothic"},
+      {{"No Such Family Here", "Nor This One"}, "Nor This One"},
+      {{"IPAGothic"}, "IPAGothic"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string described;
+    for (const std::string_view family : c.candidates) described += std::string(family) + "; ";
+    EXPECT_EQ(FirstInstalledFamily(c.candidates), c.expected) << described;
+  }
 }
 
 // ---- the list ----
