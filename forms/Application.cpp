@@ -34,7 +34,7 @@ TFont DrawnFont(TFont font) {
 
 int ScreenPixelsPerInch() {
   static const int ppi = [] {
-    const int value = Native::ScreenPixelsPerInch();
+    const int value = Native::SystemPixelsPerInch();
     return value >= 48 && value <= 960 ? value : 96;
   }();
   return ppi;

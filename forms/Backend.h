@@ -146,7 +146,10 @@ void Initialize(const TFormSettings& settings, const std::string& title);
 void Finalize();
 
 // The screen's pixels per inch as the system gives it to programs; 0 when unknown.
-int ScreenPixelsPerInch();
+// Named apart from the core's ScreenPixelsPerInch (forms/Screen.h), which falls back
+// to 96 and is the one every measure scales by: inside this namespace an unqualified
+// call would otherwise find this one.
+int SystemPixelsPerInch();
 
 // Creates a form's window, hidden, at the client size given (already scaled).
 std::unique_ptr<TNativeForm> CreateForm(const TFormDef& def, int clientWidth, int clientHeight,

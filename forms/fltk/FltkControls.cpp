@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -227,18 +228,51 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
     }
   }
 
+  // The entry a key picks in the closed list, as a drop-down list on either desktop
+  // does: Up and Down the one before and after, Home and End the first and the last,
+  // Page Up and Page Down a page of the dropped list (all its entries) less one back
+  // and on, stopping at the ends; none for other keys.
+  std::optional<int> EntryAfterKey(int key) const {
+    const int count = size() - 1;  // size() counts the terminating item too
+    if (count <= 0) return std::nullopt;
+    const int page = std::max(1, count - 1);
+    const int current = value();
+    int next = 0;
+    switch (key) {
+      case FL_Up:
+        next = current - 1;
+        break;
+      case FL_Down:
+        next = current + 1;
+        break;
+      case FL_Home:
+        next = 0;
+        break;
+      case FL_End:
+        next = count - 1;
+        break;
+      case FL_Page_Up:
+        next = current - page;
+        break;
+      case FL_Page_Down:
+        next = current + page;
+        break;
+      default:
+        return std::nullopt;
+    }
+    return std::clamp(next, 0, count - 1);
+  }
+
   int handle(int event) override {
     if (event == FL_KEYBOARD) {
       const int routed = RouteTyped(nullptr);
       if (routed == 1) return 1;
       if (routed == -1 && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
-        // Up and Down step through the entries without opening the list.
-        const int key = Fl::event_key();
-        if (key == FL_Up || key == FL_Down) {
-          // size() counts the terminating item too.
-          const int next = value() + (key == FL_Up ? -1 : 1);
-          if (next >= 0 && next < size() - 1) {
-            value(next);
+        // The keys of a drop-down list pick an entry without opening the list.
+        const std::optional<int> next = EntryAfterKey(Fl::event_key());
+        if (next) {
+          if (*next != value()) {
+            value(*next);
             do_callback();
           }
           return 1;

@@ -116,7 +116,7 @@ void Native::Initialize(const TFormSettings& /*settings*/, const std::string& /*
 
 void Native::Finalize() {}
 
-int Native::ScreenPixelsPerInch() {
+int Native::SystemPixelsPerInch() {
   HDC screen = GetDC(nullptr);
   const int value = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);

@@ -94,6 +94,44 @@ TEST_F(ProbeTest, CharactersTypedInTheListReachTheFormsPreview) {
   EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 0);
 }
 
+TEST_F(ProbeTest, TheListTakesTheKeysOfADropDownListWithoutOpening) {
+  using ProbeDriver::ListKey;
+  // The probe's list has three entries. Page Up and Page Down move a page of the
+  // list back and on: how many entries a page is differs between desktops (the
+  // dropped list's less one here, Wine's closed list one), so those rows ask for
+  // the direction, stopping at the ends.
+  const struct {
+    const char* name;
+    int start;
+    ListKey key;
+    int lowest, highest;  // where the key may leave the selection
+  } rows[] = {
+      {"Down: the next", 0, ListKey::Down, 1, 1},
+      {"Up: the one before", 2, ListKey::Up, 1, 1},
+      {"Down stops at the last", 2, ListKey::Down, 2, 2},
+      {"Up stops at the first", 0, ListKey::Up, 0, 0},
+      {"Home: the first", 2, ListKey::Home, 0, 0},
+      {"End: the last", 0, ListKey::End, 2, 2},
+      {"Home on the first stays", 0, ListKey::Home, 0, 0},
+      {"Page Down: on", 0, ListKey::PageDown, 1, 2},
+      {"Page Down stops at the last", 2, ListKey::PageDown, 2, 2},
+      {"Page Up: back", 2, ListKey::PageUp, 0, 1},
+      {"Page Up stops at the first", 0, ListKey::PageUp, 0, 0},
+  };
+  TComboBox& list = *form_->ChoiceCB;
+  list.SetFocus();
+  ASSERT_TRUE(ProbeDriver::WaitUntil([&] { return list.Focused(); }));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    list.SetItemIndex(row.start);
+    ProbeDriver::Press(row.key);
+    const auto moved = [&] { return list.ItemIndex() >= row.lowest && list.ItemIndex() <= row.highest; };
+    EXPECT_TRUE(ProbeDriver::WaitUntil(moved)) << "at " << list.ItemIndex();
+    EXPECT_TRUE(list.Focused()) << "the key moved the focus";
+  }
+  EXPECT_EQ(form_->log, "") << "keys that move in the list are no typed characters";
+}
+
 TEST_F(ProbeTest, APasteShortcutBypassesTheHandlersAndPastesTheTextAsItStands) {
   const std::string pasted = "a+b -1";
   form_->filter = [](char& key) { key = '\0'; };  // nothing typed gets through

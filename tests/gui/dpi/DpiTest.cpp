@@ -1,21 +1,31 @@
 // The main window on a screen of another resolution: the window is designed at
 // 96 pixels per inch, and at N ppi (Xft.dpi) the window, every control's place
-// and size and every font are scaled by N/96. Run once per resolution, each in
-// a private X server (see CMakeLists.txt); VANTUNUM_EXPECTED_PPI names the
-// resolution that server was given.
-#include <X11/keysym.h>
+// and size and every font are scaled by N/96; so is the message box. Run once per
+// resolution, each in a private X server (see CMakeLists.txt), and once in one that
+// sets no Xft.dpi, where the resolution is 96; VANTUNUM_EXPECTED_PPI names the
+// resolution the server was given.
+// GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "forms/Application.h"
+#include "forms/Dialogs.h"
 #include "forms/Screen.h"
 #include "reading/NumberReading.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/Steps.h"
+#include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
 
@@ -189,6 +199,75 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
       return GuiTest::CountRedPixels(window, label.Left() + width - tenth, label.Top(), tenth, label.Height()) > 0;
     })) << "right end";
   }
+}
+
+// Dark enough to be text or a frame line, not a background.
+bool Dark(std::uint32_t c) { return XInspect::Red(c) < 100 && XInspect::Green(c) < 100 && XInspect::Blue(c) < 100; }
+
+// The message box: its text and its OK button inside margins, each scaled from its
+// size at 96 ppi (12 px margins, a 75 x 23 button, 14 px between text and button).
+// Seen on screen: the text's and the button's ink lie where the box puts them, and
+// nothing is drawn in the margins.
+TEST_F(DpiTest, TheMessageBoxKeepsItsMarginsAndButtonScaled) {
+  const char* const text = "Only able to translate numeric values... ";
+  struct Seen {
+    int boxW = 0, boxH = 0;
+    int textX = 0, textY = 0, textW = 0, textH = 0;
+    int okX = 0, okY = 0, okW = 0, okH = 0;
+    int inkInButton = 0, inkInText = 0, inkInMargins = -1;
+  } seen;
+  Fl_Window* box = nullptr;
+  Steps steps(
+      {
+          [&] {
+            box = Fl::modal();
+            return box != nullptr && box->shown() && box->visible() && box->children() == 2;
+          },
+          [&] {
+            Fl_Widget* label = box->child(0);
+            Fl_Widget* ok = box->child(1);
+            seen = {box->w(), box->h(), label->x(), label->y(), label->w(), label->h(),
+                    ok->x(),  ok->y(),  ok->w(),    ok->h()};
+            // Once drawn (the text has ink; the button is drawn with it, when it can be seen).
+            Fl::flush();
+            XSync(fl_display, False);
+            const XInspect::Pixels pixels(fl_display, fl_xid(box), 0, 0, box->w(), box->h());
+            if (pixels.Width() != box->w()) return false;
+            seen.inkInButton = pixels.Count(seen.okX + 2, seen.okY + 2, seen.okW - 4, seen.okH - 4, Dark);
+            seen.inkInText = pixels.Count(seen.textX, seen.textY, seen.textW, seen.textH, Dark);
+            const int margin = Scaled(12);
+            seen.inkInMargins = pixels.Count(0, 0, seen.boxW, margin, Dark) +
+                                pixels.Count(0, seen.boxH - margin, seen.boxW, margin, Dark) +
+                                pixels.Count(0, 0, margin, seen.boxH, Dark) +
+                                pixels.Count(seen.boxW - margin, 0, margin, seen.boxH, Dark);
+            return seen.inkInText > 0;
+          },
+          [&] {
+            GuiTest::PressKey(XK_Return);
+            return true;
+          },
+      },
+      [] {
+        if (Fl_Window* open = Fl::modal()) open->hide();
+      });
+  Fl::add_timeout(0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt()
+      << ")";
+
+  SCOPED_TRACE(std::to_string(ppi_) + " ppi: box " + std::to_string(seen.boxW) + " x " + std::to_string(seen.boxH));
+  const int margin = Scaled(12);
+  EXPECT_EQ(seen.textX, margin);
+  EXPECT_EQ(seen.textY, margin);
+  EXPECT_EQ(seen.okW, Scaled(75));
+  EXPECT_EQ(seen.okH, Scaled(23));
+  EXPECT_GE(seen.okY, seen.textY + seen.textH + Scaled(14)) << "the button is not below the text";
+  EXPECT_EQ(seen.boxH - (seen.okY + seen.okH), margin) << "the margin under the button";
+  EXPECT_GE(seen.okX, margin);
+  EXPECT_LE(seen.okX + seen.okW, seen.boxW - margin);
+  EXPECT_GE(seen.boxW, seen.textW + 2 * margin);
+  EXPECT_GT(seen.inkInButton, 0) << "no OK drawn";
+  EXPECT_EQ(seen.inkInMargins, 0) << "ink in the margins";
 }
 
 }  // namespace
