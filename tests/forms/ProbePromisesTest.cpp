@@ -169,8 +169,10 @@ TEST_F(ProbeTest, TheFirstFormCreatedStaysTheMainForm) {
 
 TEST_F(ProbeTest, TheWindowHasItsDefinedClientSizeInsideAFrameAndIsCentred) {
   EXPECT_EQ(form_->Caption(), "Probe");
-  EXPECT_EQ(form_->ClientWidth(), Probe::kClientWidth);
-  EXPECT_EQ(form_->ClientHeight(), Probe::kClientHeight);
+  // As designed at 96 pixels per inch, scaled to the screen.
+  const TDesignScale scale = form_->DesignScale();
+  EXPECT_EQ(form_->ClientWidth(), scale(Probe::kClientWidth));
+  EXPECT_EQ(form_->ClientHeight(), scale(Probe::kClientHeight));
   // Framed and placed once the window manager (on X) has done so.
   const auto placed = [&] {
     return form_->Width() > form_->ClientWidth() && form_->Height() > form_->ClientHeight() &&
@@ -185,6 +187,7 @@ TEST_F(ProbeTest, TheWindowHasItsDefinedClientSizeInsideAFrameAndIsCentred) {
 
 TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
   TLabel& label = *form_->CaptionLbl;
+  const int designedCorner = form_->DesignScale()(10);  // the label's left and top
   ASSERT_EQ(label.Caption(), Probe::kCaption);
   EXPECT_EQ(label.Width(), label.Canvas().TextWidth(Probe::kCaption)) << "the designed width is 20";
   EXPECT_EQ(label.Height(), label.Canvas().TextHeight()) << "the designed height is 5";
@@ -195,8 +198,8 @@ TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
   label.SetCaption("Hi");
   EXPECT_EQ(label.Width(), label.Canvas().TextWidth("Hi"));
   EXPECT_EQ(label.Height(), lineHeight);
-  EXPECT_EQ(label.Left(), 10);
-  EXPECT_EQ(label.Top(), 10);
+  EXPECT_EQ(label.Left(), designedCorner);
+  EXPECT_EQ(label.Top(), designedCorner);
 
   label.SetCaption("A longer caption than before, much longer");
   EXPECT_EQ(label.Width(), label.Canvas().TextWidth("A longer caption than before, much longer"));
@@ -206,8 +209,8 @@ TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
   EXPECT_EQ(label.Caption(), "");
   EXPECT_EQ(label.Height(), lineHeight) << "an empty label keeps the height of a line";
   EXPECT_LE(label.Width(), label.Canvas().TextWidth("Hi"));
-  EXPECT_EQ(label.Left(), 10);
-  EXPECT_EQ(label.Top(), 10);
+  EXPECT_EQ(label.Left(), designedCorner);
+  EXPECT_EQ(label.Top(), designedCorner);
 }
 
 TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
@@ -216,7 +219,8 @@ TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
   EXPECT_GT(canvas.TextWidth("ab"), canvas.TextWidth("a"));
   EXPECT_GT(canvas.TextWidth("WW"), canvas.TextWidth("W"));
   EXPECT_GT(canvas.TextHeight(), 0);
-  const TFont largeFont{"Tahoma", 26, clGray, false};
+  // Twice the label's font, as scaled to the screen.
+  const TFont largeFont{"Tahoma", 2 * form_->CaptionLbl->Font().Height, clGray, false};
   const TCanvas larger(largeFont);
   EXPECT_GT(larger.TextWidth("Translation"), canvas.TextWidth("Translation"));
   EXPECT_GT(larger.TextHeight(), canvas.TextHeight());
