@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -212,11 +213,14 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
       return;
     }
     draw_box(FL_BORDER_BOX, color());
+    // The button and its arrow as at 96 pixels per inch (at most 20 pixels wide, the
+    // arrow 11 wide and 6 high), scaled to the screen.
+    const TDesignScale scale{ScreenPixelsPerInch(), 96};
     const int dx = Fl::box_dx(FL_BORDER_BOX), dy = Fl::box_dy(FL_BORDER_BOX);
-    const int buttonH = h() - 2 * dy, buttonW = std::min(buttonH, 20);
+    const int buttonH = h() - 2 * dy, buttonW = std::min(buttonH, scale(20));
     const int buttonX = x() + w() - buttonW - dx, buttonY = y() + dy;
     draw_box(FL_UP_BOX, buttonX, buttonY, buttonW, buttonH, color());
-    const int side = std::max(1, (buttonW - 4) / 3);
+    const int side = std::min(std::max(1, scale(5)), std::max(1, (buttonW - 4) / 2));
     const int arrowX = buttonX + (buttonW - 2 * side - 1) / 2, arrowY = buttonY + (buttonH - side - 1) / 2;
     fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
     fl_polygon(arrowX, arrowY, arrowX + side, arrowY + side, arrowX + 2 * side, arrowY);
