@@ -3,6 +3,7 @@
 #include "forms/Application.h"
 
 #include "forms/Backend.h"
+#include "forms/Screen.h"
 
 TApplication* Application = nullptr;
 
@@ -33,10 +34,17 @@ TFont DrawnFont(TFont font) {
 
 int ScreenPixelsPerInch() {
   static const int ppi = [] {
-    const int value = Native::ScreenPixelsPerInch();
+    const int value = Native::SystemPixelsPerInch();
     return value >= 48 && value <= 960 ? value : 96;
   }();
   return ppi;
+}
+
+std::string_view FirstInstalledFamily(std::span<const std::string_view> candidates) {
+  for (const std::string_view candidate : candidates) {
+    if (Native::HasFontFamily(candidate)) return candidate;
+  }
+  return candidates.empty() ? std::string_view() : candidates.back();
 }
 
 // ---- the active window and typed characters ----

@@ -21,6 +21,7 @@
 #include "forms/Definition.h"
 
 struct TFormSettings;
+class TMenuItem;
 
 // A rectangle in pixels: a control's in its form's client area, a form's on the screen.
 struct TRect {
@@ -28,15 +29,6 @@ struct TRect {
 };
 
 // ---- What a backend supplies ----
-
-// One line of a popup menu as the backend shows it.
-struct TNativeMenuItem {
-  std::string Caption;  // UTF-8; "-" draws a separator line
-  TShortCut ShortCut;   // shown right-aligned, as ShortCutToText writes it; none when Key is '\0'
-  bool Checked = false;
-  bool Radio = false;    // a checked radio item shows a dot, a checked check item a tick
-  bool Enabled = true;   // disabled items are greyed and cannot be chosen
-};
 
 // The toolkit's window behind one control.
 class TNativeControl {
@@ -69,10 +61,10 @@ class TNativeControl {
 struct TNativeControlSetup {
   TControlClass Class;
   TRect Bounds;
-  TFont Font;        // as drawn: scaled, stand-ins applied
-  TColor FormColor;  // what a label is drawn on
-  bool Flat;         // edits and lists: a one-pixel frame (the form's 3-D look off)
-  bool AutoSelect;   // edit: whether focusing it selects its whole text
+  TFont Font;                               // as drawn: scaled, stand-ins applied
+  TColor FormColor;                         // what a label is drawn on
+  bool Flat;                                // edits and lists: a one-pixel frame (the form's 3-D look off)
+  bool AutoSelect;                          // edit: whether focusing it selects its whole text
   std::span<const std::string_view> Items;  // list: its entries
   int ItemHeight;                           // list: an entry's height, 0 for the toolkit's
 };
@@ -111,10 +103,14 @@ class TNativeForm {
   // Makes the window the system's active one again (after a message box).
   virtual void Activate() = 0;
 
-  // Shows a popup menu with its top-left corner at (x, y) of the client area, runs until the
-  // user chooses or dismisses it, and returns the chosen item's index, -1 when dismissed.
-  // Keyboard works in it (arrows, Enter, Esc). Other windows take no input meanwhile.
-  virtual int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) = 0;
+  // Shows a popup menu of the items (forms/Menus.h: each one's caption, shortcut, check
+  // or radio mark, greyed when disabled, a separator line where TMenuItem says so) with
+  // its top-left corner at (x, y) of the client area, runs until the user chooses or
+  // dismisses it, and returns the chosen item's index, -1 when dismissed. Keyboard works
+  // in it (arrows, Enter, Esc), and keys pressed meanwhile are offered to KeyPressed of
+  // the form's events first: when it takes one, the menu closes. Other windows take no
+  // input meanwhile.
+  virtual int PopupMenu(std::span<TMenuItem* const> items, int x, int y) = 0;
 };
 
 // What the core is told about one form's window; TForm implements it.
@@ -129,13 +125,14 @@ class TNativeFormEvents {
   virtual void CloseRequested() = 0;
   // The user asks for the window's context menu: a right-click at (x, y) of the client area
   // (anywhere: on the form, on a label, on the list; the edit field may keep the platform's
-  // own editing menu on right-click), or the keyboard (Shift+F10 or the Menu key, whatever has
-  // the focus), where byKeyboard is true and x, y are ignored.
+  // own editing menu on right-click), or a request the system makes from the keyboard, where
+  // byKeyboard is true and x, y are ignored.
   virtual void ContextMenuRequested(int x, int y, bool byKeyboard) = 0;
-  // A key pressed with Ctrl and/or Alt held (not typed text). key is the upper-case letter or
-  // the digit ('R', '1'); shift is TShiftState flags. Returns true when a shortcut took it (the
-  // backend then gives the key to nobody else).
-  virtual bool ShortCutPressed(char key, unsigned shift) = 0;
+  // A key pressed in the window, whatever has the focus, or while its popup menu is open;
+  // shift is TShiftState flags. The form's keyboard rules (forms/Menus.h) decide what it
+  // does: a shortcut runs, the context-menu keys open the menu. Returns true when the form
+  // took the key: the backend then gives it to nobody else.
+  virtual bool KeyPressed(TKey key, unsigned shift) = 0;
 
  protected:
   ~TNativeFormEvents() = default;
@@ -151,7 +148,10 @@ void Initialize(const TFormSettings& settings, const std::string& title);
 void Finalize();
 
 // The screen's pixels per inch as the system gives it to programs; 0 when unknown.
-int ScreenPixelsPerInch();
+// Named apart from the core's ScreenPixelsPerInch (forms/Screen.h), which falls back
+// to 96 and is the one every measure scales by: inside this namespace an unqualified
+// call would otherwise find this one.
+int SystemPixelsPerInch();
 
 // Creates a form's window, hidden, at the client size given (already scaled).
 std::unique_ptr<TNativeForm> CreateForm(const TFormDef& def, int clientWidth, int clientHeight,
@@ -160,7 +160,7 @@ std::unique_ptr<TNativeForm> CreateForm(const TFormDef& def, int clientWidth, in
 // Text measured in a font: the width of one line, and the height of a line.
 int TextWidth(const TFont& font, std::string_view text);
 int TextHeight(const TFont& font);
-// Whether the system has a font of this family (used to pick the first installed of several).
+// Whether the system has a font of this family (see FirstInstalledFamily).
 bool HasFontFamily(std::string_view family);
 // Whether the font (a bitmap family) has no pictures at its height on this system.
 bool LacksHeight(const TFont& font);

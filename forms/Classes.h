@@ -54,6 +54,22 @@ struct TIcon {
 // Modifier keys held with a key, as a set of flags.
 enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
+// A key as the form layer's keyboard rules tell keys apart (not the character it
+// types): a letter by its upper-case character, a digit by itself ('A'-'Z', '0'-'9',
+// see KeyOfCharacter), the keys with a rule of their own by name, Other for the rest.
+enum class TKey : int {
+  Other = 0,
+  F10 = 0x100,
+  Menu,  // the context-menu key
+};
+
+// The key of a letter (either case) or digit; Other for any other character.
+constexpr TKey KeyOfCharacter(char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<TKey>(c - 'a' + 'A');
+  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<TKey>(c);
+  return TKey::Other;
+}
+
 // A key that runs a menu item without opening the menu: Key is 'A'-'Z' or '0'-'9'
 // ('\0' for none), Shift the TShiftState flags held with it.
 struct TShortCut {

@@ -47,9 +47,6 @@ class TControl : public TObject {
   bool Focused() const;
   void SetFocus();
 
-  // Hint shown when the pointer rests on the control (the form's when empty).
-  std::string Hint;
-
   // Typed characters reaching this control, after the form's preview.
   TKeyPressEvent OnKeyPress;
 

@@ -12,51 +12,34 @@ class TForm;
 class TControl;
 class TMenuItem;
 
-// The field of a form class a control is assigned to, named by member pointer
-// (`.Field = &TMyForm::NumEB`), so a wrong name does not compile.
-class TControlField {
+// The field of a form class an object of the form (a control of class T, a menu
+// item) is assigned to, named by member pointer (`.Field = &TMyForm::NumEB`), so a
+// wrong name does not compile.
+template <class T>
+class TField {
  public:
-  TControlField() = default;
+  TField() = default;
   template <class F, class C>
-  TControlField(C* F::*field)  // NOLINT: converts from the member pointer by design
-      : assign_([field](TForm& form, TControl& control) {
+  TField(C* F::*field)  // NOLINT: converts from the member pointer by design
+      : assign_([field](TForm& form, T& object) {
           auto* owner = dynamic_cast<F*>(&form);
-          auto* typed = dynamic_cast<C*>(&control);
+          auto* typed = dynamic_cast<C*>(&object);
           if (owner == nullptr || typed == nullptr) return false;
           owner->*field = typed;
           return true;
         }) {}
 
   explicit operator bool() const { return static_cast<bool>(assign_); }
-  // Points the form's field at the control. False when the form is not of the
-  // field's class or the control not of the field's type.
-  bool Assign(TForm& form, TControl& control) const { return assign_(form, control); }
+  // Points the form's field at the object. False when the form is not of the
+  // field's class or the object not of the field's type.
+  bool Assign(TForm& form, T& object) const { return assign_(form, object); }
 
  private:
-  std::function<bool(TForm&, TControl&)> assign_;
+  std::function<bool(TForm&, T&)> assign_;
 };
 
-// The field of a form class a menu item is assigned to, named by member pointer
-// (`.Field = &TMyForm::KanjiMI`).
-class TMenuItemField {
- public:
-  TMenuItemField() = default;
-  template <class F>
-  TMenuItemField(TMenuItem* F::*field)  // NOLINT: converts from the member pointer by design
-      : assign_([field](TForm& form, TMenuItem& item) {
-          auto* owner = dynamic_cast<F*>(&form);
-          if (owner == nullptr) return false;
-          owner->*field = &item;
-          return true;
-        }) {}
-
-  explicit operator bool() const { return static_cast<bool>(assign_); }
-  // Points the form's field at the item. False when the form is not of the field's class.
-  bool Assign(TForm& form, TMenuItem& item) const { return assign_(form, item); }
-
- private:
-  std::function<bool(TForm&, TMenuItem&)> assign_;
-};
+using TControlField = TField<TControl>;
+using TMenuItemField = TField<TMenuItem>;
 
 // A handler method of a form class, named by member pointer
 // (`.OnKeyPress = &TMyForm::NumEBKeyPress`), so a wrong name does not compile.
@@ -114,12 +97,22 @@ struct TControlDef {
   TKeyPressHandler OnKeyPress = {};
 };
 
-// One item of a form's popup menu (see TMenuItem in forms/Menus.h). A Caption of
-// "-" makes a separator line.
-struct TMenuItemDef {
-  std::string_view Name;
-  TMenuItemField Field = {};  // the form class's field the item is assigned to, if any
-  std::string_view Caption = {};
+// A live menu item is bound to its form already: where a definition row names the
+// form's field for it, the item has nothing.
+struct TNoField {};
+
+// One item of a popup menu as data, its properties stated once for the two that
+// hold them: a form's definition row (TMenuItemDef) and the live item (TMenuItem in
+// forms/Menus.h, which says what each property does). Text holds the name and the
+// caption: a view of the definition's text in a row, a string the program may change
+// in a live item. FieldRef names the form's field for the item (none in a live item),
+// Click what runs when it is chosen (a method of the form class in a row, the bound
+// event in a live item).
+template <class Text, class FieldRef, class Click>
+struct TMenuItemData {
+  Text Name = {};
+  [[no_unique_address]] FieldRef Field = {};
+  Text Caption = {};  // "-" makes a separator line
   TShortCut ShortCut = {};
   int GroupIndex = 0;
   bool RadioItem = false;
@@ -127,8 +120,11 @@ struct TMenuItemDef {
   bool Checked = false;
   bool Enabled = true;
   bool Visible = true;
-  TNotifyHandler OnClick = {};
+  Click OnClick = {};
 };
+
+// One row of a form's popup menu.
+using TMenuItemDef = TMenuItemData<std::string_view, TMenuItemField, TNotifyHandler>;
 
 struct TFormDef {
   std::string_view Name;
@@ -145,7 +141,6 @@ struct TFormDef {
   bool ShowHint = false;
   std::string_view Hint;
   int PixelsPerInch = 96;       // the resolution the positions and sizes were designed at
-  int TextHeight = 13;          // height of the form font's text at that resolution
   const TIcon* Icon = nullptr;  // the window's icon, none when null
   // The form's handlers, none when empty.
   TNotifyHandler OnCreate, OnActivate;

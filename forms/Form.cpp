@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "forms/Application.h"
 #include "forms/Settings.h"
@@ -34,10 +35,10 @@ TForm::TForm(const TFormDef& def)
   std::vector<TNativeControl*> tabOrder;
   for (TControl* control : TabOrder()) tabOrder.push_back(control->Native());
   native_->ControlsCreated(tabOrder);
-  // Controls without a hint of their own show the form's.
+  // The form's hint shows over the whole window, its controls included.
   if (showHint_ && !hint_.empty()) {
     native_->SetHint(hint_, DrawnFont(font_));
-    for (const auto& control : controls_) control->Native()->SetHint(control->Hint.empty() ? hint_ : control->Hint);
+    for (const auto& control : controls_) control->Native()->SetHint(hint_);
   }
   if (!def.PopupMenu.empty()) {
     popupMenu_ = std::make_unique<TPopupMenu>(*this);
@@ -81,7 +82,16 @@ void TForm::ContextMenuRequested(int x, int y, bool byKeyboard) {
   popupMenu_->Popup(x, y);
 }
 
-bool TForm::ShortCutPressed(char key, unsigned shift) { return popupMenu_ && popupMenu_->IsShortCut(key, shift); }
+bool TForm::KeyPressed(TKey key, unsigned shift) {
+  if (IsContextMenuKey(key, shift)) {
+    // In the open menu the key is the menu's.
+    if (popupMenu_ && popupMenu_->Showing()) return false;
+    ContextMenuRequested(0, 0, true);
+    return true;
+  }
+  const std::optional<TShortCut> shortCut = ShortCutOf(key, shift);
+  return shortCut && popupMenu_ && popupMenu_->IsShortCut(*shortCut);
+}
 
 int TForm::ClientWidth() const { return native_->ClientBounds().Width; }
 int TForm::ClientHeight() const { return native_->ClientBounds().Height; }
@@ -100,7 +110,6 @@ bool TForm::Visible() const { return native_->Visible(); }
 void TForm::Close() {
   native_->Hide();
   if (Native::ActiveWindow() == native_->Id()) Native::WindowActivated(nullptr);
-  if (OnClose) OnClose(this);
   if (Application != nullptr && Application->MainForm() == this) Application->Terminate();
 }
 

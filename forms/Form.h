@@ -59,8 +59,6 @@ class TForm : public TObject, private TNativeFormEvents {
   TNotifyEvent OnCreate;
   TNotifyEvent OnActivate;
   TKeyPressEvent OnKeyPress;
-  // Called after the window has been hidden by Close.
-  TNotifyEvent OnClose;
 
   // The context menu the definition's rows make; null when it has none. It opens on a
   // right-click and on Shift+F10 or the Menu key, and its shortcuts work while the
@@ -98,7 +96,7 @@ class TForm : public TObject, private TNativeFormEvents {
   void TabPressed(bool backwards) override { SelectNext(backwards); }
   void CloseRequested() override { Close(); }
   void ContextMenuRequested(int x, int y, bool byKeyboard) override;
-  bool ShortCutPressed(char key, unsigned shift) override;
+  bool KeyPressed(TKey key, unsigned shift) override;
 
   // Creates every control of the definition, its place, size and font scaled to the screen.
   void CreateControls(const TDesignScale& scale);

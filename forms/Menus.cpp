@@ -16,18 +16,29 @@ std::string ShortCutToText(TShortCut shortCut) {
   return text;
 }
 
+std::optional<TShortCut> ShortCutOf(TKey key, unsigned shift) {
+  const auto code = static_cast<int>(key);
+  const bool letterOrDigit = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+  if (!letterOrDigit || !(shift & (ssCtrl | ssAlt))) return std::nullopt;
+  return TShortCut{static_cast<char>(code), shift & (ssShift | ssAlt | ssCtrl)};
+}
+
+bool IsContextMenuKey(TKey key, unsigned shift) {
+  return key == TKey::Menu || (key == TKey::F10 && (shift & (ssShift | ssAlt | ssCtrl)) == ssShift);
+}
+
 // ---- TMenuItem ----
 
 TMenuItem::TMenuItem(const TMenuItemDef& def)
-    : Name(def.Name),
-      Caption(def.Caption),
-      ShortCut(def.ShortCut),
-      GroupIndex(def.GroupIndex),
-      RadioItem(def.RadioItem),
-      AutoCheck(def.AutoCheck),
-      Checked(def.Checked),
-      Enabled(def.Enabled),
-      Visible(def.Visible) {}
+    : TMenuItemData{.Name = std::string(def.Name),
+                    .Caption = std::string(def.Caption),
+                    .ShortCut = def.ShortCut,
+                    .GroupIndex = def.GroupIndex,
+                    .RadioItem = def.RadioItem,
+                    .AutoCheck = def.AutoCheck,
+                    .Checked = def.Checked,
+                    .Enabled = def.Enabled,
+                    .Visible = def.Visible} {}
 
 void TMenuItem::SetChecked(bool checked) {
   if (RadioItem && checked && menu_ != nullptr) {
@@ -52,17 +63,10 @@ TMenuItem& TPopupMenu::Add(std::unique_ptr<TMenuItem> item) {
   return *items_.back();
 }
 
-TMenuItem* TPopupMenu::Find(std::string_view name) const {
-  for (const auto& item : items_) {
-    if (item->Name == name) return item.get();
-  }
-  return nullptr;
-}
-
-bool TPopupMenu::IsShortCut(char key, unsigned shift) {
-  if (key == '\0') return false;
-  const TShortCut pressed{key, shift};
-  if (OnPopup && std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->ShortCut == pressed; })) {
+bool TPopupMenu::IsShortCut(TShortCut pressed) {
+  if (pressed.Key == '\0') return false;
+  if (OnPopup &&
+      std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->ShortCut == pressed; })) {
     OnPopup(this);
   }
   std::vector<TMenuItem*> matching;
@@ -73,7 +77,8 @@ bool TPopupMenu::IsShortCut(char key, unsigned shift) {
   }
   if (matching.empty()) return false;
   size_t chosen = 0;
-  const auto checked = std::find_if(matching.begin(), matching.end(), [](const TMenuItem* item) { return item->Checked; });
+  const auto checked =
+      std::find_if(matching.begin(), matching.end(), [](const TMenuItem* item) { return item->Checked; });
   if (matching.size() > 1 && checked != matching.end()) {
     chosen = (static_cast<size_t>(checked - matching.begin()) + 1) % matching.size();
   }
@@ -83,18 +88,13 @@ bool TPopupMenu::IsShortCut(char key, unsigned shift) {
 
 void TPopupMenu::Popup(int x, int y) {
   if (OnPopup) OnPopup(this);
-  std::vector<TNativeMenuItem> shown;
-  std::vector<TMenuItem*> behind;
+  std::vector<TMenuItem*> shown;
   for (const auto& item : items_) {
-    if (!item->Visible) continue;
-    shown.push_back({.Caption = item->Caption,
-                     .ShortCut = item->ShortCut,
-                     .Checked = item->Checked,
-                     .Radio = item->RadioItem,
-                     .Enabled = item->Enabled});
-    behind.push_back(item.get());
+    if (item->Visible) shown.push_back(item.get());
   }
   if (shown.empty()) return;
+  showing_ = true;
   const int chosen = owner_.Native()->PopupMenu(shown, x, y);
-  if (chosen >= 0 && chosen < static_cast<int>(behind.size())) behind[static_cast<size_t>(chosen)]->Click();
+  showing_ = false;
+  if (chosen >= 0 && chosen < static_cast<int>(shown.size())) shown[static_cast<size_t>(chosen)]->Click();
 }

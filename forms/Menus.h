@@ -1,8 +1,10 @@
 // Popup menus: a form's context menu and its items, with radio groups, check
-// items and shortcuts that work whether the menu is open or not.
+// items and shortcuts that work whether the menu is open or not; and the keyboard's
+// rules for both (which keys make a shortcut, which open the menu).
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,29 +18,35 @@ class TPopupMenu;
 // the key ("Ctrl+1", "Ctrl+Shift+R"); empty for none.
 std::string ShortCutToText(TShortCut shortCut);
 
+// The shortcut a key pressed with the modifiers (TShiftState flags) makes: a letter or
+// a digit held with Ctrl and/or Alt, Shift too or not; none for any other key, and for
+// a letter or digit without Ctrl and Alt (that is typed text).
+std::optional<TShortCut> ShortCutOf(TKey key, unsigned shift);
+
+// Whether the key, with the modifiers, asks for the context menu: the Menu key (with
+// any modifiers), or F10 with Shift alone.
+bool IsContextMenuKey(TKey key, unsigned shift);
+
 // One item of a popup menu: a command, a radio item or a check item, or a separator
 // when its caption is "-".
-class TMenuItem : public TObject {
+//   Name      for tools that inspect the menu; binding goes by the row's Field
+//   Caption   the text shown (UTF-8)
+//   ShortCut  runs the item without opening the menu; shown right of the caption
+//   GroupIndex, RadioItem  radio items of one group (same GroupIndex) exclude each other
+//   AutoCheck when on, choosing the item checks it (a radio item, unchecking the others
+//             of its group) or toggles it (a check item) before OnClick runs
+//   Checked   a radio item's dot or a check item's tick
+//   Enabled   a disabled item is greyed and cannot be chosen
+//   Visible   a hidden item is left out of the menu and its shortcut does nothing
+class TMenuItem : public TObject, public TMenuItemData<std::string, TNoField, TNotifyEvent> {
  public:
   TMenuItem() = default;
   explicit TMenuItem(const TMenuItemDef& def);
 
-  std::string Name;
-  std::string Caption;
-  TShortCut ShortCut;
-  // Radio items of one group (same GroupIndex) exclude each other.
-  int GroupIndex = 0;
-  bool RadioItem = false;
-  // When on, choosing the item checks it (a radio item, unchecking the others of its
-  // group) or toggles it (a check item) before OnClick runs.
-  bool AutoCheck = false;
-  bool Checked = false;
-  bool Enabled = true;
-  bool Visible = true;
-
-  TNotifyEvent OnClick;
-
   bool IsSeparator() const { return Caption == "-"; }
+  // A check item: one that is not a radio item and shows a check box (it checks itself
+  // when chosen, or is checked now).
+  bool IsCheckItem() const { return !RadioItem && (AutoCheck || Checked); }
   // Chooses the item as the user does: nothing for a disabled item or a separator;
   // else AutoCheck as above, then OnClick.
   void Click();
@@ -56,11 +64,9 @@ class TPopupMenu : public TObject {
  public:
   explicit TPopupMenu(TForm& owner) : owner_(owner) {}
 
-  TForm& Owner() const { return owner_; }
   const std::vector<std::unique_ptr<TMenuItem>>& Items() const { return items_; }
   // Appends an item; the menu owns it.
   TMenuItem& Add(std::unique_ptr<TMenuItem> item);
-  TMenuItem* Find(std::string_view name) const;
 
   // Runs before the menu is shown and before a shortcut is looked up among its items,
   // so an owner whose items depend on something that changes on its own (another
@@ -71,14 +77,17 @@ class TPopupMenu : public TObject {
   // Where several share it, the one after the first of them that is checked is chosen
   // (round from the last to the first): two radio items sharing a key switch between
   // each other. Returns whether an item took the key.
-  bool IsShortCut(char key, unsigned shift);
+  bool IsShortCut(TShortCut shortCut);
   // Shows the visible items with their top-left corner at (x, y) of the owner's client
   // area, and chooses the item the user picks (nothing when dismissed).
   void Popup(int x, int y);
+  // Whether the menu is open now (inside Popup).
+  bool Showing() const { return showing_; }
 
  private:
   friend class TMenuItem;
 
   TForm& owner_;
   std::vector<std::unique_ptr<TMenuItem>> items_;
+  bool showing_ = false;
 };

@@ -99,7 +99,6 @@ const TFormDef& VantuNumsFormDefinition() {
       .ShowHint = true,
       .Hint = "Use Enter to generate next random number or translate current number",
       .PixelsPerInch = 96,
-      .TextHeight = 13,
       .Icon = &MainIcon32(),
       .OnCreate = &TVantuNumsForm::FormCreate,
       .OnActivate = &TVantuNumsForm::FormActivate,

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/Backend.h"
+#include "forms/Screen.h"
 #include "forms/Settings.h"
 
 inline const TFormSettings& VantuNumSettings() {
@@ -39,11 +39,6 @@ inline const std::string& JapaneseFontFamily() {
 #else
   static constexpr std::string_view kCandidates[] = {"IPAGothic"};
 #endif
-  static const std::string family = [] {
-    for (const std::string_view candidate : kCandidates) {
-      if (Native::HasFontFamily(candidate)) return std::string(candidate);
-    }
-    return std::string(kCandidates[std::size(kCandidates) - 1]);
-  }();
+  static const std::string family(FirstInstalledFamily(kCandidates));
   return family;
 }

@@ -45,7 +45,7 @@ void Native::Initialize(const TFormSettings& settings, const std::string& title)
 
 void Native::Finalize() { Fl::remove_check(TrackActivation); }
 
-int Native::ScreenPixelsPerInch() {
+int Native::SystemPixelsPerInch() {
   fl_open_display();
   // The same resource the font renderer reads to size point-sized text.
   const char* value = XGetDefault(fl_display, "Xft", "dpi");

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -222,11 +224,14 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
       return;
     }
     draw_box(FL_BORDER_BOX, color());
+    // The button and its arrow as at 96 pixels per inch (at most 20 pixels wide, the
+    // arrow 11 wide and 6 high), scaled to the screen.
+    const TDesignScale scale{ScreenPixelsPerInch(), 96};
     const int dx = Fl::box_dx(FL_BORDER_BOX), dy = Fl::box_dy(FL_BORDER_BOX);
-    const int buttonH = h() - 2 * dy, buttonW = std::min(buttonH, 20);
+    const int buttonH = h() - 2 * dy, buttonW = std::min(buttonH, scale(20));
     const int buttonX = x() + w() - buttonW - dx, buttonY = y() + dy;
     draw_box(FL_UP_BOX, buttonX, buttonY, buttonW, buttonH, color());
-    const int side = std::max(1, (buttonW - 4) / 3);
+    const int side = std::min(std::max(1, scale(5)), std::max(1, (buttonW - 4) / 2));
     const int arrowX = buttonX + (buttonW - 2 * side - 1) / 2, arrowY = buttonY + (buttonH - side - 1) / 2;
     fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
     fl_polygon(arrowX, arrowY, arrowX + side, arrowY + side, arrowX + 2 * side, arrowY);
@@ -238,18 +243,51 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
     }
   }
 
+  // The entry a key picks in the closed list, as a drop-down list on either desktop
+  // does: Up and Down the one before and after, Home and End the first and the last,
+  // Page Up and Page Down a page of the dropped list (all its entries) less one back
+  // and on, stopping at the ends; none for other keys.
+  std::optional<int> EntryAfterKey(int key) const {
+    const int count = size() - 1;  // size() counts the terminating item too
+    if (count <= 0) return std::nullopt;
+    const int page = std::max(1, count - 1);
+    const int current = value();
+    int next = 0;
+    switch (key) {
+      case FL_Up:
+        next = current - 1;
+        break;
+      case FL_Down:
+        next = current + 1;
+        break;
+      case FL_Home:
+        next = 0;
+        break;
+      case FL_End:
+        next = count - 1;
+        break;
+      case FL_Page_Up:
+        next = current - page;
+        break;
+      case FL_Page_Down:
+        next = current + page;
+        break;
+      default:
+        return std::nullopt;
+    }
+    return std::clamp(next, 0, count - 1);
+  }
+
   int handle(int event) override {
     if (event == FL_KEYBOARD) {
       const int routed = RouteTyped(nullptr);
       if (routed == 1) return 1;
       if (routed == -1 && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
-        // Up and Down step through the entries without opening the list.
-        const int key = Fl::event_key();
-        if (key == FL_Up || key == FL_Down) {
-          // size() counts the terminating item too.
-          const int next = value() + (key == FL_Up ? -1 : 1);
-          if (next >= 0 && next < size() - 1) {
-            value(next);
+        // The keys of a drop-down list pick an entry without opening the list.
+        const std::optional<int> next = EntryAfterKey(Fl::event_key());
+        if (next) {
+          if (*next != value()) {
+            value(*next);
             do_callback();
           }
           return 1;

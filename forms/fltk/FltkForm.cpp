@@ -1,6 +1,5 @@
 // The FLTK window behind a form: creation from the definition, geometry, frame.
 #include <FL/Fl.H>
-#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_RGB_Image.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -9,8 +8,10 @@
 #include <array>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "forms/Menus.h"
 #include "forms/Screen.h"
 #include "forms/Settings.h"
 #include "forms/fltk/FltkNative.h"
@@ -133,16 +134,14 @@ int FormWindow::handle(int event) {
 
 namespace {
 
-// The popup menu being shown (its items as FLTK holds them) and the events of the
-// form that opened it; null while none is open.
-const Fl_Menu_Item* gOpenMenu = nullptr;
+// The events of the form whose popup menu is open; null while none is.
 TNativeFormEvents* gOpenMenuEvents = nullptr;
 
-// The key of a Ctrl or Alt shortcut as forms name it ('A'-'Z', '0'-'9'), '\0' for others.
-char ShortCutKey(int key) {
-  if (key >= 'a' && key <= 'z') return static_cast<char>(key - 'a' + 'A');
-  if (key >= '0' && key <= '9') return static_cast<char>(key);
-  return '\0';
+// The key as the form layer's keyboard rules name it.
+TKey FormKey(int key) {
+  if (key == FL_F + 10) return TKey::F10;
+  if (key == FL_Menu) return TKey::Menu;
+  return key >= 0 && key < 128 ? KeyOfCharacter(static_cast<char>(key)) : TKey::Other;
 }
 
 unsigned ShiftFlags(int state) {
@@ -153,22 +152,15 @@ unsigned ShiftFlags(int state) {
   return shift;
 }
 
-// Offers a key pressed with Ctrl or Alt to the form as a shortcut; whether one took it.
-bool RunShortCut(TNativeFormEvents& events, int key, int state) {
-  const char shortCut = ShortCutKey(key);
-  return (state & (FL_CTRL | FL_ALT)) && shortCut != '\0' && events.ShortCutPressed(shortCut, ShiftFlags(state));
-}
-
-// Sees every event before FLTK hands it to a widget: the keys that open the context
-// menu and Ctrl or Alt shortcuts go to the form whatever control has the focus.
+// Sees every event before FLTK hands it to a widget: a key goes to the form first,
+// whatever control has the focus, and while its popup menu is open.
 int DispatchEvent(int event, Fl_Window* window) {
   if (event == FL_KEYBOARD && window != nullptr) {
-    const int key = Fl::event_key();
-    const int state = Fl::event_state();
+    const TKey key = FormKey(Fl::event_key());
+    const unsigned shift = ShiftFlags(Fl::event_state());
     if (gOpenMenuEvents != nullptr) {
-      // While a popup menu is open its shortcuts still work: the menu closes and the
-      // form runs the shortcut.
-      if (RunShortCut(*gOpenMenuEvents, key, state)) {
+      // A key the form takes (a shortcut) closes the open menu.
+      if (gOpenMenuEvents->KeyPressed(key, shift)) {
         Fl::e_keysym = FL_Escape;
         Fl::handle_(FL_KEYBOARD, window);
         return 1;
@@ -176,28 +168,11 @@ int DispatchEvent(int event, Fl_Window* window) {
       return Fl::handle_(event, window);
     }
     auto* form = dynamic_cast<FormWindow*>(window->top_window());
-    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form)) {
-      const bool menuKey = key == FL_Menu || (key == FL_F + 10 && (state & FL_SHIFT) && !(state & (FL_CTRL | FL_ALT)));
-      if (menuKey) {
-        form->Events().ContextMenuRequested(0, 0, true);
-        return 1;
-      }
-      if (RunShortCut(form->Events(), key, state)) return 1;
+    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form) && form->Events().KeyPressed(key, shift)) {
+      return 1;
     }
   }
   return Fl::handle_(event, window);
-}
-
-// FLTK's shortcut value for a menu item's shortcut, so the menu shows it in FLTK's own
-// way; 0 for none.
-int FltkShortCut(TShortCut shortCut) {
-  const char key = shortCut.Key;
-  if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return 0;
-  int value = key >= 'A' && key <= 'Z' ? key - 'A' + 'a' : key;
-  if (shortCut.Shift & ssCtrl) value |= FL_CTRL;
-  if (shortCut.Shift & ssAlt) value |= FL_ALT;
-  if (shortCut.Shift & ssShift) value |= FL_SHIFT;
-  return value;
 }
 
 class FltkForm : public TNativeForm {
@@ -263,46 +238,35 @@ class FltkForm : public TNativeForm {
   void BringToFront() override {}
   void Activate() override {}
 
-  int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) override {
-    // FLTK draws a separator as a line under the item before it.
-    std::vector<Fl_Menu_Item> menu;
-    std::vector<int> indices;  // the caller's index of each FLTK item
+  int PopupMenu(std::span<TMenuItem* const> items, int x, int y) override {
+    // A separator is drawn as a line under the item before it.
+    std::vector<MenuLine> lines;
+    std::vector<int> indices;  // the caller's index of each line
     for (size_t i = 0; i < items.size(); ++i) {
-      const TNativeMenuItem& item = items[i];
-      if (item.Caption == "-") {
-        if (!menu.empty()) menu.back().flags |= FL_MENU_DIVIDER;
+      const TMenuItem& item = *items[i];
+      if (item.IsSeparator()) {
+        if (!lines.empty()) lines.back().LineBelow = true;
         continue;
       }
-      Fl_Menu_Item entry{};
-      entry.text = item.Caption.c_str();
-      entry.shortcut_ = FltkShortCut(item.ShortCut);
-      if (item.Radio) {
-        entry.flags |= FL_MENU_RADIO;
-      } else if (item.Checked) {
-        entry.flags |= FL_MENU_TOGGLE;
-      }
-      if (item.Checked) entry.flags |= FL_MENU_VALUE;
-      if (!item.Enabled) entry.flags |= FL_MENU_INACTIVE;
-      entry.labelfont_ = FltkFont(menuFont_);
-      entry.labelsize_ = menuFont_.Height;
-      entry.labelcolor_ = FL_FOREGROUND_COLOR;
-      menu.push_back(entry);
+      using TMark = MenuLine::TMark;
+      lines.push_back({.Caption = item.Caption,
+                       .ShortCut = ShortCutToText(item.ShortCut),
+                       .Mark = item.RadioItem       ? TMark::Radio
+                               : item.IsCheckItem() ? TMark::Check
+                                                    : TMark::Blank,
+                       .Checked = item.Checked,
+                       .Enabled = item.Enabled});
       indices.push_back(static_cast<int>(i));
     }
-    if (menu.empty()) return -1;
-    menu.push_back(Fl_Menu_Item{});  // terminator
     // FLTK places a popup relative to the window of the last event (see pulldown);
     // the client position asked for is turned into that.
     const int originX = Fl::event_x_root() - Fl::event_x();
     const int originY = Fl::event_y_root() - Fl::event_y();
-    gOpenMenu = menu.data();
     gOpenMenuEvents = &events_;
-    const Fl_Menu_Item* chosen = menu[0].popup(window_.x() + x - originX, window_.y() + y - originY);
-    gOpenMenu = nullptr;
+    const int chosen =
+        PopupMenuLines(std::move(lines), menuFont_, window_.x() + x - originX, window_.y() + y - originY);
     gOpenMenuEvents = nullptr;
-    if (chosen == nullptr) return -1;
-    const auto position = chosen - menu.data();
-    return position >= 0 && position < static_cast<long>(indices.size()) ? indices[static_cast<size_t>(position)] : -1;
+    return chosen >= 0 && chosen < static_cast<int>(indices.size()) ? indices[static_cast<size_t>(chosen)] : -1;
   }
 
  private:
@@ -328,7 +292,5 @@ std::unique_ptr<TNativeForm> Native::CreateForm(const TFormDef& def, int clientW
   if (Fl::event_dispatch() != DispatchEvent) Fl::event_dispatch(DispatchEvent);
   return std::make_unique<FltkForm>(def, clientWidth, clientHeight, events);
 }
-
-const Fl_Menu_Item* OpenPopupMenu() { return gOpenMenu; }
 
 Fl_Window* NativeWindow(const TForm& form) { return &static_cast<FltkForm*>(form.Native())->Window(); }

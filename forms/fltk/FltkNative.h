@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/Backend.h"
 #include "forms/Classes.h"
@@ -63,9 +64,24 @@ bool IsControl(const Fl_Widget* widget);
 // The widgets behind a form and a control, and the program's active window, for tests.
 Fl_Window* NativeWindow(const TForm& form);
 Fl_Widget* NativeWidget(const TControl& control);
-// The items of the popup menu being shown (FLTK's array, ended by an empty item),
-// null while none is open; for tests.
-const Fl_Menu_Item* OpenPopupMenu();
+// One line of a popup menu as the backend draws it (forms/fltk/FltkMenu.cpp): a
+// column for the marks, the caption, and the shortcuts in a column of their own.
+struct MenuLine {
+  enum class TMark { Blank, Radio, Check };  // a command's none, a radio item's circle, a check item's box
+  std::string Caption;
+  std::string ShortCut;  // as ShortCutToText writes it; empty for none
+  TMark Mark = TMark::Blank;
+  bool Checked = false;    // the circle's dot, the box's tick
+  bool Enabled = true;     // disabled lines are greyed and cannot be chosen
+  bool LineBelow = false;  // a separator line follows
+};
+// Shows a popup menu of the lines, drawn in the font, with its top-left corner at
+// (x, y) of the window of the last event (as Fl_Menu_Item::popup places it); runs
+// until the user chooses or dismisses it and returns the chosen line's index, -1
+// when dismissed.
+int PopupMenuLines(std::vector<MenuLine> lines, const TFont& font, int x, int y);
+// The lines of the popup menu being shown, null while none is open; for tests.
+const std::vector<MenuLine>* OpenPopupMenu();
 inline Fl_Window* ActiveWindow() { return static_cast<Fl_Window*>(const_cast<void*>(Native::ActiveWindow())); }
 
 // Creates a control's widget in the window being built (between begin() and end()).

@@ -2,18 +2,26 @@
 // shortcuts, the keyboard's context menu, key preview and Tab.
 #include <string>
 
+#include "forms/Menus.h"
 #include "forms/win32/Win32Native.h"
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
-std::optional<TShortCut> ShortCutOf(const MSG& message) {
-  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return std::nullopt;
-  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
-  if (!ctrl && !alt) return std::nullopt;
-  const WPARAM key = message.wParam;  // the virtual key of a letter or digit is its upper-case character
-  if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return std::nullopt;
-  const unsigned shift = ((GetKeyState(VK_SHIFT) & 0x8000) ? ssShift : 0u) | (alt ? ssAlt : 0u) | (ctrl ? ssCtrl : 0u);
-  return TShortCut{static_cast<char>(key), shift};
+TKeyDown KeyDownOf(const MSG& message) {
+  const WPARAM virtualKey = message.wParam;
+  TKey key = TKey::Other;
+  if (virtualKey == VK_F10) {
+    key = TKey::F10;
+  } else if (virtualKey == VK_APPS) {
+    key = TKey::Menu;
+  } else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
+    // The virtual key of a letter or digit is its upper-case character.
+    key = KeyOfCharacter(static_cast<char>(virtualKey));
+  }
+  const unsigned shift = ((GetKeyState(VK_SHIFT) & 0x8000) ? ssShift : 0u) |
+                         ((GetKeyState(VK_MENU) & 0x8000) ? ssAlt : 0u) |
+                         ((GetKeyState(VK_CONTROL) & 0x8000) ? ssCtrl : 0u);
+  return {key, shift};
 }
 
 namespace {
@@ -22,19 +30,14 @@ namespace {
 // too (F10's would open the window menu).
 WPARAM gSwallowedKeyUp = 0;
 
-// Shortcuts and the keyboard's context menu, before any window sees the key.
-bool PreTranslateKeyDown(Win32Form& form, MSG& message) {
-  const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
-  if (message.wParam == VK_APPS || (message.wParam == VK_F10 && shift && !ctrl && !alt)) {
-    gSwallowedKeyUp = message.wParam;
-    form.Events.ContextMenuRequested(0, 0, true);
-    return true;
-  }
-  // Taken by a shortcut, the key is neither dispatched nor translated: it types no
-  // character either (Ctrl+R would type 0x12).
-  const auto shortCut = ShortCutOf(message);
-  return shortCut && form.Events.ShortCutPressed(shortCut->Key, shortCut->Shift);
+// The form's keyboard rules (shortcuts, the context-menu keys), before any window
+// sees the key. Taken by the form, the key is neither dispatched nor translated: it
+// types no character either (Ctrl+R would type 0x12).
+bool PreTranslateKeyDown(Win32Form& form, const MSG& message) {
+  const TKeyDown down = KeyDownOf(message);
+  if (!form.Events.KeyPressed(down.Key, down.Shift)) return false;
+  if (IsContextMenuKey(down.Key, down.Shift)) gSwallowedKeyUp = message.wParam;
+  return true;
 }
 
 }  // namespace
@@ -113,7 +116,7 @@ void Native::Initialize(const TFormSettings& /*settings*/, const std::string& /*
 
 void Native::Finalize() {}
 
-int Native::ScreenPixelsPerInch() {
+int Native::SystemPixelsPerInch() {
   HDC screen = GetDC(nullptr);
   const int value = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);

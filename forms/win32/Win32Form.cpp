@@ -261,12 +261,11 @@ LRESULT CALLBACK MenuShortCuts(int code, WPARAM wParam, LPARAM lParam) {
   auto* message = reinterpret_cast<MSG*>(lParam);
   if (code == MSGF_MENU && gMenuForm != nullptr &&
       (message->message == WM_KEYDOWN || message->message == WM_SYSKEYDOWN)) {
-    if (const auto shortCut = ShortCutOf(*message)) {
-      // A shortcut taken closes the menu, as choosing an item would.
-      if (gMenuForm->Events.ShortCutPressed(shortCut->Key, shortCut->Shift)) {
-        EndMenu();
-        return TRUE;
-      }
+    // A key the form takes (a shortcut) closes the menu, as choosing an item would.
+    const TKeyDown down = KeyDownOf(*message);
+    if (gMenuForm->Events.KeyPressed(down.Key, down.Shift)) {
+      EndMenu();
+      return TRUE;
     }
   }
   return CallNextHookEx(gMenuHook, code, wParam, lParam);
@@ -274,11 +273,11 @@ LRESULT CALLBACK MenuShortCuts(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-int Win32Form::PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) {
+int Win32Form::PopupMenu(std::span<TMenuItem* const> items, int x, int y) {
   HMENU menu = CreatePopupMenu();
   for (size_t i = 0; i < items.size(); ++i) {
-    const TNativeMenuItem& item = items[i];
-    if (item.Caption == "-") {
+    const TMenuItem& item = *items[i];
+    if (item.IsSeparator()) {
       AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
       continue;
     }
@@ -288,7 +287,7 @@ int Win32Form::PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) {
     MENUITEMINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_STRING;
-    info.fType = MFT_STRING | (item.Radio ? MFT_RADIOCHECK : 0);
+    info.fType = MFT_STRING | (item.RadioItem ? MFT_RADIOCHECK : 0);
     info.fState = (item.Checked ? MFS_CHECKED : MFS_UNCHECKED) | (item.Enabled ? MFS_ENABLED : MFS_GRAYED);
     info.wID = static_cast<UINT>(i + 1);  // 0 is "none chosen"
     info.dwTypeData = text.data();

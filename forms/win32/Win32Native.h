@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -70,7 +69,7 @@ class Win32Form : public TNativeForm {
   void SetHint(std::string_view hint, const TFont& font) override;
   std::string Caption() const override;
   void SetCaption(std::string_view caption) override;
-  int PopupMenu(std::span<const TNativeMenuItem> items, int x, int y) override;
+  int PopupMenu(std::span<TMenuItem* const> items, int x, int y) override;
   TRect ClientBounds() const override;
   TRect OuterBounds() const override;
   void Show(bool centre) override;
@@ -85,11 +84,11 @@ class Win32Form : public TNativeForm {
   TNativeFormEvents& Events;
   HWND Handle = nullptr;
   TColor Color;
-  HBRUSH Brush = nullptr;     // the form's colour, for its background and labels
-  HICON Icon = nullptr;       // from the definition's picture
-  HWND Tooltip = nullptr;     // shows the hints
-  HWND LastFocus = nullptr;   // the focused control when the form was last deactivated
-  std::string Hint;           // the form's hint, pointed at by the tool-tip
+  HBRUSH Brush = nullptr;    // the form's colour, for its background and labels
+  HICON Icon = nullptr;      // from the definition's picture
+  HWND Tooltip = nullptr;    // shows the hints
+  HWND LastFocus = nullptr;  // the focused control when the form was last deactivated
+  std::string Hint;          // the form's hint, pointed at by the tool-tip
   std::vector<std::unique_ptr<Win32Control>> Controls;
 };
 
@@ -114,15 +113,17 @@ Win32Form* FormOf(HWND window);
 // The control behind a child window, or null for windows that are not controls.
 Win32Control* ControlOf(HWND window);
 
-// What the message loop does before dispatching a message: gives keys pressed with
-// Ctrl or Alt to the form's shortcuts, Shift+F10 and the Menu key to its context
-// menu, runs typed characters through the form's key preview and the control's
-// handler, and moves the focus on Tab. Returns true when the message was consumed
-// and must not be dispatched.
+// What the message loop does before dispatching a message: gives pressed keys to the
+// form's keyboard rules (shortcuts, the context menu), runs typed characters through
+// the form's key preview and the control's handler, and moves the focus on Tab.
+// Returns true when the message was consumed and must not be dispatched.
 bool PreTranslateFormMessage(MSG& message);
-// The shortcut a key-down message makes: the key ('A'-'Z', '0'-'9') pressed with
-// Ctrl and/or Alt held, and the TShiftState flags held; none for other keys.
-std::optional<TShortCut> ShortCutOf(const MSG& message);
+// A key-down message's key as the form layer names it, and the TShiftState flags held.
+struct TKeyDown {
+  TKey Key;
+  unsigned Shift;
+};
+TKeyDown KeyDownOf(const MSG& message);
 
 // The windows behind a form and a control, for tests.
 inline HWND NativeHandle(const TForm& form) { return static_cast<Win32Form*>(form.Native())->Handle; }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/Screen.h"
 #include "tests/forms/ProbeTest.h"
 
 // The global the probe form is created into (declared in ProbeForm.h).
@@ -93,6 +94,44 @@ TEST_F(ProbeTest, CharactersTypedInTheListReachTheFormsPreview) {
   EXPECT_EQ(form_->ChoiceCB->ItemIndex(), 0);
 }
 
+TEST_F(ProbeTest, TheListTakesTheKeysOfADropDownListWithoutOpening) {
+  using ProbeDriver::ListKey;
+  // The probe's list has three entries. Page Up and Page Down move a page of the
+  // list back and on: how many entries a page is differs between desktops (the
+  // dropped list's less one here, Wine's closed list one), so those rows ask for
+  // the direction, stopping at the ends.
+  const struct {
+    const char* name;
+    int start;
+    ListKey key;
+    int lowest, highest;  // where the key may leave the selection
+  } rows[] = {
+      {"Down: the next", 0, ListKey::Down, 1, 1},
+      {"Up: the one before", 2, ListKey::Up, 1, 1},
+      {"Down stops at the last", 2, ListKey::Down, 2, 2},
+      {"Up stops at the first", 0, ListKey::Up, 0, 0},
+      {"Home: the first", 2, ListKey::Home, 0, 0},
+      {"End: the last", 0, ListKey::End, 2, 2},
+      {"Home on the first stays", 0, ListKey::Home, 0, 0},
+      {"Page Down: on", 0, ListKey::PageDown, 1, 2},
+      {"Page Down stops at the last", 2, ListKey::PageDown, 2, 2},
+      {"Page Up: back", 2, ListKey::PageUp, 0, 1},
+      {"Page Up stops at the first", 0, ListKey::PageUp, 0, 0},
+  };
+  TComboBox& list = *form_->ChoiceCB;
+  list.SetFocus();
+  ASSERT_TRUE(ProbeDriver::WaitUntil([&] { return list.Focused(); }));
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    list.SetItemIndex(row.start);
+    ProbeDriver::Press(row.key);
+    const auto moved = [&] { return list.ItemIndex() >= row.lowest && list.ItemIndex() <= row.highest; };
+    EXPECT_TRUE(ProbeDriver::WaitUntil(moved)) << "at " << list.ItemIndex();
+    EXPECT_TRUE(list.Focused()) << "the key moved the focus";
+  }
+  EXPECT_EQ(form_->log, "") << "keys that move in the list are no typed characters";
+}
+
 TEST_F(ProbeTest, APasteShortcutBypassesTheHandlersAndPastesTheTextAsItStands) {
   const std::string pasted = "a+b -1";
   form_->filter = [](char& key) { key = '\0'; };  // nothing typed gets through
@@ -130,8 +169,10 @@ TEST_F(ProbeTest, TheFirstFormCreatedStaysTheMainForm) {
 
 TEST_F(ProbeTest, TheWindowHasItsDefinedClientSizeInsideAFrameAndIsCentred) {
   EXPECT_EQ(form_->Caption(), "Probe");
-  EXPECT_EQ(form_->ClientWidth(), Probe::kClientWidth);
-  EXPECT_EQ(form_->ClientHeight(), Probe::kClientHeight);
+  // As designed at 96 pixels per inch, scaled to the screen.
+  const TDesignScale scale = form_->DesignScale();
+  EXPECT_EQ(form_->ClientWidth(), scale(Probe::kClientWidth));
+  EXPECT_EQ(form_->ClientHeight(), scale(Probe::kClientHeight));
   // Framed and placed once the window manager (on X) has done so.
   const auto placed = [&] {
     return form_->Width() > form_->ClientWidth() && form_->Height() > form_->ClientHeight() &&
@@ -146,6 +187,7 @@ TEST_F(ProbeTest, TheWindowHasItsDefinedClientSizeInsideAFrameAndIsCentred) {
 
 TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
   TLabel& label = *form_->CaptionLbl;
+  const int designedCorner = form_->DesignScale()(10);  // the label's left and top
   ASSERT_EQ(label.Caption(), Probe::kCaption);
   EXPECT_EQ(label.Width(), label.Canvas().TextWidth(Probe::kCaption)) << "the designed width is 20";
   EXPECT_EQ(label.Height(), label.Canvas().TextHeight()) << "the designed height is 5";
@@ -156,8 +198,8 @@ TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
   label.SetCaption("Hi");
   EXPECT_EQ(label.Width(), label.Canvas().TextWidth("Hi"));
   EXPECT_EQ(label.Height(), lineHeight);
-  EXPECT_EQ(label.Left(), 10);
-  EXPECT_EQ(label.Top(), 10);
+  EXPECT_EQ(label.Left(), designedCorner);
+  EXPECT_EQ(label.Top(), designedCorner);
 
   label.SetCaption("A longer caption than before, much longer");
   EXPECT_EQ(label.Width(), label.Canvas().TextWidth("A longer caption than before, much longer"));
@@ -167,8 +209,8 @@ TEST_F(ProbeTest, ALabelSizesItselfToItsCaption) {
   EXPECT_EQ(label.Caption(), "");
   EXPECT_EQ(label.Height(), lineHeight) << "an empty label keeps the height of a line";
   EXPECT_LE(label.Width(), label.Canvas().TextWidth("Hi"));
-  EXPECT_EQ(label.Left(), 10);
-  EXPECT_EQ(label.Top(), 10);
+  EXPECT_EQ(label.Left(), designedCorner);
+  EXPECT_EQ(label.Top(), designedCorner);
 }
 
 TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
@@ -177,10 +219,34 @@ TEST_F(ProbeTest, TextWidthGrowsWithTheTextAndTheFont) {
   EXPECT_GT(canvas.TextWidth("ab"), canvas.TextWidth("a"));
   EXPECT_GT(canvas.TextWidth("WW"), canvas.TextWidth("W"));
   EXPECT_GT(canvas.TextHeight(), 0);
-  const TFont largeFont{"Tahoma", 26, clGray, false};
+  // Twice the label's font, as scaled to the screen.
+  const TFont largeFont{"Tahoma", 2 * form_->CaptionLbl->Font().Height, clGray, false};
   const TCanvas larger(largeFont);
   EXPECT_GT(larger.TextWidth("Translation"), canvas.TextWidth("Translation"));
   EXPECT_GT(larger.TextHeight(), canvas.TextHeight());
+}
+
+// ---- font families ----
+
+TEST(FormFonts, TheFirstInstalledOfTheFamiliesIsPickedElseTheLast) {
+  // IPAGothic is on every machine the tests run on (Debian's package, and linked into
+  // the Wine prefixes); the others are on none.
+  using Families = std::vector<std::string_view>;
+  const struct {
+    Families candidates;
+    std::string_view expected;
+  } cases[] = {
+      {{"No Such Family Here", "IPAGothic"}, "IPAGothic"},
+      {{"IPAGothic", "No Such Family Here"}, "IPAGothic"},
+      {{"No Such Family Here", "Nor This One"}, "Nor This One"},
+      {{"IPAGothic"}, "IPAGothic"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) {
+    std::string described;
+    for (const std::string_view family : c.candidates) described += std::string(family) + "; ";
+    EXPECT_EQ(FirstInstalledFamily(c.candidates), c.expected) << described;
+  }
 }
 
 // ---- the list ----

@@ -28,6 +28,9 @@ bool ShowAndFocus(TApplication& app, Probe::TProbeForm& form);
 void Type(std::string_view text);
 // Presses Tab and handles it.
 void PressTab();
+// Keys that move through a list, pressed on the control with the focus and handled.
+enum class ListKey { Up, Down, Home, End, PageUp, PageDown };
+void Press(ListKey key);
 // Puts the text on the clipboard and presses the paste shortcut (Ctrl+V).
 void Paste(const TForm& form, std::string_view text);
 // Runs the message loop until done() holds or the time runs out; returns done().

@@ -146,7 +146,7 @@ MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
 
 void MenuWatcher::Poll(void* self) {
   auto* watcher = static_cast<MenuWatcher*>(self);
-  const Fl_Menu_Item* items = OpenPopupMenu();
+  const std::vector<MenuLine>* items = OpenPopupMenu();
   if (items == nullptr) {
     watcher->lastMenu_ = nullptr;
     return;
@@ -161,13 +161,13 @@ void MenuWatcher::Poll(void* self) {
   seen.Viewable = true;
   seen.Left = window->x();
   seen.Top = window->y();
-  for (const Fl_Menu_Item* item = items; item->text != nullptr; ++item) {
-    seen.Items.push_back({.Caption = item->text,
-                          .ShortCut = item->shortcut_ != 0 ? fl_shortcut_label(static_cast<unsigned>(item->shortcut_)) : "",
-                          .Radio = item->radio() != 0,
-                          .Checked = item->value() != 0,
-                          .Enabled = item->active() != 0,
-                          .LineBelow = (item->flags & FL_MENU_DIVIDER) != 0});
+  for (const MenuLine& line : *items) {
+    seen.Items.push_back({.Caption = line.Caption,
+                          .ShortCut = line.ShortCut,
+                          .Radio = line.Mark == MenuLine::TMark::Radio,
+                          .Checked = line.Checked,
+                          .Enabled = line.Enabled,
+                          .LineBelow = line.LineBelow});
   }
   watcher->seen_.push_back(seen);
   for (const KeySym key : watcher->keys_) PressKey(key);

@@ -10,7 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "forms/Dialogs.h"
 #include "forms/Menus.h"
@@ -327,16 +330,30 @@ TEST_F(ProbeTest, AControlGivenAnotherFontDrawsInIt) {
 
 // ---- the popup menu ----
 
-// The popup menu open in this thread: its window and its items as the system shows them.
-std::vector<TNativeMenuItem> MenuItems() {
-  // Caption, shortcut, checked, radio, enabled.
-  return {{"Romaji", {'1', ssCtrl}, true, true, true},
-          {kKanaUtf8, {'2', ssCtrl}, false, true, true},
-          {"-", {}, false, false, true},
-          {"Greyed", {}, false, false, false},
-          {"Ticked", {}, true, false, true},
-          {"Last", {'R', ssCtrl | ssShift}, false, false, true}};
-}
+// The items of a popup menu shown straight through the backend: radio items with
+// shortcuts, a separator, a greyed item, a checked check item, a Ctrl+Shift shortcut.
+class MenuItems {
+ public:
+  MenuItems() {
+    const TMenuItemDef rows[] = {
+        {.Name = "A", .Caption = "Romaji", .ShortCut = {'1', ssCtrl}, .RadioItem = true, .Checked = true},
+        {.Name = "B", .Caption = kKanaUtf8, .ShortCut = {'2', ssCtrl}, .RadioItem = true},
+        {.Name = "N", .Caption = "-"},
+        {.Name = "C", .Caption = "Greyed", .Enabled = false},
+        {.Name = "D", .Caption = "Ticked", .Checked = true},
+        {.Name = "E", .Caption = "Last", .ShortCut = {'R', ssCtrl | ssShift}},
+    };
+    for (const TMenuItemDef& row : rows) {
+      items_.push_back(std::make_unique<TMenuItem>(row));
+      shown_.push_back(items_.back().get());
+    }
+  }
+  std::span<TMenuItem* const> Shown() const { return shown_; }
+
+ private:
+  std::vector<std::unique_ptr<TMenuItem>> items_;
+  std::vector<TMenuItem*> shown_;
+};
 
 TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
   std::vector<std::string> shown;
@@ -355,8 +372,8 @@ TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
         return true;
       },
   }, [] { EndMenu(); });  // a stalled test closes the menu it left open
-  const std::vector<TNativeMenuItem> items = MenuItems();
-  const int chosen = form_->Native()->PopupMenu(items, 30, 20);
+  const MenuItems items;
+  const int chosen = form_->Native()->PopupMenu(items.Shown(), 30, 20);
   EXPECT_TRUE(steps.Done());
   EXPECT_EQ(chosen, -1) << "Esc dismisses the menu";
   EXPECT_EQ(shown, (std::vector<std::string>{"Romaji\tCtrl+1|radio|checked", kKanaUtf8 + "\tCtrl+2|radio", "-",
@@ -385,8 +402,8 @@ TEST_F(ProbeTest, ThePopupMenuReturnsTheItemChosenByKeyboardNeverAGreyedOne) {
           return true;
         },
     }, [] { EndMenu(); });  // a stalled test closes the menu it left open
-    const std::vector<TNativeMenuItem> items = MenuItems();
-    EXPECT_EQ(form_->Native()->PopupMenu(items, 0, 0), c.expected) << c.downs << " times Down";
+    const MenuItems items;
+    EXPECT_EQ(form_->Native()->PopupMenu(items.Shown(), 0, 0), c.expected) << c.downs << " times Down";
     EXPECT_TRUE(steps.Done());
   }
 }

@@ -41,6 +41,33 @@ void PressTab() {
   PumpQueued();
 }
 
+void Press(ListKey key) {
+  WPARAM code = 0;
+  switch (key) {
+    case ListKey::Up:
+      code = VK_UP;
+      break;
+    case ListKey::Down:
+      code = VK_DOWN;
+      break;
+    case ListKey::Home:
+      code = VK_HOME;
+      break;
+    case ListKey::End:
+      code = VK_END;
+      break;
+    case ListKey::PageUp:
+      code = VK_PRIOR;
+      break;
+    case ListKey::PageDown:
+      code = VK_NEXT;
+      break;
+  }
+  PostMessageA(GetFocus(), WM_KEYDOWN, code, 1);
+  PostMessageA(GetFocus(), WM_KEYUP, code, 0xC0000001);
+  PumpQueued();
+}
+
 void Paste(const TForm& form, std::string_view text) {
   if (!OpenClipboard(NativeHandle(form))) return;
   EmptyClipboard();

@@ -1,21 +1,37 @@
 // The main window on a screen of another resolution: the window is designed at
 // 96 pixels per inch, and at N ppi (Xft.dpi) the window, every control's place
-// and size and every font are scaled by N/96. Run once per resolution, each in
-// a private X server (see CMakeLists.txt); VANTUNUM_EXPECTED_PPI names the
-// resolution that server was given.
-#include <X11/keysym.h>
+// and size and every font are scaled by N/96; so is the message box. Run once per
+// resolution, each in a private X server (see CMakeLists.txt), and once in one that
+// sets no Xft.dpi, where the resolution is 96; VANTUNUM_EXPECTED_PPI names the
+// resolution the server was given.
+// GoogleTest before the X headers, whose macros (None, Bool) clash with its names.
 #include <gtest/gtest.h>
 
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "forms/Application.h"
+#include "forms/Dialogs.h"
 #include "forms/Screen.h"
+#include "forms/fltk/FltkNative.h"
 #include "reading/NumberReading.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
+#include "tests/support/Steps.h"
+#include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
 
@@ -189,6 +205,305 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
       return GuiTest::CountRedPixels(window, label.Left() + width - tenth, label.Top(), tenth, label.Height()) > 0;
     })) << "right end";
   }
+}
+
+// Dark enough to be text or a frame line, not a background.
+bool Dark(std::uint32_t c) { return XInspect::Red(c) < 100 && XInspect::Green(c) < 100 && XInspect::Blue(c) < 100; }
+
+// The message box: its text and its OK button inside margins, each scaled from its
+// size at 96 ppi (12 px margins, a 75 x 23 button, 14 px between text and button).
+// Seen on screen: the text's and the button's ink lie where the box puts them, and
+// nothing is drawn in the margins.
+TEST_F(DpiTest, TheMessageBoxKeepsItsMarginsAndButtonScaled) {
+  const char* const text = "Only able to translate numeric values... ";
+  struct Seen {
+    int boxW = 0, boxH = 0;
+    int textX = 0, textY = 0, textW = 0, textH = 0;
+    int okX = 0, okY = 0, okW = 0, okH = 0;
+    int inkInButton = 0, inkInText = 0, inkInMargins = -1;
+  } seen;
+  Fl_Window* box = nullptr;
+  Steps steps(
+      {
+          [&] {
+            box = Fl::modal();
+            return box != nullptr && box->shown() && box->visible() && box->children() == 2;
+          },
+          [&] {
+            Fl_Widget* label = box->child(0);
+            Fl_Widget* ok = box->child(1);
+            seen = {box->w(), box->h(), label->x(), label->y(), label->w(), label->h(),
+                    ok->x(),  ok->y(),  ok->w(),    ok->h()};
+            // Once drawn (the text has ink; the button is drawn with it, when it can be seen).
+            Fl::flush();
+            XSync(fl_display, False);
+            const XInspect::Pixels pixels(fl_display, fl_xid(box), 0, 0, box->w(), box->h());
+            if (pixels.Width() != box->w()) return false;
+            seen.inkInButton = pixels.Count(seen.okX + 2, seen.okY + 2, seen.okW - 4, seen.okH - 4, Dark);
+            seen.inkInText = pixels.Count(seen.textX, seen.textY, seen.textW, seen.textH, Dark);
+            const int margin = Scaled(12);
+            seen.inkInMargins = pixels.Count(0, 0, seen.boxW, margin, Dark) +
+                                pixels.Count(0, seen.boxH - margin, seen.boxW, margin, Dark) +
+                                pixels.Count(0, 0, margin, seen.boxH, Dark) +
+                                pixels.Count(seen.boxW - margin, 0, margin, seen.boxH, Dark);
+            return seen.inkInText > 0;
+          },
+          [&] {
+            GuiTest::PressKey(XK_Return);
+            return true;
+          },
+      },
+      [] {
+        if (Fl_Window* open = Fl::modal()) open->hide();
+      });
+  Fl::add_timeout(0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt()
+      << ")";
+
+  SCOPED_TRACE(std::to_string(ppi_) + " ppi: box " + std::to_string(seen.boxW) + " x " + std::to_string(seen.boxH));
+  const int margin = Scaled(12);
+  EXPECT_EQ(seen.textX, margin);
+  EXPECT_EQ(seen.textY, margin);
+  EXPECT_EQ(seen.okW, Scaled(75));
+  EXPECT_EQ(seen.okH, Scaled(23));
+  EXPECT_GE(seen.okY, seen.textY + seen.textH + Scaled(14)) << "the button is not below the text";
+  EXPECT_EQ(seen.boxH - (seen.okY + seen.okH), margin) << "the margin under the button";
+  EXPECT_GE(seen.okX, margin);
+  EXPECT_LE(seen.okX + seen.okW, seen.boxW - margin);
+  EXPECT_GE(seen.boxW, seen.textW + 2 * margin);
+  EXPECT_GT(seen.inkInButton, 0) << "no OK drawn";
+  EXPECT_EQ(seen.inkInMargins, 0) << "ink in the margins";
+}
+
+// ---- the menu and the list as drawn, measured from the screen's pixels ----
+
+// A capture of a window's pixels with its background colour (the most common one):
+// ink is whatever differs from it.
+class Capture {
+ public:
+  Capture(Window window, int x, int y, int w, int h) : pixels_(fl_display, window, x, y, w, h) {
+    std::map<std::uint32_t, int> counts;
+    for (int py = 0; py < pixels_.Height(); ++py) {
+      for (int px = 0; px < pixels_.Width(); ++px) ++counts[pixels_.At(px, py)];
+    }
+    for (const auto& [colour, count] : counts) {
+      if (count > counts[background_]) background_ = colour;
+    }
+  }
+  int Width() const { return pixels_.Width(); }
+  int Height() const { return pixels_.Height(); }
+  bool Ink(int x, int y) const {
+    const std::uint32_t c = pixels_.At(x, y);
+    return std::abs(XInspect::Red(c) - XInspect::Red(background_)) > 48 ||
+           std::abs(XInspect::Green(c) - XInspect::Green(background_)) > 48 ||
+           std::abs(XInspect::Blue(c) - XInspect::Blue(background_)) > 48;
+  }
+  bool Black(int x, int y) const { return Dark(pixels_.At(x, y)); }
+  std::uint32_t Background() const { return background_; }
+
+ private:
+  XInspect::Pixels pixels_;
+  std::uint32_t background_ = 0;
+};
+
+// A rectangle's extent, as ink bounds it.
+struct Box {
+  int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;  // inclusive
+  bool Empty() const { return right < 0; }
+  int Width() const { return Empty() ? 0 : right - left + 1; }
+  int Height() const { return Empty() ? 0 : bottom - top + 1; }
+  friend bool operator==(const Box&, const Box&) = default;
+  void Add(int x, int y) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+};
+
+// One line of the open menu as found on screen: its rows, and which columns have ink.
+struct MenuRow {
+  int top = 0, bottom = 0;  // inclusive
+  std::vector<bool> inked;  // per column
+  int FirstInkFrom(int x) const {
+    for (int i = std::max(0, x); i < static_cast<int>(inked.size()); ++i) {
+      if (inked[static_cast<size_t>(i)]) return i;
+    }
+    return -1;
+  }
+  int LastInk() const {
+    for (int i = static_cast<int>(inked.size()) - 1; i >= 0; --i) {
+      if (inked[static_cast<size_t>(i)]) return i;
+    }
+    return -1;
+  }
+  // The widest run of blank columns between two inked ones from x on: where it starts and its width.
+  std::pair<int, int> WidestGapFrom(int x) const {
+    std::pair<int, int> widest{-1, 0};
+    int start = -1;
+    for (int i = FirstInkFrom(x); i >= 0 && i <= LastInk(); ++i) {
+      if (!inked[static_cast<size_t>(i)]) {
+        if (start < 0) start = i;
+      } else if (start >= 0) {
+        if (i - start > widest.second) widest = {start, i - start};
+        start = -1;
+      }
+    }
+    return widest;
+  }
+};
+
+// The menu's frame: its outer pixels, not looked at.
+constexpr int kFrame = 4;
+
+// The open menu's lines, top to bottom: bands of rows with ink, the separators'
+// full-width lines left out.
+std::vector<MenuRow> MenuRows(const Capture& menu) {
+  std::vector<MenuRow> rows;
+  bool inBand = false;
+  for (int y = kFrame; y < menu.Height() - kFrame; ++y) {
+    int ink = 0;
+    for (int x = kFrame; x < menu.Width() - kFrame; ++x) ink += menu.Ink(x, y) ? 1 : 0;
+    const bool separator = ink > (menu.Width() - 2 * kFrame) * 8 / 10;
+    if (ink == 0 || separator) {
+      inBand = false;
+      continue;
+    }
+    if (!inBand) {
+      rows.push_back({y, y, std::vector<bool>(static_cast<size_t>(menu.Width()), false)});
+      inBand = true;
+    }
+    MenuRow& row = rows.back();
+    row.bottom = y;
+    for (int x = kFrame; x < menu.Width() - kFrame; ++x) {
+      if (menu.Ink(x, y)) row.inked[static_cast<size_t>(x)] = true;
+    }
+  }
+  return rows;
+}
+
+// The context menu, opened from the keyboard and captured once drawn. Its lines at
+// start: the three scripts (radio, Romaji checked), the two drills (radio, reading
+// checked), speaking (a check item, unchecked), say it again (a command, greyed),
+// listen only (a check item, greyed): each with a shortcut.
+TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
+  XInspect::MovePointer(fl_display, 0, 0);  // no line under the pointer, none highlighted
+  std::unique_ptr<Capture> menu;
+  std::vector<std::pair<int, int>> lastRows;  // the lines' tops and bottoms in the last capture
+  Steps steps({
+      [&] {
+        Fl_Window* window = Fl::grab();
+        if (OpenPopupMenu() == nullptr || window == nullptr || !window->shown()) return false;
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) {
+          return false;
+        }
+        Fl::flush();
+        XSync(fl_display, False);
+        menu = std::make_unique<Capture>(fl_xid(window), 0, 0, window->w(), window->h());
+        // Drawn whole: its eight lines, the same in two captures running.
+        std::vector<std::pair<int, int>> rows;
+        for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
+        const bool settled = rows.size() == 8 && rows == lastRows;
+        lastRows = rows;
+        return settled;
+      },
+      [&] {
+        GuiTest::PressKey(XK_Escape);
+        return true;
+      },
+  }, [] { GuiTest::PressKey(XK_Escape); });
+  GuiTest::PressKey(XK_F10, true);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && OpenPopupMenu() == nullptr; }, 20.0))
+      << "the menu was not seen drawn with its eight lines (stalled at step " << steps.StalledAt() << ")";
+  const std::vector<MenuRow> rows = MenuRows(*menu);
+  ASSERT_EQ(rows.size(), 8u);
+  enum { kRomaji, kHiragana, kKanji, kRead, kWrite, kSpeak, kAgain, kListen };
+  const char* const names[] = {"Romaji", "Hiragana", "Kanji", "Read", "Write", "Speak", "Again", "Listen"};
+  const int em = Scaled(11);  // the menu's font height
+
+  // Captions in one column, marked or not: Say it again has no mark, so its first
+  // ink is the caption's.
+  const int captionLeft = rows[kAgain].FirstInkFrom(kFrame);
+  RecordProperty("captionLeft", captionLeft);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(std::string(names[i]) + " at " + std::to_string(ppi_) + " ppi");
+    const MenuRow& row = rows[static_cast<size_t>(i)];
+    // The mark, for every line but the command: ink left of the captions, as high
+    // and as wide as the font, checked or not.
+    Box mark;
+    for (int y = row.top; y <= row.bottom; ++y) {
+      for (int x = kFrame; x < captionLeft - 1; ++x) {
+        if (menu->Ink(x, y)) mark.Add(x, y);
+      }
+    }
+    if (i == kAgain) {
+      EXPECT_TRUE(mark.Empty()) << "a mark by a command";
+    } else {
+      EXPECT_GE(mark.Width(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
+      EXPECT_LE(mark.Width(), em + 2) << "mark " << mark.Width() << " x " << mark.Height();
+      EXPECT_GE(mark.Height(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
+      EXPECT_LE(mark.Height(), em + 2) << "mark " << mark.Width() << " x " << mark.Height();
+      EXPECT_LE(mark.right + Scaled(3), captionLeft) << "the mark runs into the caption";
+    }
+    // The caption starts in the column (glyphs differ in their left bearing by a pixel).
+    EXPECT_NEAR(row.FirstInkFrom(mark.Empty() ? kFrame : mark.right + 1), captionLeft, 1);
+    // The shortcut stands apart: the widest blank run after the caption's start is the
+    // gap before it, at least the font's height; and it starts in one column for all.
+    const auto [gapStart, gapWidth] = row.WidestGapFrom(captionLeft);
+    EXPECT_GE(gapWidth, em) << "caption and shortcut " << gapWidth << " pixels apart";
+    const auto [romajiGapStart, romajiGapWidth] = rows[kRomaji].WidestGapFrom(captionLeft);
+    EXPECT_NEAR(gapStart + gapWidth, romajiGapStart + romajiGapWidth, 1) << "the shortcuts are not in one column";
+    RecordProperty(std::string(names[i]) + "Gap", gapWidth);
+  }
+  // The chosen script and drill: a dot in the circle, large enough to see; the others'
+  // circles empty.
+  const auto darkInMark = [&](const MenuRow& row) {
+    int dark = 0;
+    for (int y = row.top; y <= row.bottom; ++y) {
+      for (int x = kFrame; x < captionLeft - 1; ++x) dark += menu->Black(x, y) ? 1 : 0;
+    }
+    return dark;
+  };
+  const int dotArea = darkInMark(rows[kRomaji]) - darkInMark(rows[kHiragana]);
+  RecordProperty("dotArea", dotArea);
+  EXPECT_GE(dotArea, em * em / 8) << "the dot of the chosen script at " << ppi_ << " ppi";
+  EXPECT_EQ(darkInMark(rows[kRead]) - darkInMark(rows[kWrite]), dotArea) << "the drills' dot is another";
+  EXPECT_EQ(darkInMark(rows[kHiragana]), darkInMark(rows[kKanji])) << "unchecked circles differ";
+}
+
+// The list's drop-down arrow: 11 pixels wide and 6 high at 96 ppi, scaled.
+TEST_F(DpiTest, TheListsArrowIsScaled) {
+  const TControl& list = *form_->MaxRandCB;
+  const Window window = GuiTest::WindowOf(*form_);
+  // No hint over the list.
+  XInspect::MovePointer(fl_display, 0, 0);
+  ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownHint() == nullptr; }));
+  Box arrow;
+  // The arrow is the black inside the list's button (its frame is not looked at), once
+  // the list is drawn on its white field and two captures running agree.
+  const auto measure = [&] {
+    Fl::flush();
+    XSync(fl_display, False);
+    const Capture capture(window, list.Left(), list.Top(), list.Width(), list.Height());
+    if (capture.Background() != 0xFFFFFF) return false;
+    Box found;
+    constexpr int kInset = 3;
+    for (int y = kInset; y < capture.Height() - kInset; ++y) {
+      for (int x = capture.Width() / 2; x < capture.Width() - kInset; ++x) {
+        if (capture.Black(x, y)) found.Add(x, y);
+      }
+    }
+    const bool settled = !found.Empty() && found == arrow;
+    arrow = found;
+    return settled;
+  };
+  ASSERT_TRUE(GuiTest::WaitUntil(measure)) << "no arrow drawn";
+  RecordProperty("arrowWidth", arrow.Width());
+  RecordProperty("arrowHeight", arrow.Height());
+  EXPECT_NEAR(arrow.Width(), Scaled(11), 1) << ppi_ << " ppi";
+  EXPECT_NEAR(arrow.Height(), Scaled(6), 1) << ppi_ << " ppi";
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(ProbeTest, AShortenedCaptionLeavesNoTraceOfTheLongerOne) {
   const auto count = [&](int left, int width, int height, auto test) {
     Fl::flush();
     XSync(fl_display, False);
-    const XInspect::Pixels pixels(fl_display, window, 0, 0, Probe::kClientWidth, Probe::kClientHeight);
+    const XInspect::Pixels pixels(fl_display, window, 0, 0, form_->ClientWidth(), form_->ClientHeight());
     return pixels.Width() == 0 ? -1 : pixels.Count(left, label.Top(), width, height, test);
   };
   const auto grey = [](std::uint32_t c) { return XInspect::Near(c, 128, 128, 128, 60); };
@@ -71,8 +71,8 @@ TEST_F(ProbeTest, WidthIsTheOuterWidthAndClientWidthTheInside) {
     return form_->Left() == frame.x && form_->Top() == frame.y;
   });
 
-  EXPECT_EQ(form_->ClientWidth(), Probe::kClientWidth);
-  EXPECT_EQ(form_->ClientHeight(), Probe::kClientHeight);
+  EXPECT_EQ(form_->ClientWidth(), form_->DesignScale()(Probe::kClientWidth));
+  EXPECT_EQ(form_->ClientHeight(), form_->DesignScale()(Probe::kClientHeight));
   EXPECT_EQ(client.w, form_->ClientWidth());
   EXPECT_EQ(client.h, form_->ClientHeight());
 
@@ -107,7 +107,7 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
       {"the label", form_->CaptionLbl->Left() + 5, form_->CaptionLbl->Top() + 5},
       {"the edit", form_->FieldEB->Left() + 20, form_->FieldEB->Top() + 10},
       {"the list", form_->ChoiceCB->Left() + 20, form_->ChoiceCB->Top() + 10},
-      {"the window", Probe::kClientWidth - 10, Probe::kClientHeight - 10},
+      {"the window", form_->ClientWidth() - 10, form_->ClientHeight() - 10},
   };
   for (const Spot& spot : spots) {
     SCOPED_TRACE(spot.what);

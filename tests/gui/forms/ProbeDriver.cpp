@@ -24,6 +24,23 @@ void Type(std::string_view text) { GuiTest::TypeText(text); }
 
 void PressTab() { GuiTest::PressKeyAndHandle(XK_Tab); }
 
+void Press(ListKey key) {
+  switch (key) {
+    case ListKey::Up:
+      return GuiTest::PressKeyAndHandle(XK_Up);
+    case ListKey::Down:
+      return GuiTest::PressKeyAndHandle(XK_Down);
+    case ListKey::Home:
+      return GuiTest::PressKeyAndHandle(XK_Home);
+    case ListKey::End:
+      return GuiTest::PressKeyAndHandle(XK_End);
+    case ListKey::PageUp:
+      return GuiTest::PressKeyAndHandle(XK_Page_Up);
+    case ListKey::PageDown:
+      return GuiTest::PressKeyAndHandle(XK_Page_Down);
+  }
+}
+
 void Paste(const TForm& /*form*/, std::string_view text) {
   Fl::copy(text.data(), static_cast<int>(text.size()), 1);
   GuiTest::PressKeyAndHandle(XK_v, false, true);
