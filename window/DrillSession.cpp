@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
 constexpr std::string_view kNextHelp = " - Enter for the next number";
+constexpr std::string_view kAlsoRight = "Also right: ";
 
 }  // namespace
 
@@ -21,14 +22,16 @@ TDrillSession::TDrillSession(TSay say) : say_(std::move(say)) {
 }
 
 void TDrillSession::Draw(long long maximum) {
-  SetField(FieldTextOf(topic_, DrawNumber(topic_, maximum)), false);
+  const std::string drawn = DrawText(topic_, maximum);
+  counter_ = CounterOf(drawn);
+  SetField(FieldTextOf(topic_, drawn), false);
   ShowReadingOf({});
   spokenOf_.clear();
   translated_ = false;
 }
 
 TDrillSession::TRefusal TDrillSession::Translate(std::string_view fieldText) {
-  const std::string numberText = ReadableText(topic_, fieldText);
+  const std::string numberText = ReadableText(topic_, fieldText, counter_);
   switch (ReadNumberText(numberText, script_, topic_).kind) {
     case ReadingOutcome::Kind::NotANumber:
       SetField({}, false);
@@ -49,13 +52,13 @@ TDrillSession::TRefusal TDrillSession::Answer(std::string_view answerText, long 
     AskNext(maximum);
     return TRefusal::Accepted;
   }
-  const TWriteDrill::TVerdict verdict = drill_.Answer(ReadableText(topic_, answerText));
+  const TWriteDrill::TVerdict verdict = drill_.Answer(ReadableText(topic_, answerText, counter_));
   if (verdict == TWriteDrill::TVerdict::NotANumber) {
     SetField({}, false);
     return TRefusal::NotANumber;
   }
-  if (readingOf_.empty()) ShowReadingOf(IntToStr(drill_.Number()));
-  const std::string asked = FieldTextOf(topic_, drill_.Number());
+  if (readingOf_.empty()) ShowReadingOf(drill_.Asked());
+  const std::string asked = FieldTextOf(topic_, std::string_view(drill_.Asked()));
   help_ = VerdictText(verdict, asked) + std::string(kNextHelp);
   if (verdict != TWriteDrill::TVerdict::Right) SetField(asked, false);
   return TRefusal::Accepted;
@@ -130,7 +133,19 @@ std::string TDrillSession::Caption(std::string_view defined) const {
   return ScoreCaption(defined, drill_.RightCount(), drill_.AskedCount());
 }
 
-std::string TDrillSession::Help() const { return Writing() ? help_ : std::string(); }
+std::string TDrillSession::Help() const {
+  if (Writing()) return help_;
+  if (accepted_.empty()) return {};
+  // The other forms as right as the one shown, one line: "Also right: a, b".
+  std::string help(kAlsoRight);
+  for (size_t start = 0; start < accepted_.size();) {
+    const size_t end = accepted_.find('\n', start);
+    if (start != 0) help += ", ";
+    help += accepted_.substr(start, end - start);
+    start = end + 1;
+  }
+  return help;
+}
 
 TDrillSession::TMenuView TDrillSession::Menu() const {
   const bool unavailable = speechState_ == TSpeechState::Unavailable;
@@ -148,9 +163,9 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
 }
 
 void TDrillSession::AskNext(long long maximum) {
-  const long long drawn = DrawNumber(topic_, maximum);
-  const std::string number = IntToStr(drawn);
-  drill_.Ask(drawn, topic_);
+  const std::string number = DrawText(topic_, maximum);
+  counter_ = CounterOf(number);
+  drill_.Ask(number, topic_);
   help_ = kAskingHelp;
   ShowReadingOf(Listening() ? std::string() : number);
   Speak(number);
@@ -159,7 +174,9 @@ void TDrillSession::AskNext(long long maximum) {
 
 void TDrillSession::ShowReadingOf(std::string numberText) {
   readingOf_ = std::move(numberText);
-  reading_ = readingOf_.empty() ? std::string() : ReadNumberText(readingOf_, script_, topic_).text;
+  ReadingOutcome outcome = readingOf_.empty() ? ReadingOutcome{} : ReadNumberText(readingOf_, script_, topic_);
+  reading_ = std::move(outcome.text);
+  accepted_ = std::move(outcome.accepted);
 }
 
 void TDrillSession::Speak(std::string numberText) {
@@ -174,5 +191,5 @@ void TDrillSession::SetField(std::string text, bool focus) {
 }
 
 void TDrillSession::RevealUnlessListening() {
-  if (Writing() && drill_.Asking() && !Listening() && readingOf_.empty()) ShowReadingOf(IntToStr(drill_.Number()));
+  if (Writing() && drill_.Asking() && !Listening() && readingOf_.empty()) ShowReadingOf(drill_.Asked());
 }

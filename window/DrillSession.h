@@ -103,7 +103,8 @@ class TDrillSession {
   const TFieldText& Field() const { return field_; }
   // The window's caption: the defined one, with the score while writing ("... - 3/5").
   std::string Caption(std::string_view defined) const;
-  // The help line's text, or empty for the window's own.
+  // The help line's text, or empty for the window's own. In the reading drill it names
+  // the other accepted readings of the one shown, if any.
   std::string Help() const;
   TMenuView Menu() const;
 
@@ -128,6 +129,10 @@ class TDrillSession {
   // The number text whose reading is shown, and that reading; empty when none is.
   std::string readingOf_;
   std::string reading_;
+  // The other readings as right as it ('\n' after each), and the counter of the count
+  // last drawn (the user types a count without it).
+  std::string accepted_;
+  std::string counter_;
   // The number text last spoken or to be spoken (shown or only heard).
   std::string spokenOf_;
   TFieldText field_;

@@ -35,6 +35,29 @@ constexpr std::array<TMaximum, 5> kPriceMaxima = {{
     {"¥100,000,000", 100'000'000},
 }};
 
+constexpr std::array<TMaximum, 5> kTimeSteps = {{
+    {"Hours", 60},
+    {"Half hours", 30},
+    {"Quarters", 15},
+    {"5 minutes", 5},
+    {"Any minute", 1},
+}};
+// Days 1 to 10 have readings of their own (ついたち ... とおか), as do 14, 20 and 24.
+constexpr std::array<TMaximum, 2> kDateSpans = {{
+    {"1st to 10th", 10},
+    {"Any day", 31},
+}};
+constexpr std::array<TMaximum, 4> kCountMaxima = {{
+    {"10", 10},
+    {"100", 100},
+    {"1000", 1000},
+    {"9999", 9999},
+}};
+// The counters the reading knows, つ first (it counts only to 10).
+constexpr std::array<std::string_view, 13> kCounters = {"つ", "人", "本", "杯", "匹", "個", "枚",
+                                                        "冊", "台", "回", "階", "歳", "円"};
+constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 // The power of ten of a value's highest digit (0 for 0 to 9).
 int HighestPower(long long value) {
   int power = 0;
@@ -100,6 +123,31 @@ long long DrawPrice(long long maximum) {
 
 bool Groups(Topic topic) { return topic == Topic::LargeNumber || topic == Topic::Price; }
 
+std::string DrawTime(long long step) {
+  const int steps = static_cast<int>(60 / std::max<long long>(step, 1));
+  const int minute = Random(steps) * static_cast<int>(60 / steps);
+  return IntToStr(Random(24)) + (minute < 10 ? ":0" : ":") + IntToStr(minute);
+}
+
+std::string DrawDate(long long lastDay) {
+  // Each day equally likely: a day of the year drawn, its month found.
+  int days = 0;
+  for (const int inMonth : kDaysIn) days += std::min<int>(inMonth, static_cast<int>(lastDay));
+  int day = Random(days);
+  int month = 0;
+  while (day >= std::min<int>(kDaysIn[month], static_cast<int>(lastDay)))
+    day -= std::min<int>(kDaysIn[month++], static_cast<int>(lastDay));
+  return IntToStr(month + 1) + "/" + IntToStr(day + 1);
+}
+
+std::string DrawCount(long long maximum) {
+  const std::string_view counter = kCounters[static_cast<size_t>(Random(static_cast<int>(kCounters.size())))];
+  const int most = counter == kCounters[0] ? 10 : static_cast<int>(maximum);
+  // Three draws in five are 1 to 10, where the sound changes are.
+  const int count = 1 + (Random(5) < 3 ? Random(std::min(10, most)) : Random(most));
+  return IntToStr(count) + std::string(counter);
+}
+
 constexpr std::string_view kYen = "円";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -112,6 +160,12 @@ std::span<const TMaximum> MaximaOf(Topic topic) {
       return kLargeMaxima;
     case Topic::Price:
       return kPriceMaxima;
+    case Topic::Time:
+      return kTimeSteps;
+    case Topic::Date:
+      return kDateSpans;
+    case Topic::Counter:
+      return kCountMaxima;
     default:
       return kNumberMaxima;
   }
@@ -123,6 +177,12 @@ int DefaultMaximumOf(Topic topic) {
       return 4;
     case Topic::Price:
       return 2;
+    case Topic::Time:
+      return 4;
+    case Topic::Date:
+      return 1;
+    case Topic::Counter:
+      return 0;
     default:
       return 3;
   }
@@ -139,8 +199,23 @@ long long DrawNumber(Topic topic, long long maximum) {
   }
 }
 
-std::string FieldTextOf(Topic topic, long long value) {
-  std::string digits = IntToStr(value);
+std::string DrawText(Topic topic, long long maximum) {
+  switch (topic) {
+    case Topic::Time:
+      return DrawTime(maximum);
+    case Topic::Date:
+      return DrawDate(maximum);
+    case Topic::Counter:
+      return DrawCount(maximum);
+    default:
+      return IntToStr(DrawNumber(topic, maximum));
+  }
+}
+
+std::string FieldTextOf(Topic topic, long long value) { return FieldTextOf(topic, IntToStr(value)); }
+
+std::string FieldTextOf(Topic topic, std::string_view text) {
+  const std::string digits(text);
   if (!Groups(topic)) return digits;
   std::string grouped;
   for (size_t i = 0; i < digits.size(); ++i) {
@@ -151,7 +226,11 @@ std::string FieldTextOf(Topic topic, long long value) {
   return grouped;
 }
 
-std::string ReadableText(Topic topic, std::string_view fieldText) {
+std::string ReadableText(Topic topic, std::string_view fieldText, std::string_view counter) {
+  if (topic == Topic::Counter && !fieldText.empty() &&
+      fieldText.find_first_not_of("0123456789") == std::string_view::npos) {
+    return std::string(fieldText) + std::string(counter);
+  }
   if (!Groups(topic)) return std::string(fieldText);
   std::string_view text = fieldText;
   if (topic == Topic::Price && text.ends_with(kYen)) text.remove_suffix(kYen.size());
@@ -164,7 +243,16 @@ std::string ReadableText(Topic topic, std::string_view fieldText) {
   return readable;
 }
 
-bool TakesCharacter(Topic topic, char key) { return key == ',' && Groups(topic); }
+std::string_view CounterOf(std::string_view countText) {
+  for (const std::string_view counter : kCounters) {
+    if (countText.ends_with(counter)) return counter;
+  }
+  return {};
+}
+
+bool TakesCharacter(Topic topic, char key) {
+  return (key == ',' && Groups(topic)) || (key == ':' && topic == Topic::Time) || (key == '/' && topic == Topic::Date);
+}
 
 std::string_view TooLargeMessageOf(Topic topic) { return Groups(topic) ? kTooLargeGroupedMessage : kTooLargeMessage; }
 

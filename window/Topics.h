@@ -3,9 +3,11 @@
 // readings themselves are the number reading's business (ReadNumberText with a Topic).
 //
 // Topic::Number is the drill's own: the list's entries 9 to 99999, a uniform draw, the
-// digits alone in the field. The other topics write the field's number in groups of four
+// digits alone in the field. Large numbers and prices stand in the field in groups of four
 // digits, the way Japanese counts them, joined by commas ("2,3500,0000"), a price
-// followed by 円 ("1980円", "1,2800円"); the user may type the commas too.
+// followed by 円 ("1980円", "1,2800円"); the user may type the commas too. Times ("7:45")
+// and dates ("4/1") stand as the reading reads them, the user typing ':' or '/'; a count
+// stands with its counter ("3本"), which the draw chooses: the user types the count alone.
 #pragma once
 
 #include <optional>
@@ -16,7 +18,8 @@
 
 #include "reading/NumberReading.h"
 
-// One entry of the list of maxima: its text and the largest number a draw may give.
+// One entry of the list of maxima: its text and the largest number a draw may give; for
+// times the step of the minutes drawn, for dates the last day of a month drawn.
 struct TMaximum {
   std::string_view Caption;
   long long Value;
@@ -35,16 +38,27 @@ int DefaultMaximumOf(Topic topic);
 //                single leading digit, never above the maximum.
 long long DrawNumber(Topic topic, long long maximum);
 
-// The number as the field shows it (see above).
+// What the draw asks in the topic, as the reading reads it ("4096", "7:45", "4/1", "3本"):
+// the numbers above; any minute of the day that is a multiple of the step; any day of the
+// year up to the day given (29 February too); a count of one of the counters, most often
+// 1 to 10 where the sound changes are, else up to the maximum (つ counts up to 10).
+std::string DrawText(Topic topic, long long maximum);
+
+// The number as the field shows it (see above), from its value or its reading's text.
 std::string FieldTextOf(Topic topic, long long value);
+std::string FieldTextOf(Topic topic, std::string_view text);
 
 // The text to read of what the field holds: in the topics that group digits, the commas
-// between digits and a price's closing 円 taken away; anything else is left as it is,
-// for the reading to refuse. Number's field text is read as it stands.
-std::string ReadableText(Topic topic, std::string_view fieldText);
+// between digits and a price's closing 円 taken away; a count typed alone given the
+// counter shown; anything else is left as it is, for the reading to refuse. Number's field
+// text is read as it stands.
+std::string ReadableText(Topic topic, std::string_view fieldText, std::string_view counter = {});
+
+// The counter of a count's text ("本" of "3本"), empty for any other text.
+std::string_view CounterOf(std::string_view countText);
 
 // Whether the field takes the typed character beside digits and backspace: the comma
-// where the field shows groups.
+// where the field shows groups, ':' in a time, '/' in a date.
 bool TakesCharacter(Topic topic, char key);
 
 // Where a reading may be broken onto a second line: after a group's unit (万, 億, 兆;

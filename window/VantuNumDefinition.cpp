@@ -52,7 +52,7 @@ const TFormDef& VantuNumsFormDefinition() {
   // The context menu: the script of the readings, then the drill (Ctrl+R, shared by
   // both drills, switches between them), then the topic, then speaking. SpeechMI,
   // shown only when speaking is unavailable, says why.
-  static const std::array<TMenuItemDef, 15> menu = {{
+  static const std::array<TMenuItemDef, 18> menu = {{
       {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
        .GroupIndex = 1, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
       {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
@@ -70,6 +70,12 @@ const TFormDef& VantuNumsFormDefinition() {
       {.Name = "LargeMI", .Field = &TVantuNumsForm::LargeMI, .Caption = "Large numbers", .ShortCut = {'5', ssCtrl},
        .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
       {.Name = "PricesMI", .Field = &TVantuNumsForm::PricesMI, .Caption = "Prices", .ShortCut = {'6', ssCtrl},
+       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
+      {.Name = "TimesMI", .Field = &TVantuNumsForm::TimesMI, .Caption = "Times", .ShortCut = {'7', ssCtrl},
+       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
+      {.Name = "DatesMI", .Field = &TVantuNumsForm::DatesMI, .Caption = "Dates", .ShortCut = {'8', ssCtrl},
+       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
+      {.Name = "CountersMI", .Field = &TVantuNumsForm::CountersMI, .Caption = "Counters", .ShortCut = {'9', ssCtrl},
        .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
       {.Name = "N3", .Caption = "-"},
       {.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings", .ShortCut = {'T', ssCtrl},

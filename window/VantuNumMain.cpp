@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "forms/Dialogs.h"
@@ -26,6 +27,8 @@ constexpr char kBackspace = '\b';
 constexpr int kReadingMargin = 8;
 // Below this height (at 96 pixels per inch) a long reading is broken onto two lines.
 constexpr int kLegibleReadingHeight = 14;
+// The help line's height when it names readings in kana or kanji.
+constexpr int kJapaneseHelpHeight = 11;
 
 // The number field of the topics that group digits reaches almost to the list (at 96
 // pixels per inch), and its text keeps this far from its frame in all.
@@ -33,6 +36,7 @@ constexpr int kWideFieldWidth = 215;
 constexpr int kFieldPadding = 8;
 // The longest number those topics read.
 constexpr long long kLongestGrouped = 9'999'9999'9999'9999;
+constexpr std::string_view kLongestCount = "9999本";
 
 // The window's definition row of a control.
 const TControlDef& DefinedControl(std::string_view name) {
@@ -146,10 +150,12 @@ void TVantuNumsForm::DrillClick(TObject* Sender) {
 
 void TVantuNumsForm::TopicClick(TObject* Sender) {
   SyncSpeech();
-  DrillSession.SetTopic(Sender == PricesMI  ? Topic::Price
-                        : Sender == LargeMI ? Topic::LargeNumber
-                                            : Topic::Number,
-                        MaxRandCB->ItemIndex());
+  const std::pair<TMenuItem*, Topic> items[] = {{NumbersMI, Topic::Number}, {LargeMI, Topic::LargeNumber},
+                                                {PricesMI, Topic::Price},   {TimesMI, Topic::Time},
+                                                {DatesMI, Topic::Date},     {CountersMI, Topic::Counter}};
+  for (const auto& [item, topic] : items) {
+    if (Sender == item) DrillSession.SetTopic(topic, MaxRandCB->ItemIndex());
+  }
   Render();
 }
 
@@ -195,10 +201,12 @@ void TVantuNumsForm::Render() {
   const std::string help = DrillSession.Help();
   if (help.empty()) {
     if (Label4->Caption() != DefinedHelp) {
+      SetHelpFont(DefinedHelp);
       Label4->SetCaption(DefinedHelp);
       Label4->SetLeft(DefinedHelpLeft);
     }
   } else if (help != Label4->Caption()) {
+    SetHelpFont(help);
     Label4->SetCaption(help);
     Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
   }
@@ -288,6 +296,9 @@ void TVantuNumsForm::RenderMenu() {
   NumbersMI->Checked = menu.CheckedTopic == Topic::Number;
   LargeMI->Checked = menu.CheckedTopic == Topic::LargeNumber;
   PricesMI->Checked = menu.CheckedTopic == Topic::Price;
+  TimesMI->Checked = menu.CheckedTopic == Topic::Time;
+  DatesMI->Checked = menu.CheckedTopic == Topic::Date;
+  CountersMI->Checked = menu.CheckedTopic == Topic::Counter;
   SpeakMI->Checked = menu.SpeakChecked;
   SpeakMI->Enabled = menu.SpeakEnabled;
   AgainMI->Enabled = menu.AgainEnabled;
@@ -331,11 +342,19 @@ void TVantuNumsForm::RenderTopic() {
     NumEB->SetFont(designed.Font);
     return;
   }
-  // The grouped numbers take the field's width up to the list, in the Japanese font
-  // (it has 円), at the largest size at which the longest of them fits whole.
-  const int width = DesignScale()(kWideFieldWidth);
+  if (topic == Topic::Time || topic == Topic::Date) {
+    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), DesignScale()(designed.Width),
+                     DesignScale()(designed.Height));
+    NumEB->SetFont(designed.Font);
+    return;
+  }
+  // Grouped numbers take the field's width up to the list; all of them and the counts
+  // (their counters) are drawn in the Japanese font (it has 円 and the counters), at the
+  // largest size at which the longest of them fits whole.
+  const bool wide = topic != Topic::Counter;
+  const int width = DesignScale()(wide ? kWideFieldWidth : designed.Width);
   NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
-  const std::string longest = FieldTextOf(topic, kLongestGrouped);
+  const std::string longest = wide ? FieldTextOf(topic, kLongestGrouped) : std::string(kLongestCount);
   TFont font = designed.Font;
   font.Name = JapaneseFontFamily();
   for (; font.Height > 1; --font.Height) {
@@ -343,4 +362,16 @@ void TVantuNumsForm::RenderTopic() {
     if (TCanvas(scaled).TextWidth(longest) <= width - DesignScale()(kFieldPadding)) break;
   }
   NumEB->SetFont(font);
+}
+
+void TVantuNumsForm::SetHelpFont(std::string_view text) {
+  // Kana and kanji (accepted readings) are drawn in the Japanese font, a little larger
+  // than the help line's bitmap font so they stay legible; plain text in the line's own.
+  TFont font = DefinedControl("Label4").Font;
+  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    font.Name = JapaneseFontFamily();
+    font.Height = kJapaneseHelpHeight;
+  }
+  const TFont scaled = DesignScale()(font);
+  if (scaled.Name != Label4->Font().Name || scaled.Height != Label4->Font().Height) Label4->SetFont(font);
 }

@@ -38,6 +38,9 @@ class TVantuNumsForm : public TForm {
   TMenuItem* NumbersMI = nullptr;   // the drill's own numbers, 0 to 99999 (the default)
   TMenuItem* LargeMI = nullptr;     // large numbers, in groups of four digits
   TMenuItem* PricesMI = nullptr;    // prices in yen
+  TMenuItem* TimesMI = nullptr;     // times of the day, 0:00 to 23:59
+  TMenuItem* DatesMI = nullptr;     // days of the year
+  TMenuItem* CountersMI = nullptr;  // counts with their counters
   TMenuItem* SpeakMI = nullptr;     // speak each reading (off at start)
   TMenuItem* AgainMI = nullptr;     // speak the current reading again
   TMenuItem* ListenMI = nullptr;    // the writing drill's asked reading only heard
@@ -87,6 +90,8 @@ class TVantuNumsForm : public TForm {
   // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
   // Japanese font for the others, smaller until the text fits the window.
   void FitReadingFont(std::string_view reading);
+  // Gives the help line the font its text needs.
+  void SetHelpFont(std::string_view text);
   // Shows the message box of a refusal.
   void ShowRefusal(TDrillSession::TRefusal refusal) const;
 

@@ -1,12 +1,14 @@
 // The "Write the number" drill's bookkeeping.
 #include "window/WriteDrill.h"
 
+#include <utility>
+
 #include "reading/NumberReading.h"
 
 void TWriteDrill::Reset() { *this = TWriteDrill(); }
 
-void TWriteDrill::Ask(long long number, Topic topic) {
-  number_ = number;
+void TWriteDrill::Ask(std::string asked, Topic topic) {
+  question_ = std::move(asked);
   topic_ = topic;
   asking_ = true;
 }
@@ -27,8 +29,8 @@ TWriteDrill::TVerdict TWriteDrill::Answer(std::string_view answerText) {
       case ReadingOutcome::Kind::Reading:
       default:
         // Each value has its own reading in a topic, so equal readings are equal values.
-        verdict = answer.text == ReadNumberText(std::to_string(number_), Script::Romaji, topic_).text ? TVerdict::Right
-                                                                                                      : TVerdict::Wrong;
+        verdict =
+            answer.text == ReadNumberText(question_, Script::Romaji, topic_).text ? TVerdict::Right : TVerdict::Wrong;
         break;
     }
   }

@@ -25,20 +25,21 @@ class TWriteDrill {
 
   // Starts over at no questions asked and none right, with nothing asked.
   void Reset();
-  // Asks a number of the topic; one still unanswered is dropped without counting.
-  void Ask(long long number, Topic topic = Topic::Number);
+  // Asks a number of the topic, by its text as the reading reads it ("4096", "7:45",
+  // "3本"); one still unanswered is dropped without counting.
+  void Ask(std::string asked, Topic topic = Topic::Number);
   // Judges the answer to the asked number, as the header comment says. Without a
   // number asked it judges nothing and returns NotANumber.
   TVerdict Answer(std::string_view answerText);
 
   bool Asking() const { return asking_; }
-  long long Number() const { return number_; }
+  const std::string& Asked() const { return question_; }
   Topic NumberTopic() const { return topic_; }
   int RightCount() const { return right_; }
   int AskedCount() const { return asked_; }
 
  private:
-  long long number_ = 0;
+  std::string question_;
   Topic topic_ = Topic::Number;
   bool asking_ = false;
   int right_ = 0;

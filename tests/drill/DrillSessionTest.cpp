@@ -37,7 +37,7 @@ class DrillSessionTest : public testing::Test {
   void StartWritingAsked(int asked, int maximum = 99999) {
     RandSeed = GuiTest::SeedDrawing(maximum + 1, asked);
     session_.SetMode(TMode::Write, maximum);
-    ASSERT_EQ(session_.Drill().Number(), asked);
+    ASSERT_EQ(session_.Drill().Asked(), IntToStr(asked));
   }
 };
 
@@ -146,7 +146,7 @@ TEST_F(DrillSessionTest, WritingDrillAsksJudgesScoresAndGoesBack) {
   RandSeed = GuiTest::SeedDrawing(100000, 7);
   EXPECT_EQ(session_.Answer("2618", 99999), TRefusal::Accepted);
   EXPECT_TRUE(session_.Drill().Asking());
-  EXPECT_EQ(session_.Drill().Number(), 7);
+  EXPECT_EQ(session_.Drill().Asked(), "7");
   EXPECT_EQ(session_.Reading(), "nana");
 
   // Junk is refused, the field emptied and the number still asked.

@@ -152,17 +152,107 @@ TEST(TopicsTest, ThePriceDrillAsksAReadingAndJudgesTheDigitsByValue) {
   session.SetTopic(Topic::Price, 3);
   session.SetMode(TDrillSession::TMode::Write, 100000);
   ASSERT_TRUE(session.Drill().Asking());
-  const long long asked = session.Drill().Number();
+  const long long asked = StrToInt(session.Drill().Asked());
   EXPECT_EQ(session.Reading(), ReadNumberText(IntToStr(asked), Script::Romaji, Topic::Price).text);
   EXPECT_EQ(session.Answer(FieldTextOf(Topic::Price, asked), 100000), TDrillSession::TRefusal::Accepted)
       << "the field's own form of the number, commas and 円, answers it";
   EXPECT_EQ(session.Caption("T"), "T - 1/1");
 
   session.Answer("", 100000);
-  const long long next = session.Drill().Number();
+  const long long next = StrToInt(session.Drill().Asked());
   EXPECT_EQ(session.Answer(IntToStr(next + 1), 100000), TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Field().Text, FieldTextOf(Topic::Price, next)) << "a wrong answer shows the price asked";
   EXPECT_EQ(session.Caption("T"), "T - 1/2");
+}
+
+}  // namespace
+
+namespace {
+
+int DaysIn(int month) {
+  constexpr int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return days[month - 1];
+}
+
+TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
+  RandSeed = 3;
+  for (const TMaximum& step : MaximaOf(Topic::Time)) {
+    for (int i = 0; i < 500; ++i) {
+      const std::string time = DrawText(Topic::Time, step.Value);
+      ASSERT_EQ(ReadNumberText(time, Script::Romaji, Topic::Time).kind, ReadingOutcome::Kind::Reading) << time;
+      ASSERT_EQ(StrToInt(time.substr(time.find(':') + 1)) % step.Value, 0) << time << " at " << step.Caption;
+    }
+  }
+  std::vector<bool> seen(13 * 32, false);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string date = DrawText(Topic::Date, 31);
+    ASSERT_EQ(ReadNumberText(date, Script::Romaji, Topic::Date).kind, ReadingOutcome::Kind::Reading) << date;
+    const int month = StrToInt(date.substr(0, date.find('/')));
+    const int day = StrToInt(date.substr(date.find('/') + 1));
+    ASSERT_LE(day, DaysIn(month));
+    seen[static_cast<size_t>(month * 32 + day)] = true;
+  }
+  EXPECT_TRUE(seen[2 * 32 + 29]) << "29 February never drawn";
+  EXPECT_TRUE(seen[12 * 32 + 31]);
+  for (int i = 0; i < 500; ++i) {
+    const std::string early = DrawText(Topic::Date, 10);
+    ASSERT_LE(StrToInt(early.substr(early.find('/') + 1)), 10) << early;
+  }
+  int small = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const std::string count = DrawText(Topic::Counter, 9999);
+    ASSERT_EQ(ReadNumberText(count, Script::Romaji, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
+    ASSERT_FALSE(CounterOf(count).empty()) << count;
+    if (StrToInt(count.substr(0, count.size() - CounterOf(count).size())) <= 10) ++small;
+  }
+  EXPECT_GT(small, 2000 / 2) << "counts 1 to 10, where the sound changes are, should come most";
+}
+
+TEST(TopicsTest, ACountTypedAloneTakesTheCounterShownAndTimesKeepTheirColon) {
+  EXPECT_EQ(ReadableText(Topic::Counter, "21", "本"), "21本");
+  EXPECT_EQ(ReadableText(Topic::Counter, "3本", "本"), "3本");
+  EXPECT_EQ(ReadableText(Topic::Counter, "", "本"), "") << "nothing typed is no count";
+  EXPECT_EQ(ReadableText(Topic::Counter, "2a", "本"), "2a");
+  EXPECT_EQ(ReadableText(Topic::Time, "7:45"), "7:45");
+  EXPECT_TRUE(TakesCharacter(Topic::Time, ':'));
+  EXPECT_TRUE(TakesCharacter(Topic::Date, '/'));
+  EXPECT_FALSE(TakesCharacter(Topic::Time, '/'));
+  EXPECT_FALSE(TakesCharacter(Topic::Number, ':'));
+}
+
+TEST(TopicsTest, AcceptedReadingsAreNamedOnTheHelpLineOfTheReadingDrill) {
+  TDrillSession session;
+  session.SetTopic(Topic::Time, 3);
+  session.SetScript(Script::Hiragana);
+  ASSERT_EQ(session.Translate("7:10"), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Reading(), "しちじじゅっぷん");
+  const std::string help = session.Help();
+  EXPECT_TRUE(help.starts_with("Also right: ")) << help;
+  EXPECT_NE(help.find("ななじじゅっぷん"), std::string::npos) << help;
+  EXPECT_NE(help.find("しちじじっぷん"), std::string::npos) << help;
+  ASSERT_EQ(session.Translate("8:00"), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Help(), "") << "8時 has one reading: the window's own help line";
+  EXPECT_EQ(session.Translate("25:00"), TDrillSession::TRefusal::NotANumber);
+}
+
+TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
+  TDrillSession session;
+  session.SetTopic(Topic::Counter, 3);
+  session.SetMode(TDrillSession::TMode::Write, 10);
+  const std::string asked = session.Drill().Asked();
+  const std::string_view counter = CounterOf(asked);
+  ASSERT_FALSE(counter.empty()) << asked;
+  EXPECT_EQ(session.Answer(asked.substr(0, asked.size() - counter.size()), 10), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Caption("T"), "T - 1/1");
+
+  session.SetTopic(Topic::Time, 0);
+  ASSERT_TRUE(session.Drill().Asking());
+  const std::string time = session.Drill().Asked();
+  EXPECT_EQ(session.Answer(time, 1), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Caption("T"), "T - 2/2") << time;
+  session.Answer("", 1);
+  EXPECT_EQ(session.Answer("7:5", 1), TDrillSession::TRefusal::NotANumber) << "not a time: refused, still asked";
+  EXPECT_TRUE(session.Drill().Asking());
 }
 
 }  // namespace

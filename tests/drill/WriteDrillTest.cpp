@@ -44,14 +44,14 @@ class AnswerTest : public testing::TestWithParam<AnswerCase> {};
 TEST_P(AnswerTest, JudgesByTheReadingsGrammarAndKeepsScore) {
   const AnswerCase& c = GetParam();
   TWriteDrill drill;
-  drill.Ask(c.asked);
+  drill.Ask(std::to_string(c.asked));
   EXPECT_EQ(drill.Answer(c.answer), c.verdict);
   const bool judged = c.verdict != TVerdict::NotANumber;
   EXPECT_EQ(drill.AskedCount(), judged ? 1 : 0);
   EXPECT_EQ(drill.RightCount(), c.verdict == TVerdict::Right ? 1 : 0);
   // A refused answer leaves the number asked; a judged one ends the question.
   EXPECT_EQ(drill.Asking(), !judged);
-  EXPECT_EQ(drill.Number(), c.asked);
+  EXPECT_EQ(drill.Asked(), std::to_string(c.asked));
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, testing::ValuesIn(kAnswers));
@@ -59,15 +59,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, testing::ValuesIn(kAnswers));
 TEST(WriteDrillTest, ScoreRunsOverSeveralQuestionsAndResetStartsOver) {
   TWriteDrill drill;
   EXPECT_EQ(ScoreCaption("Vantu - Numbers", drill.RightCount(), drill.AskedCount()), "Vantu - Numbers - 0/0");
-  drill.Ask(7);
+  drill.Ask("7");
   EXPECT_EQ(drill.Answer("7"), TVerdict::Right);
-  drill.Ask(8);
+  drill.Ask("8");
   EXPECT_EQ(drill.Answer("x"), TVerdict::NotANumber);  // refused: still asking 8
   EXPECT_EQ(drill.Answer("9"), TVerdict::Wrong);
-  drill.Ask(9);
+  drill.Ask("9");
   EXPECT_EQ(drill.Answer(""), TVerdict::Revealed);
-  drill.Ask(10);  // asked, never answered: not counted
-  drill.Ask(11);
+  drill.Ask("10");  // asked, never answered: not counted
+  drill.Ask("11");
   EXPECT_EQ(drill.Answer("11"), TVerdict::Right);
   EXPECT_EQ(ScoreCaption("Vantu - Numbers", drill.RightCount(), drill.AskedCount()), "Vantu - Numbers - 2/4");
 
@@ -80,7 +80,7 @@ TEST(WriteDrillTest, ScoreRunsOverSeveralQuestionsAndResetStartsOver) {
 TEST(WriteDrillTest, AnswerWithNothingAskedJudgesNothing) {
   TWriteDrill drill;
   EXPECT_EQ(drill.Answer("0"), TVerdict::NotANumber);
-  drill.Ask(5);
+  drill.Ask("5");
   EXPECT_EQ(drill.Answer("5"), TVerdict::Right);
   EXPECT_EQ(drill.Answer("5"), TVerdict::NotANumber);  // answered once only
   EXPECT_EQ(drill.AskedCount(), 1);

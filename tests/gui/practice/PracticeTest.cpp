@@ -473,7 +473,7 @@ TEST_F(WriteDrill, EnteringAsksANumberByItsReadingOnly) {
   EXPECT_EQ(Field(), "");
   EXPECT_TRUE(GuiTest::WaitUntil([this] { return form_->NumEB->Focused(); })) << "the field has no focus";
   EXPECT_EQ(form_->Label4->Caption(), kAskingHelp);
-  EXPECT_EQ(form_->Session().Drill().Number(), kAsked);
+  EXPECT_EQ(form_->Session().Drill().Asked(), IntToStr(kAsked));
   EXPECT_TRUE(ReadingPainted(40)) << ReadingRedPixels() << " red pixels";
   // The window's title on the X server says the score too.
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), "Vantu - Numbers - 0/0");
@@ -580,7 +580,7 @@ TEST_F(WriteDrill, TheListsMaximumBoundsTheNumbersAsked) {
   RandSeed = GuiTest::SeedDrawing(10, 7);
   Ctrl(XK_r);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
-  EXPECT_EQ(form_->Session().Drill().Number(), 7);
+  EXPECT_EQ(form_->Session().Drill().Asked(), "7");
   EXPECT_EQ(Reading(), "nana");
 }
 

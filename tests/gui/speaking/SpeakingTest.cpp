@@ -181,7 +181,7 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
       EXPECT_EQ(Reading(), "");
       EXPECT_TRUE(SoundAfter(asked).has_value()) << "the asked number was not heard";
     }
-    const std::string answer = IntToStr(form_->Session().Drill().Number());
+    const std::string answer = form_->Session().Drill().Asked();
     GuiTest::TypeText(answer);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return Field() == answer; }));
     EXPECT_EQ(Reading(), "") << "the reading showed before the answer was checked";
@@ -194,7 +194,7 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
   GuiTest::PressKeyAndHandle(XK_Return);
   Ctrl(XK_l);
   EXPECT_FALSE(form_->ListenMI->Checked);
-  EXPECT_EQ(Reading(), ReadNumberText(IntToStr(form_->Session().Drill().Number())).text);
+  EXPECT_EQ(Reading(), ReadNumberText(form_->Session().Drill().Asked()).text);
 }
 
 // Speaking unavailable: the three items disabled, the reason on a disabled line of
