@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/Classes.h"
 #include "forms/Definition.h"
@@ -67,6 +68,22 @@ struct TNativeControlSetup {
   bool AutoSelect;                          // edit: whether focusing it selects its whole text
   std::span<const std::string_view> Items;  // list: its entries
   int ItemHeight;                           // list: an entry's height, 0 for the toolkit's
+};
+
+// A box of text laid out by the core (forms/Dialogs.h): each piece of text at its
+// place in the client area, in its font (as drawn: scaled, stand-ins applied), and
+// one OK button.
+struct TTextBoxPiece {
+  std::string Text;
+  TRect Bounds;
+  TFont Font;
+};
+struct TTextBoxLayout {
+  int ClientWidth = 0, ClientHeight = 0;
+  TColor Color = clWhite;  // the box's background
+  std::vector<TTextBoxPiece> Texts;
+  TRect Button;
+  TFont ButtonFont;
 };
 
 // Identifies one of the program's top-level windows (a form's or a message box's)
@@ -169,6 +186,12 @@ bool LacksHeight(const TFont& font);
 // the owner (null for none), and returns when it is closed. Other windows take no
 // input meanwhile. font is the text's where the backend draws the box itself.
 void ShowMessageBox(std::string_view title, std::string_view text, const TFont& font, TNativeForm* owner);
+
+// Shows a modal box of the laid-out text with one OK button, its client area as the
+// layout says, titled title, centred on the screen, over the owner (null for none);
+// returns when the OK button, Enter or Esc closes it. Other windows take no input
+// meanwhile; the box is the program's active window while it is open.
+void ShowTextBox(std::string_view title, const TTextBoxLayout& layout, TNativeForm* owner);
 
 // Processes messages until terminated holds (or the system's loop ends).
 void RunLoop(const bool& terminated);

@@ -56,10 +56,22 @@ enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 
 // A key as the form layer's keyboard rules tell keys apart (not the character it
 // types): a letter by its upper-case character, a digit by itself ('A'-'Z', '0'-'9',
-// see KeyOfCharacter), the keys with a rule of their own by name, Other for the rest.
+// see KeyOfCharacter), the function keys and the keys with a rule of their own by
+// name, Other for the rest.
 enum class TKey : int {
   Other = 0,
-  F10 = 0x100,
+  F1 = 0x100,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
   Menu,  // the context-menu key
 };
 
@@ -70,11 +82,26 @@ constexpr TKey KeyOfCharacter(char c) {
   return TKey::Other;
 }
 
-// A key that runs a menu item without opening the menu: Key is 'A'-'Z' or '0'-'9'
-// ('\0' for none), Shift the TShiftState flags held with it.
+// The function key Fn for n from 1 to 12; Other for any other n.
+constexpr TKey FunctionKey(int n) {
+  return n >= 1 && n <= 12 ? static_cast<TKey>(static_cast<int>(TKey::F1) + n - 1) : TKey::Other;
+}
+// n of the function key Fn, 0 for any other key.
+constexpr int FunctionKeyNumber(TKey key) {
+  const int n = static_cast<int>(key) - static_cast<int>(TKey::F1) + 1;
+  return n >= 1 && n <= 12 ? n : 0;
+}
+
+// A key that runs a menu item without opening the menu: a letter or digit (given by
+// its character, either case) or a function key, Other for none; Shift the
+// TShiftState flags held with it. ShortCutOf (forms/Menus.h) says which keys make one.
 struct TShortCut {
-  char Key = '\0';
+  TKey Key = TKey::Other;
   unsigned Shift = 0;
+
+  constexpr TShortCut() = default;
+  constexpr TShortCut(char key, unsigned shift) : Key(KeyOfCharacter(key)), Shift(shift) {}
+  constexpr TShortCut(TKey key, unsigned shift = 0) : Key(key), Shift(shift) {}
   friend bool operator==(const TShortCut&, const TShortCut&) = default;
 };
 

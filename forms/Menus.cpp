@@ -2,25 +2,41 @@
 #include "forms/Menus.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/Backend.h"
 #include "forms/Form.h"
 
+namespace {
+
+bool IsLetterOrDigit(TKey key) {
+  const auto code = static_cast<int>(key);
+  return (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
+}
+
+}  // namespace
+
 std::string ShortCutToText(TShortCut shortCut) {
-  if (shortCut.Key == '\0') return {};
+  std::string key;
+  if (IsLetterOrDigit(shortCut.Key)) {
+    key = static_cast<char>(shortCut.Key);
+  } else if (const int n = FunctionKeyNumber(shortCut.Key); n != 0) {
+    key = "F" + std::to_string(n);
+  } else {
+    return {};
+  }
   std::string text;
   if (shortCut.Shift & ssCtrl) text += "Ctrl+";
   if (shortCut.Shift & ssAlt) text += "Alt+";
   if (shortCut.Shift & ssShift) text += "Shift+";
-  text += shortCut.Key;
-  return text;
+  return text + key;
 }
 
 std::optional<TShortCut> ShortCutOf(TKey key, unsigned shift) {
-  const auto code = static_cast<int>(key);
-  const bool letterOrDigit = (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9');
-  if (!letterOrDigit || !(shift & (ssCtrl | ssAlt))) return std::nullopt;
-  return TShortCut{static_cast<char>(code), shift & (ssShift | ssAlt | ssCtrl)};
+  shift &= ssShift | ssAlt | ssCtrl;
+  if (FunctionKeyNumber(key) != 0) return TShortCut{key, shift};
+  if (!IsLetterOrDigit(key) || !(shift & (ssCtrl | ssAlt))) return std::nullopt;
+  return TShortCut{key, shift};
 }
 
 bool IsContextMenuKey(TKey key, unsigned shift) {
@@ -64,7 +80,7 @@ TMenuItem& TPopupMenu::Add(std::unique_ptr<TMenuItem> item) {
 }
 
 bool TPopupMenu::IsShortCut(TShortCut pressed) {
-  if (pressed.Key == '\0') return false;
+  if (pressed.Key == TKey::Other) return false;
   if (OnPopup &&
       std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->ShortCut == pressed; })) {
     OnPopup(this);
@@ -82,7 +98,11 @@ bool TPopupMenu::IsShortCut(TShortCut pressed) {
   if (matching.size() > 1 && checked != matching.end()) {
     chosen = (static_cast<size_t>(checked - matching.begin()) + 1) % matching.size();
   }
-  matching[chosen]->Click();
+  if (showing_) {
+    pending_ = matching[chosen];
+  } else {
+    matching[chosen]->Click();
+  }
   return true;
 }
 
@@ -94,7 +114,13 @@ void TPopupMenu::Popup(int x, int y) {
   }
   if (shown.empty()) return;
   showing_ = true;
+  pending_ = nullptr;
   const int chosen = owner_.Native()->PopupMenu(shown, x, y);
   showing_ = false;
-  if (chosen >= 0 && chosen < static_cast<int>(shown.size())) shown[static_cast<size_t>(chosen)]->Click();
+  TMenuItem* const pending = std::exchange(pending_, nullptr);
+  if (pending != nullptr) {
+    pending->Click();
+  } else if (chosen >= 0 && chosen < static_cast<int>(shown.size())) {
+    shown[static_cast<size_t>(chosen)]->Click();
+  }
 }

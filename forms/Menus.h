@@ -15,12 +15,14 @@ class TForm;
 class TPopupMenu;
 
 // The shortcut as menus show it: the modifiers in the order Ctrl, Alt, Shift, then
-// the key ("Ctrl+1", "Ctrl+Shift+R"); empty for none.
+// the key ("Ctrl+1", "Ctrl+Shift+R", "F1"); empty for none.
 std::string ShortCutToText(TShortCut shortCut);
 
 // The shortcut a key pressed with the modifiers (TShiftState flags) makes: a letter or
-// a digit held with Ctrl and/or Alt, Shift too or not; none for any other key, and for
-// a letter or digit without Ctrl and Alt (that is typed text).
+// a digit held with Ctrl and/or Alt, Shift too or not; a function key, alone or with
+// any modifiers; none for any other key, and for a letter or digit without Ctrl and
+// Alt (that is typed text). Shift+F10 asks for the context menu before it is a
+// shortcut (IsContextMenuKey).
 std::optional<TShortCut> ShortCutOf(TKey key, unsigned shift);
 
 // Whether the key, with the modifiers, asks for the context menu: the Menu key (with
@@ -76,7 +78,9 @@ class TPopupMenu : public TObject {
   // Runs the shortcut: the enabled, visible item with this shortcut is chosen (Click).
   // Where several share it, the one after the first of them that is checked is chosen
   // (round from the last to the first): two radio items sharing a key switch between
-  // each other. Returns whether an item took the key.
+  // each other. Pressed while the menu is open, the item is chosen once the menu has
+  // closed (the backend closes it when the key is taken), so its handler may open a
+  // window of its own. Returns whether an item took the key.
   bool IsShortCut(TShortCut shortCut);
   // Shows the visible items with their top-left corner at (x, y) of the owner's client
   // area, and chooses the item the user picks (nothing when dismissed).
@@ -90,4 +94,6 @@ class TPopupMenu : public TObject {
   TForm& owner_;
   std::vector<std::unique_ptr<TMenuItem>> items_;
   bool showing_ = false;
+  // The item a shortcut chose while the menu was open.
+  TMenuItem* pending_ = nullptr;
 };

@@ -51,8 +51,8 @@ const TFormDef& VantuNumsFormDefinition() {
 
   // The context menu: the script of the readings, then the drill (Ctrl+R, shared by
   // both drills, switches between them), then the topic, then speaking. SpeechMI,
-  // shown only when speaking is unavailable, says why.
-  static const std::array<TMenuItemDef, 18> menu = {{
+  // shown only when speaking is unavailable, says why. Last, the help (F1).
+  static const std::array<TMenuItemDef, 20> menu = {{
       {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
        .GroupIndex = 1, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
       {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
@@ -85,6 +85,9 @@ const TFormDef& VantuNumsFormDefinition() {
       {.Name = "ListenMI", .Field = &TVantuNumsForm::ListenMI, .Caption = "Listen only", .ShortCut = {'L', ssCtrl},
        .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
       {.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false, .Visible = false},
+      {.Name = "N4", .Caption = "-"},
+      {.Name = "HelpMI", .Field = &TVantuNumsForm::HelpMI, .Caption = "Keys and modes...", .ShortCut = {TKey::F1},
+       .OnClick = &TVantuNumsForm::HelpClick},
   }};
   // clang-format on
 

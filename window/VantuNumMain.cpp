@@ -1,5 +1,5 @@
 // The main window's handlers: start-up, the Enter cycle, the typing filter, the
-// context menu's choices, and the one place that shows the drill's state.
+// context menu's choices and its help, and the one place that shows the drill's state.
 #include "window/VantuNumMain.h"
 
 #include <algorithm>
@@ -182,6 +182,8 @@ void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
   DrillSession.SetListenOnly(!DrillSession.Menu().ListenChecked);
   Render();
 }
+
+void TVantuNumsForm::HelpClick(TObject* /*Sender*/) { ShowHelp(kHelpTitle, kHelpLines); }
 
 void TVantuNumsForm::SyncSpeech() {
   if (SpeechPtr) DrillSession.SetSpeechState(SpeechPtr->State(), SpeechPtr->Reason());

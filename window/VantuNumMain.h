@@ -1,6 +1,7 @@
 // The drill's main window: shows a number, reads it on Enter, draws the next on the
 // following Enter. Its context menu picks the script of the readings, the drill
-// (reading numbers, the default, or writing the number a reading names) and speaking.
+// (reading numbers, the default, or writing the number a reading names), the topic,
+// speaking, and opens the help.
 // The drill itself is a TDrillSession: the window passes on what the user does and
 // shows what the session says.
 #pragma once
@@ -45,6 +46,7 @@ class TVantuNumsForm : public TForm {
   TMenuItem* AgainMI = nullptr;     // speak the current reading again
   TMenuItem* ListenMI = nullptr;    // the writing drill's asked reading only heard
   TMenuItem* SpeechMI = nullptr;    // disabled line: why speaking is unavailable
+  TMenuItem* HelpMI = nullptr;      // the box of keys and modes (F1)
 
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
@@ -59,6 +61,8 @@ class TVantuNumsForm : public TForm {
   void SpeakClick(TObject* Sender);
   void AgainClick(TObject* Sender);
   void ListenClick(TObject* Sender);
+  // Shows the keys and modes in a box of their own.
+  void HelpClick(TObject* Sender);
 
   // Draws a new number up to the selected maximum and clears the reading.
   void GenRand();

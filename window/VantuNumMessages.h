@@ -10,3 +10,39 @@ inline constexpr std::string_view kTooLargeMessage = "Sorry - only able to trans
 // The field holds a large number or a price above what the drill reads (10^16 - 1).
 inline constexpr std::string_view kTooLargeGroupedMessage =
     "Sorry - only able to translate numbers less than 10,000,000,000,000,000";
+
+// The help box that F1 and the context menu's last item open: every key, the drills,
+// the scripts, the topics and speaking. A row is "key<TAB>what it does"; a line
+// without a tab is a heading; an empty line a gap (forms/Dialogs.h, LayOutHelp).
+// Each menu item is named in the row of its shortcut.
+inline constexpr std::string_view kHelpTitle = "Keys and modes";
+inline constexpr std::string_view kHelpLines[] = {
+    "The window",
+    "Enter\tShow the reading; once shown, draw the next number",
+    "Esc\tQuit",
+    "Tab\tTo the list of maxima and back",
+    "Shift+F10, Menu key\tThe menu of modes below (or right-click)",
+    "F1\tKeys and modes: this help",
+    "",
+    "Drills (Ctrl+R switches between them)",
+    "Ctrl+R\tRead the number: say it, Enter shows its reading",
+    "Ctrl+R\tWrite the number: a reading is shown, type its number",
+    "",
+    "Scripts of the readings",
+    "Ctrl+1\tRomaji",
+    "Ctrl+2\tHiragana",
+    "Ctrl+3\tKanji",
+    "",
+    "Topics",
+    "Ctrl+4\tNumbers, 0 to 99,999",
+    "Ctrl+5\tLarge numbers, up to sixteen digits",
+    "Ctrl+6\tPrices, in yen",
+    "Ctrl+7\tTimes of the day, such as 7:30",
+    "Ctrl+8\tDates, such as 12/24",
+    "Ctrl+9\tCounters: a count with the thing it counts",
+    "",
+    "Speaking",
+    "Ctrl+T\tSpeak readings: each reading shown is also spoken",
+    "Ctrl+G\tSay it again",
+    "Ctrl+L\tListen only: in Write the number, hear the number asked",
+};

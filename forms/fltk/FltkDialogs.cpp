@@ -1,11 +1,14 @@
-// The message box over FLTK: a small modal window of its own.
+// The message box and the box of laid-out text over FLTK: small modal windows of
+// their own.
 #include <FL/Fl.H>
 #include <FL/Fl_Return_Button.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
@@ -24,7 +27,13 @@ class MessageText : public Fl_Widget {
   void draw() override {
     SelectFont(font_);
     fl_color(FltkColor(font_.Color));
-    fl_draw(text_.data(), static_cast<int>(text_.size()), x(), y() + FontAscent());
+    const int baseline = y() + FontAscent();
+    fl_draw(text_.data(), static_cast<int>(text_.size()), x(), baseline);
+    // One pixel below the baseline, a line as thick as the font's size calls for.
+    if (font_.Underline) {
+      const int thickness = std::max(1, font_.Height / 14);
+      fl_rectf(x(), baseline + 1, static_cast<int>(fl_width(text_.data(), static_cast<int>(text_.size()))), thickness);
+    }
   }
 
  private:
@@ -32,10 +41,23 @@ class MessageText : public Fl_Widget {
   TFont font_;
 };
 
+// Shows the window modal, centred, with the focus on its button, until it is hidden.
+void RunModal(Fl_Window& box, Fl_Widget& button) {
+  CentreOnScreen(box);
+  box.size_range(box.w(), box.h(), box.w(), box.h());
+  // Modal: the other windows take no input while it is open.
+  box.set_modal();
+  box.show();
+  CentreOnScreen(box);
+  button.take_focus();
+  while (box.shown()) Fl::wait();
+}
+
+void HideWindow(Fl_Widget* button, void*) { button->window()->hide(); }
+
 }  // namespace
 
-void Native::ShowMessageBox(std::string_view title, std::string_view text, const TFont& font,
-                            TNativeForm* /*owner*/) {
+void Native::ShowMessageBox(std::string_view title, std::string_view text, const TFont& font, TNativeForm* /*owner*/) {
   fl_open_display();
   // Sizes as designed at 96 pixels per inch, scaled to the screen.
   const TDesignScale scale{ScreenPixelsPerInch(), 96};
@@ -54,15 +76,30 @@ void Native::ShowMessageBox(std::string_view title, std::string_view text, const
   Fl_Return_Button ok((width - buttonWidth) / 2, height - margin - buttonHeight, buttonWidth, buttonHeight, "OK");
   ok.labelfont(FltkFont(font));
   ok.labelsize(font.Height);
-  ok.callback([](Fl_Widget* button, void*) { button->window()->hide(); });
+  ok.callback(HideWindow);
   box.end();
+  RunModal(box, ok);
+}
 
-  CentreOnScreen(box);
-  box.size_range(width, height, width, height);
-  // Modal: the other windows take no input while it is open.
-  box.set_modal();
-  box.show();
-  CentreOnScreen(box);
-  ok.take_focus();
-  while (box.shown()) Fl::wait();
+// Esc closes it as it closes any FLTK window (its callback hides it); Enter is the
+// return button's.
+void Native::ShowTextBox(std::string_view title, const TTextBoxLayout& layout, TNativeForm* /*owner*/) {
+  fl_open_display();
+  Fl_Window box(layout.ClientWidth, layout.ClientHeight);
+  box.copy_label(std::string(title).c_str());
+  box.color(FltkColor(layout.Color));
+  box.begin();
+  std::vector<std::unique_ptr<MessageText>> texts;
+  for (const TTextBoxPiece& piece : layout.Texts) {
+    texts.push_back(std::make_unique<MessageText>(piece.Bounds.Left, piece.Bounds.Top, piece.Bounds.Width,
+                                                  piece.Bounds.Height, piece.Text, piece.Font));
+  }
+  const TRect& b = layout.Button;
+  Fl_Return_Button ok(b.Left, b.Top, b.Width, b.Height, "OK");
+  ok.labelfont(FltkFont(layout.ButtonFont));
+  ok.labelsize(layout.ButtonFont.Height);
+  ok.callback(HideWindow);
+  box.end();
+  RunModal(box, ok);
+  // The button and the texts, destroyed before the window, leave it as they go.
 }

@@ -139,7 +139,7 @@ TNativeFormEvents* gOpenMenuEvents = nullptr;
 
 // The key as the form layer's keyboard rules name it.
 TKey FormKey(int key) {
-  if (key == FL_F + 10) return TKey::F10;
+  if (key >= FL_F + 1 && key <= FL_F + 12) return FunctionKey(key - FL_F);
   if (key == FL_Menu) return TKey::Menu;
   return key >= 0 && key < 128 ? KeyOfCharacter(static_cast<char>(key)) : TKey::Other;
 }

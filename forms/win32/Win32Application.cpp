@@ -10,8 +10,8 @@
 TKeyDown KeyDownOf(const MSG& message) {
   const WPARAM virtualKey = message.wParam;
   TKey key = TKey::Other;
-  if (virtualKey == VK_F10) {
-    key = TKey::F10;
+  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) {
+    key = FunctionKey(static_cast<int>(virtualKey - VK_F1) + 1);
   } else if (virtualKey == VK_APPS) {
     key = TKey::Menu;
   } else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
