@@ -17,19 +17,19 @@ bool IsLetterOrDigit(TKey key) {
 }  // namespace
 
 std::string ShortCutToText(TShortCut shortCut) {
-  std::string key;
-  if (IsLetterOrDigit(shortCut.Key)) {
-    key = static_cast<char>(shortCut.Key);
-  } else if (const int n = FunctionKeyNumber(shortCut.Key); n != 0) {
-    key = "F" + std::to_string(n);
-  } else {
-    return {};
-  }
+  const int function = FunctionKeyNumber(shortCut.Key);
+  if (!IsLetterOrDigit(shortCut.Key) && function == 0) return {};
   std::string text;
-  if (shortCut.Shift & ssCtrl) text += "Ctrl+";
-  if (shortCut.Shift & ssAlt) text += "Alt+";
-  if (shortCut.Shift & ssShift) text += "Shift+";
-  return text + key;
+  if (shortCut.Shift & ssCtrl) text.append("Ctrl+");
+  if (shortCut.Shift & ssAlt) text.append("Alt+");
+  if (shortCut.Shift & ssShift) text.append("Shift+");
+  if (function != 0) {
+    text.push_back('F');
+    text.append(std::to_string(function));
+  } else {
+    text.push_back(static_cast<char>(shortCut.Key));
+  }
+  return text;
 }
 
 std::optional<TShortCut> ShortCutOf(TKey key, unsigned shift) {
