@@ -38,8 +38,15 @@ void ShowMessage(std::string_view text) {
 }
 
 void ShowHelp(std::string_view title, std::span<const std::string_view> lines) {
-  const TWindowId previous = Native::ActiveWindow();
+  TWindowId previous = Native::ActiveWindow();
   TForm* owner = VisibleOwner(previous);
+  // Chosen in a menu, the help comes while the menu's window may still count as the
+  // active one: its form is then the main form.
+  if (TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+      owner == nullptr && main != nullptr && main->Visible()) {
+    owner = main;
+    previous = main->Native()->Id();
+  }
   // Without a form, the message box's font on white.
   const TFont font = DrawnFont(owner != nullptr ? owner->DesignScale()(owner->Font())
                                                 : TDesignScale{ScreenPixelsPerInch(), 96}(FormSettings().MessageFont));

@@ -23,6 +23,9 @@
 //   vantunum_probe box MESSAGE         a message box is open over the window, saying
 //                                      MESSAGE: notanumber or toolarge
 //   vantunum_probe nobox               no box is open, the field has the focus again
+//   vantunum_probe help                the help box is open over the window: its title,
+//                                      every text of the help in two columns, each sized
+//                                      to its text in the window's font, one OK button
 //   vantunum_probe resources EXE       the icon and version resources of EXE
 //   vantunum_probe hint                the window's hint shows where the pointer rests
 //   vantunum_probe close               chooses Close from the window's system menu
@@ -33,6 +36,7 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -46,8 +50,8 @@
 
 #include "forms/Screen.h"
 #include "reading/NumberReading.h"
-#include "window/MainIcon.h"
 #include "tests/support/WaitUntil.h"
+#include "window/MainIcon.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMessages.h"
 
@@ -70,7 +74,8 @@ double gTimeoutSeconds = 20.0;
 // Looks at a condition until it holds or the time runs out, sleeping between looks
 // (the program is another process); returns whether it held.
 bool WaitUntil(const std::function<bool()>& condition) {
-  return ::WaitUntil(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
+  return ::WaitUntil(
+      condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
 }
 
 // The screen's resolution; the window's designed sizes scale with it.
@@ -80,7 +85,6 @@ TFont Scaled(TFont font) {
   font.Height = Scaled(font.Height);
   return font;
 }
-
 
 // The main window, whatever its caption says (the reverse drill adds its score).
 HWND MainWindow() { return FindWindowA("TVantuNumsForm", nullptr); }
@@ -327,8 +331,8 @@ void Start() {
   const auto controls = FindControls(main);
   if (!controls) return;
   const Controls& c = *controls;
-  const std::pair<HWND, const char*> classes[] = {{c.ResultLbl, "Static"}, {c.Label2, "Static"}, {c.Label3, "Static"},
-                                                  {c.Label1, "Static"},    {c.Label4, "Static"}, {c.NumEB, "Edit"},
+  const std::pair<HWND, const char*> classes[] = {{c.ResultLbl, "Static"},  {c.Label2, "Static"}, {c.Label3, "Static"},
+                                                  {c.Label1, "Static"},     {c.Label4, "Static"}, {c.NumEB, "Edit"},
                                                   {c.MaxRandCB, "ComboBox"}};
   for (const auto& [window, expected] : classes) {
     Check(lstrcmpiA(ClassOf(window).c_str(), expected) == 0, std::string("a control is a ") + expected,
@@ -350,8 +354,7 @@ void Start() {
             std::string(name) + " is sized to its text", Describe(r));
     }
     // Label1's left edge is set at start-up, below; the others stand where defined.
-    const bool placed =
-        r.top == Scaled(row.Top) && (std::string_view(name) == "Label1" || r.left == Scaled(row.Left));
+    const bool placed = r.top == Scaled(row.Top) && (std::string_view(name) == "Label1" || r.left == Scaled(row.Left));
     Check(placed, std::string(name) + " stands at its defined place", Describe(r));
   }
   const RECT label1 = ChildRect(c.Label1);
@@ -634,6 +637,63 @@ void NoBox() {
   Check(WaitUntil([&] { return FocusOf(main) == controls->NumEB; }), "the number field has the focus again");
 }
 
+// The help box: a dialog owned by the window, titled as the help, holding each text
+// of the help in order (a heading, or a row's key and what it does), each sized to its
+// text in the window's font, the rows' second texts in one column, and one OK button.
+void Help() {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  HWND box = nullptr;
+  Check(WaitUntil([&] { return (box = FindBox(main)) != nullptr && Text(box) == kHelpTitle; }),
+        "the help box opens over the window, titled \"" + std::string(kHelpTitle) + "\"",
+        box != nullptr ? Text(box) : "no box");
+  if (box == nullptr) return;
+  // Each text of the help, and whether it is a row's second (what the key does).
+  std::vector<std::string> expected;
+  std::vector<bool> second;
+  for (const std::string_view line : kHelpLines) {
+    if (line.empty()) continue;
+    const size_t tab = line.find('\t');
+    expected.emplace_back(line.substr(0, tab));
+    second.push_back(false);
+    if (tab == std::string_view::npos) continue;
+    expected.emplace_back(line.substr(tab + 1));
+    second.push_back(true);
+  }
+  const TFont font = Scaled(VantuNumsFormDefinition().Font);
+  std::vector<std::string> texts, buttons, unsized;
+  std::vector<RECT> places;
+  for (HWND child : Children(box)) {
+    const std::string cls = ClassOf(child);
+    if (lstrcmpiA(cls.c_str(), "Button") == 0 && IsWindowVisible(child)) buttons.push_back(Text(child));
+    if (lstrcmpiA(cls.c_str(), "Static") != 0) continue;
+    texts.push_back(Text(child));
+    places.push_back(ChildRect(child));
+    const TextSize size = Measure(font, texts.back());
+    const RECT& r = places.back();
+    if (r.right - r.left != size.width || r.bottom - r.top != size.height) {
+      unsized.push_back("\"" + texts.back() + "\" " + Describe(r));
+    }
+  }
+  Check(texts == expected, "the box shows the " + std::to_string(expected.size()) + " texts of the help in order",
+        std::to_string(texts.size()) + " texts, the first \"" + (texts.empty() ? "" : texts[0]) + "\"");
+  Check(unsized.empty(),
+        "each text is sized to itself in the window's font (" + font.Name + " " + std::to_string(font.Height) + ")",
+        unsized.empty() ? "" : unsized.front());
+  if (texts == expected) {
+    std::vector<int> column;
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (second[i]) column.push_back(static_cast<int>(places[i].left));
+    }
+    Check(!column.empty() && std::all_of(column.begin(), column.end(), [&](int left) { return left == column[0]; }),
+          "what each key does stands in one column");
+  }
+  Check(buttons.size() == 1 && buttons[0] == "OK", "the box has one button, OK",
+        std::to_string(buttons.size()) + " buttons");
+  Check(!IsWindowEnabled(main), "the window takes no input while the box is open");
+  Check(WaitUntil([&] { return Centred(box); }), "the box is centred on the screen");
+}
+
 // The hint: a tool-tip of the program's shown near the pointer.
 void Hint() {
   HWND main = WaitForMain();
@@ -661,8 +721,8 @@ void Hint() {
   Check(shown, "a hint shows where the pointer rests");
   if (!shown) return;
   const std::string text = Text(search.tip);
-  Check(text == VantuNumsFormDefinition().Hint, "the hint reads \"" + std::string(VantuNumsFormDefinition().Hint) + "\"",
-        text);
+  Check(text == VantuNumsFormDefinition().Hint,
+        "the hint reads \"" + std::string(VantuNumsFormDefinition().Hint) + "\"", text);
 }
 
 // Chooses Close from the window's system menu.
@@ -745,9 +805,8 @@ void Resources(const std::string& path) {
   } else {
     Check(false, "the version information has its fixed part");
   }
-  const std::pair<const char*, std::string> strings[] = {{"ProductName", "VantuNum"},
-                                                         {"OriginalFilename", "vantunum.exe"},
-                                                         {"ProductVersion", VANTUNUM_VERSION}};
+  const std::pair<const char*, std::string> strings[] = {
+      {"ProductName", "VantuNum"}, {"OriginalFilename", "vantunum.exe"}, {"ProductVersion", VANTUNUM_VERSION}};
   for (const auto& [name, expected] : strings) {
     char* value = nullptr;
     const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
@@ -792,6 +851,8 @@ int main(int argc, char** argv) {
     Box(std::string(argument == "notanumber" ? kNotANumberMessage : kTooLargeMessage));
   } else if (command == "nobox") {
     NoBox();
+  } else if (command == "help") {
+    Help();
   } else if (command == "hint") {
     Hint();
   } else if (command == "close") {
@@ -801,10 +862,11 @@ int main(int argc, char** argv) {
   } else if (command == "resources" && argc > 2) {
     Resources(argument);
   } else {
-    std::fprintf(stderr,
-                 "usage: vantunum_probe start|nobox|hint|close|gone|nomenu | reading [SCRIPT] | asked SCRIPT [MAX] | "
-                 "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
-                 "clipboard TEXT | resources EXE\n");
+    std::fprintf(
+        stderr,
+        "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu | reading [SCRIPT] | asked SCRIPT [MAX] | "
+        "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
+        "clipboard TEXT | resources EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;
