@@ -4,7 +4,8 @@
 # system from another Windows process (vantunum_probe) and on the screen: the
 # window and its controls after start-up, a reading appearing and going, both
 # refusals' message boxes opening and closing, Enter from the list of maxima, and
-# Esc ending the process with status 0. Then the practice modes: the context menu
+# Esc ending the process with status 0. Then the help box (F1, the menu's last item;
+# Esc and Enter closing it) and the practice modes: the context menu
 # by right-click and from the keyboard, the shortcuts, readings in each script
 # (the longest hiragana one fitting the window), and the writing drill's answers.
 #
@@ -203,6 +204,37 @@ wait_for find_window || fatal "the window appears for the practice modes"
 xdotool mousemove 0 0
 wait_for has_focus || fatal "the window has the keyboard focus"
 probe start
+
+# The help: F1 opens it in the window's colour; Esc closes it, and so does Enter,
+# which reads nothing on its way; the menu's last item opens it too.
+help_in_window_colour() {
+  local box x y
+  box=$(xdotool search --onlyvisible --name '^Keys and modes$' 2>/dev/null | head -n1)
+  [ -n "$box" ] || return 1
+  x=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(xwininfo -id "$box" | awk '/Absolute upper-left Y/ {print $4}')
+  [ "$(import -window root -depth 8 -crop "1x1+$((x + 1))+$((y + 1))" txt:- 2>/dev/null | awk 'NR == 2 {print $3}')" \
+    = "#F8F8F8" ]
+}
+key F1
+probe help
+wait_for help_in_window_colour && pass "the help box is drawn in the window's colour" ||
+  fail "the help box is not drawn in the window's colour"
+key Escape
+probe nobox
+alive && pass "Esc closing the help leaves the program running" || fatal "Esc in the help ended the program"
+key F1
+probe help
+key Return
+probe nobox
+probe drawn
+key shift+F10
+probe menu
+key Up Return
+probe nomenu
+probe help
+key Escape
+probe nobox
 
 # right_click X Y: a right-click at a point of the client area (scaled already).
 right_click() {
