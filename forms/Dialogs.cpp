@@ -47,9 +47,9 @@ void ShowHelp(std::string_view title, std::span<const std::string_view> lines) {
     owner = main;
     previous = main->Native()->Id();
   }
-  // Without a form, the message box's font on white.
-  const TFont font = DrawnFont(owner != nullptr ? owner->DesignScale()(owner->Font())
-                                                : TDesignScale{ScreenPixelsPerInch(), 96}(FormSettings().MessageFont));
+  // The form's font is scaled already; without a form, the message box's font on white.
+  const TFont font =
+      DrawnFont(owner != nullptr ? owner->Font() : TDesignScale{ScreenPixelsPerInch(), 96}(FormSettings().MessageFont));
   const TColor color = owner != nullptr ? owner->Color() : clWhite;
   const TTextBoxLayout layout = LayOutHelp(lines, font, color, ScreenPixelsPerInch());
   Native::ShowTextBox(title, layout, owner != nullptr ? owner->Native() : nullptr);

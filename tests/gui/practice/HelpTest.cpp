@@ -22,6 +22,7 @@
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Steps.h"
 #include "tests/support/XInspect.h"
+#include "window/VantuNumDefinition.h"
 #include "window/VantuNumMessages.h"
 
 namespace {
@@ -173,9 +174,9 @@ TEST_P(HelpBox, OpensWithEveryTextAndClosesBackToTheField) {
   EXPECT_EQ(seen.Texts, HelpTexts());
   EXPECT_TRUE(seen.Modal);
   EXPECT_TRUE(seen.TextsInside) << "a text stands outside the box";
-  // Sized to its text in the window's font, scaled as the window is.
-  const TTextBoxLayout layout =
-      LayOutHelp(kHelpLines, DrawnFont(form_->DesignScale()(form_->Font())), form_->Color(), ScreenPixelsPerInch());
+  // Sized to its text in the window's font as defined, scaled to the screen.
+  const TFont font = DrawnFont(TDesignScale{ScreenPixelsPerInch(), 96}(VantuNumsFormDefinition().Font));
+  const TTextBoxLayout layout = LayOutHelp(kHelpLines, font, form_->Color(), ScreenPixelsPerInch());
   EXPECT_EQ(seen.Width, layout.ClientWidth);
   EXPECT_EQ(seen.Height, layout.ClientHeight);
   // The closing key reached nothing else: Enter read no number, Esc did not quit.
