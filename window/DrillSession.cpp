@@ -5,11 +5,9 @@
 #include <utility>
 
 #include "runtime/SysUtils.h"
+#include "window/VantuNumMessages.h"
 
 namespace {
-
-constexpr std::string_view kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
-constexpr std::string_view kNextHelp = " - Enter for the next number";
 
 // A number from 0 to maximum, each equally likely.
 int DrawUpTo(int maximum) { return Random(maximum + 1); }

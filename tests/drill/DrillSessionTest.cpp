@@ -11,6 +11,7 @@
 
 #include "runtime/SysUtils.h"
 #include "tests/support/SeedDrawing.h"
+#include "window/VantuNumMessages.h"
 
 using TMode = TDrillSession::TMode;
 using TRefusal = TDrillSession::TRefusal;
@@ -25,7 +26,6 @@ void PrintTo(const TMenuView& m, std::ostream* os) {
 namespace {
 
 constexpr const char* kCaption = "Vantu - Numbers";
-constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
 
 // A session whose spoken readings are recorded.
 class DrillSessionTest : public testing::Test {
