@@ -20,20 +20,25 @@
 #include "forms/fltk/FltkNative.h"
 #include "reading/NumberReading.h"
 #include "runtime/SysUtils.h"
-#include "tests/support/XInspect.h"
+#include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/SeedDrawing.h"
+#include "tests/support/XInspect.h"
+#include "window/VantuNumDefinition.h"
+#include "window/VantuNumMessages.h"
 
 // The Xft font of FLTK's current fl_font(), exported by the library.
 extern void* fl_xftfont;
 
 namespace {
 
-constexpr const char* kCaption = "Vantu - Numbers";
-constexpr const char* kHelp = "Use Enter to generate next random number or translate current number";
-constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
-constexpr const char* kNotANumber = "Only able to translate numeric values... ";
+// The caption and the help line as defined; the writing drill's help line and the
+// refusal's text as the window's messages hold them.
+const std::string kCaption(VantuNumsFormDefinition().Caption);
+const TControlDef& kHelpRow = DefinedControl("Label4");
+const std::string kHelp(kHelpRow.Text);
+const std::string kAskingHelp(::kAskingHelp);
 
 // The menu as it shows at start: captions, shortcuts, radio dots, the separators;
 // speaking off, and its two items that need it disabled (the line saying why speaking
@@ -121,19 +126,10 @@ std::string RowName(const ::testing::TestParamInfo<Row>& row) {
 
 class PracticeTest : public GuiTest::MainWindowFixture<> {
  protected:
+  // Settled, so a menu placed by the form's idea of its place is where it looks.
   void SetUp() override {
-    // The pointer rests away from the window, so no hint or menu item sits under it.
-    fl_open_display();
-    XInspect::MovePointer(fl_display, 0, 0);
     StartMainWindow();
-    window_ = GuiTest::WindowOf(*form_);
-    // Settled where the form means it to be (the window manager carries out moves
-    // later), so a menu placed by the form's idea of its place is where it looks.
-    ASSERT_TRUE(GuiTest::WaitUntil([this] {
-      const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
-      return XInspect::FrameExtents(fl_display, window_)[2] > 0 && form_->Left() == frame.x &&
-             form_->Top() == frame.y;
-    })) << "the frame is not where the form says it is";
+    WaitUntilPlaced();
   }
 
   // The client area's top-left corner on the screen.
@@ -172,8 +168,6 @@ class PracticeTest : public GuiTest::MainWindowFixture<> {
   bool ReadingPainted(int atLeast) {
     return GuiTest::WaitUntil([&] { return ReadingRedPixels() > atLeast; });
   }
-
-  Window window_ = 0;
 };
 
 // ---- the menu ----
@@ -496,7 +490,7 @@ TEST_P(WriteDrillAnswer, IsJudgedScoredAndToldInWords) {
       << "caption " << form_->Caption() << ", field " << Field();
   if (row.StillAsking) {
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return !boxes.Seen().empty(); }));
-    EXPECT_EQ(boxes.Seen().front().Text, kNotANumber);
+    EXPECT_EQ(boxes.Seen().front().Text, kNotANumberMessage);
   } else {
     // No box may open: watched for 0.2 s, since what is checked is that nothing happens.
     EXPECT_FALSE(GuiTest::WaitUntil([&] { return !boxes.Seen().empty(); }, 0.2))
@@ -512,7 +506,7 @@ TEST_P(WriteDrillAnswer, IsJudgedScoredAndToldInWords) {
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), row.Caption);
 }
 
-const std::string kNext = " - Enter for the next number";
+const std::string kNext(kNextHelp);
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, WriteDrillAnswer, ::testing::Values(
@@ -630,7 +624,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   EXPECT_EQ(form_->Caption(), kCaption);
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), kCaption);
   EXPECT_EQ(form_->Label4->Caption(), kHelp);
-  EXPECT_EQ(form_->Label4->Left(), 57);
+  EXPECT_EQ(form_->Label4->Left(), kHelpRow.Left);
   EXPECT_EQ(Reading(), "");
   EXPECT_EQ(Field(), "555");
   // Not read yet: Enter reads the fresh number.
