@@ -40,19 +40,28 @@ const TControlDef& kHelpRow = DefinedControl("Label4");
 const std::string kHelp(kHelpRow.Text);
 const std::string kAskingHelp(::kAskingHelp);
 
-// The menu as it shows at start: captions, shortcuts, radio dots, the separators;
-// speaking off, and its two items that need it disabled (the line saying why speaking
-// is unavailable is hidden).
-const std::vector<GuiTest::SeenMenuItem> kMenuAtStart = {
-    {"Romaji", "Ctrl+1", true, true, true, false},
-    {"Hiragana", "Ctrl+2", true, false, true, false},
-    {"Kanji", "Ctrl+3", true, false, true, true},
-    {"Read the number", "Ctrl+R", true, true, true, false},
-    {"Write the number", "Ctrl+R", true, false, true, true},
-    {"Speak readings", "Ctrl+T", false, false, true, false},
-    {"Say it again", "Ctrl+G", false, false, false, false},
-    {"Listen only", "Ctrl+L", false, false, false, false},
-};
+// The menu as the definition lays it out in a state, as the watcher sees it: a
+// separator is the line below the item before it.
+std::vector<GuiTest::SeenMenuItem> Expected(const TMenuState& state) {
+  std::vector<GuiTest::SeenMenuItem> seen;
+  for (const TShownMenuItem& item : MenuShowing(state)) {
+    if (item.Caption == "-") {
+      if (!seen.empty()) seen.back().LineBelow = true;
+      continue;
+    }
+    seen.push_back({.Caption = item.Caption,
+                    .ShortCut = item.ShortCut,
+                    .Radio = item.Radio,
+                    .Checked = item.Checked,
+                    .Enabled = item.Enabled,
+                    .LineBelow = false});
+  }
+  return seen;
+}
+
+// As it shows at start: romaji and the reading drill checked; speaking off, and its
+// two items that need it disabled (the line saying why speaking is unavailable is hidden).
+const std::vector<GuiTest::SeenMenuItem> kMenuAtStart = Expected(MenuStateAtStart());
 
 std::string Describe(const std::vector<GuiTest::SeenMenuItem>& items) {
   std::ostringstream out;
@@ -256,11 +265,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuByKeyboard, ::testing::Values(
     RowName<KeyRow>);
 // clang-format on
 
-// An item chosen with the arrow keys and Enter: Down from the top reaches item N
-// after N + 1 presses (the separator is skipped).
+// An item chosen with the arrow keys and Enter, Down pressed from the top until it
+// is reached (separators are skipped).
 struct ChoiceRow {
   const char* Name;
-  int Downs;
+  const char* Item;
   Script ExpectedScript;
   bool ExpectedWriting;
 };
@@ -269,7 +278,7 @@ class MenuChoice : public PracticeTest, public ::testing::WithParamInterface<Cho
 
 TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   const ChoiceRow& row = GetParam();
-  std::vector<KeySym> keys(static_cast<size_t>(row.Downs), XK_Down);
+  std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo(row.Item)), XK_Down);
   keys.push_back(XK_Return);
   {
     GuiTest::MenuWatcher watcher(keys);
@@ -277,25 +286,24 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   }
   EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
   EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
-  // Opened again, the menu shows the choice checked and the rest of its group not.
+  // Opened again, the menu shows the choice checked and the rest of its group not;
+  // the speaking items are untouched by these choices.
+  const char* script = row.ExpectedScript == Script::Romaji     ? "RomajiMI"
+                       : row.ExpectedScript == Script::Hiragana ? "HiraganaMI"
+                                                                : "KanjiMI";
+  const std::vector<GuiTest::SeenMenuItem> expected =
+      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI"}, .Disabled = {"AgainMI", "ListenMI"}});
   const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
-  // The speaking items follow, untouched by these choices.
-  ASSERT_EQ(items.size(), 8u) << Describe(items);
-  for (size_t i = 5; i < 8; ++i) EXPECT_FALSE(items[i].Checked) << Describe(items);
-  EXPECT_EQ(items[0].Checked, row.ExpectedScript == Script::Romaji) << Describe(items);
-  EXPECT_EQ(items[1].Checked, row.ExpectedScript == Script::Hiragana) << Describe(items);
-  EXPECT_EQ(items[2].Checked, row.ExpectedScript == Script::Kanji) << Describe(items);
-  EXPECT_EQ(items[3].Checked, !row.ExpectedWriting) << Describe(items);
-  EXPECT_EQ(items[4].Checked, row.ExpectedWriting) << Describe(items);
+  EXPECT_TRUE(SameItems(items, expected)) << Describe(items);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Items, MenuChoice, ::testing::Values(
-    ChoiceRow{"Romaji", 1, Script::Romaji, false},
-    ChoiceRow{"Hiragana", 2, Script::Hiragana, false},
-    ChoiceRow{"Kanji", 3, Script::Kanji, false},
-    ChoiceRow{"ReadTheNumber", 4, Script::Romaji, false},
-    ChoiceRow{"WriteTheNumber", 5, Script::Romaji, true}),
+    ChoiceRow{"Romaji", "RomajiMI", Script::Romaji, false},
+    ChoiceRow{"Hiragana", "HiraganaMI", Script::Hiragana, false},
+    ChoiceRow{"Kanji", "KanjiMI", Script::Kanji, false},
+    ChoiceRow{"ReadTheNumber", "ReadMI", Script::Romaji, false},
+    ChoiceRow{"WriteTheNumber", "WriteMI", Script::Romaji, true}),
     RowName<ChoiceRow>);
 // clang-format on
 
@@ -615,7 +623,9 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0/1"; }));
   RandSeed = GuiTest::SeedDrawing(10000, 555);
   if (GetParam().ByMenu) {
-    GuiTest::MenuWatcher watcher({XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
+    std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo("ReadMI")), XK_Down);
+    keys.push_back(XK_Return);
+    GuiTest::MenuWatcher watcher(keys);
     ASSERT_NE(OpenByKeyboard(watcher), nullptr);
   } else {
     Ctrl(XK_r);
