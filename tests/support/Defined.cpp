@@ -116,7 +116,10 @@ std::string DefinitionForShell() {
     prefixed(name, "_text", Quoted(row.Text));
     if (!row.Items.empty()) {
       std::string items;
-      for (const std::string_view item : row.Items) items += (items.empty() ? "" : " ") + Quoted(item);
+      for (const std::string_view item : row.Items) {
+        if (!items.empty()) items += ' ';
+        items += Quoted(item);
+      }
       line("list_items", "(" + items + ")");
       line("list_index", std::to_string(row.ItemIndex));
     }
