@@ -49,6 +49,13 @@ const TMenuItemDef& DefinedMenuItem(std::string_view name) {
   Unknown("menu item", name);
 }
 
+TDesignedPoint BarePoint() {
+  int left = VantuNumsFormDefinition().ClientWidth;
+  for (const TControlDef& row : VantuNumsFormDefinition().Controls) left = std::min(left, row.Left);
+  const TControlDef& reading = DefinedControl("ResultLbl");
+  return {.X = left / 2, .Y = (reading.Top + reading.Height + DefinedControl("Label4").Top) / 2};
+}
+
 int MenuStepsTo(std::string_view name) {
   int steps = 0;
   for (const TMenuItemDef& row : VantuNumsFormDefinition().PopupMenu) {
@@ -107,6 +114,8 @@ std::string DefinitionForShell() {
   line("form_width", std::to_string(form.ClientWidth));
   line("form_height", std::to_string(form.ClientHeight));
   line("form_hint", Quoted(form.Hint));
+  line("bare_x", std::to_string(BarePoint().X));
+  line("bare_y", std::to_string(BarePoint().Y));
   for (const TControlDef& row : form.Controls) {
     const std::string name(row.Name);
     prefixed(name, "_left", std::to_string(row.Left));

@@ -15,6 +15,13 @@
 const TControlDef& DefinedControl(std::string_view name);
 const TMenuItemDef& DefinedMenuItem(std::string_view name);
 
+// A point of the client area as designed where no control stands: left of every
+// control, half way between the reading's foot and the help line.
+struct TDesignedPoint {
+  int X = 0, Y = 0;
+};
+TDesignedPoint BarePoint();
+
 // Down presses that take a menu opened from the keyboard (nothing highlighted yet)
 // to the item: one for each item shown above it and one for itself, separators and
 // hidden items skipped.
@@ -45,7 +52,8 @@ std::vector<TShownMenuItem> MenuShowing(const TMenuState& state);
 TMenuState MenuStateAtStart();
 
 // The definition as shell assignments, one a line, for `eval`: the caption, client
-// size and hint (form_caption, form_width, form_height, form_hint); each control's
+// size and hint (form_caption, form_width, form_height, form_hint); the bare point
+// (bare_x, bare_y); each control's
 // place, size and text (NAME_left, NAME_top, NAME_width, NAME_height, NAME_text); the
 // list's entries and the one selected (list_items, list_index); each menu item's
 // caption and the Down presses to it (menu_NAME_caption, menu_NAME_steps); and the

@@ -90,10 +90,10 @@ else
   fail "frames: field $edit_frame then $edit_inside, list $list_frame then $list_inside"
 fi
 
-# Points of the client area (scaled) a pointer goes to: the form's own, left of the
-# reading's band's foot, where no control stands; the caption over the reading and
+# Points of the client area (scaled) a pointer goes to: the form's bare point, where
+# no control stands; the caption over the reading and
 # the reading itself, both centred on the window; the list of maxima's middle.
-form_point="$(scaled $((NumEB_left / 4))) $(scaled $(((ResultLbl_top + ResultLbl_height + Label4_top) / 2)))"
+form_point="$(scaled "$bare_x") $(scaled "$bare_y")"
 caption_point="$(scaled $((form_width / 2))) $(scaled $((Label1_top + Label1_height / 2)))"
 reading_point="$(scaled $((form_width / 2))) $(scaled $((ResultLbl_top + ResultLbl_height / 2)))"
 list_point="$(scaled $((MaxRandCB_left + MaxRandCB_width / 2))) $(scaled $((MaxRandCB_top + MaxRandCB_height / 2)))"

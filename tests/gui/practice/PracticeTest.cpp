@@ -39,6 +39,9 @@ const std::string kCaption(VantuNumsFormDefinition().Caption);
 const TControlDef& kHelpRow = DefinedControl("Label4");
 const std::string kHelp(kHelpRow.Text);
 const std::string kAskingHelp(::kAskingHelp);
+// The list's entry selected at start.
+const std::string kListAtStart(
+    DefinedControl("MaxRandCB").Items[static_cast<size_t>(DefinedControl("MaxRandCB").ItemIndex)]);
 
 // The menu as the definition lays it out in a state, as the watcher sees it: a
 // separator is the line below the item before it.
@@ -181,10 +184,10 @@ class PracticeTest : public GuiTest::MainWindowFixture<> {
 
 // ---- the menu ----
 
-// Where a right-click lands, in the client area at 96 pixels per inch.
+// Where a right-click lands: the middle of a control, or the bare form (no control).
 struct ClickRow {
   const char* Name;
-  int X, Y;
+  const char* Control;  // nullptr for the form's bare point
 };
 
 class MenuByRightClick : public PracticeTest, public ::testing::WithParamInterface<ClickRow> {
@@ -194,17 +197,24 @@ class MenuByRightClick : public PracticeTest, public ::testing::WithParamInterfa
 
 TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
   const ClickRow& row = GetParam();
+  int x = BarePoint().X, y = BarePoint().Y;
+  if (row.Control != nullptr) {
+    const TControl* control = form_->FindControl(row.Control);
+    ASSERT_NE(control, nullptr) << row.Control;
+    x = control->Left() + control->Width() / 2;
+    y = control->Top() + control->Height() / 2;
+  }
   GuiTest::MenuWatcher watcher;
   const XInspect::Rect client = Client();
-  XInspect::ClickAt(fl_display, client.x + row.X, client.y + row.Y, 3);
+  XInspect::ClickAt(fl_display, client.x + x, client.y + y, 3);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; }))
       << "no menu opened by a right-click on " << row.Name;
   const GuiTest::SeenMenu& seen = watcher.Seen().front();
   EXPECT_TRUE(SameItems(seen.Items, kMenuAtStart)) << Describe(seen.Items);
   EXPECT_TRUE(seen.Viewable);
   // The menu opens at the pointer (FLTK lets it overlap the pointer by its border).
-  EXPECT_NEAR(seen.Left, client.x + row.X, 4) << row.Name;
-  EXPECT_NEAR(seen.Top, client.y + row.Y, 4) << row.Name;
+  EXPECT_NEAR(seen.Left, client.x + x, 4) << row.Name;
+  EXPECT_NEAR(seen.Top, client.y + y, 4) << row.Name;
   // Dismissed: nothing chosen, nothing changed.
   EXPECT_EQ(form_->Session().ReadingScript(), Script::Romaji);
   EXPECT_FALSE(form_->Session().Writing());
@@ -213,11 +223,11 @@ TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Anywhere, MenuByRightClick, ::testing::Values(
-    ClickRow{"Form", 10, 100},
-    ClickRow{"ReadingCaption", 190, 92},
-    ClickRow{"HelpLine", 200, 152},
-    ClickRow{"NumberField", 90, 50},
-    ClickRow{"List", 300, 48}),
+    ClickRow{"Form", nullptr},
+    ClickRow{"ReadingCaption", "Label1"},
+    ClickRow{"HelpLine", "Label4"},
+    ClickRow{"NumberField", "NumEB"},
+    ClickRow{"List", "MaxRandCB"}),
     RowName<ClickRow>);
 // clang-format on
 
@@ -252,7 +262,7 @@ TEST_P(MenuByKeyboard, OpensUnderTheFocusedControl) {
   EXPECT_GE(seen.Top, client.y + focused.Top() + focused.Height() / 2);
   EXPECT_LE(seen.Top, client.y + focused.Top() + focused.Height() + 4);
   // The key went to nobody else: the field and the list are as they were.
-  EXPECT_EQ(form_->MaxRandCB->Text(), "9999");
+  EXPECT_EQ(form_->MaxRandCB->Text(), kListAtStart);
   EXPECT_FALSE(Field().empty());
 }
 
@@ -338,7 +348,7 @@ TEST_P(ShortCuts, WorkWithoutTheMenuWhereverTheFocusIs) {
   if (row.Keys.size() == 1 && !row.ExpectedWriting) {
     EXPECT_EQ(Field(), field);
   }
-  EXPECT_EQ(form_->MaxRandCB->Text(), "9999");
+  EXPECT_EQ(form_->MaxRandCB->Text(), kListAtStart);
 }
 
 // clang-format off
