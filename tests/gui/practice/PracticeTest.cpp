@@ -419,10 +419,11 @@ TEST_F(PracticeTest, RomajiAfterKanjiIsTheDefaultReadingAgain) {
   Ctrl(XK_1);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == "san-byaku ni-juu ichi"; })) << Reading();
   // Exactly the font and place of a reading that never left romaji.
-  EXPECT_EQ(form_->ResultLbl->Font().Name, "Tahoma");
-  EXPECT_EQ(form_->ResultLbl->Font().Height, 19);
-  EXPECT_EQ(form_->ResultLbl->Height(), 23);
-  EXPECT_EQ(form_->ResultLbl->Top(), 104);
+  const TControlDef& reading = DefinedControl("ResultLbl");
+  EXPECT_EQ(form_->ResultLbl->Font().Name, reading.Font.Name);
+  EXPECT_EQ(form_->ResultLbl->Font().Height, reading.Font.Height);
+  EXPECT_EQ(form_->ResultLbl->Height(), reading.Height);
+  EXPECT_EQ(form_->ResultLbl->Top(), reading.Top);
 }
 
 TEST_F(PracticeTest, JapaneseFontIsLoadedOnlyWhenAJapaneseReadingIsShown) {
