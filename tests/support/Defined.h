@@ -24,7 +24,7 @@ TDesignedPoint BarePoint();
 
 // Down presses that take a menu opened from the keyboard (nothing highlighted yet)
 // to the item: one for each item shown above it and one for itself, separators and
-// hidden items skipped.
+// hidden items skipped (greyed items are counted: no test chooses one below them).
 int MenuStepsTo(std::string_view name);
 
 // One line of the context menu as the user sees it.
