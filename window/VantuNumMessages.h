@@ -1,4 +1,5 @@
-// The texts the main window shows in a message box when it cannot read the field.
+// The texts the main window shows of its own: in a message box when it cannot read the
+// field, and on the help line while the writing drill runs.
 #pragma once
 
 #include <string_view>
