@@ -35,16 +35,20 @@ TForm::TForm(const TFormDef& def)
   std::vector<TNativeControl*> tabOrder;
   for (TControl* control : TabOrder()) tabOrder.push_back(control->Native());
   native_->ControlsCreated(tabOrder);
-  // The form's hint shows over the whole window, its controls included.
-  if (showHint_ && !hint_.empty()) {
-    native_->SetHint(hint_, DrawnFont(font_));
-    for (const auto& control : controls_) control->Native()->SetHint(hint_);
-  }
+  if (!hint_.empty()) SetHint(def.Hint);
   if (!def.PopupMenu.empty()) {
     popupMenu_ = std::make_unique<TPopupMenu>(*this);
     for (const TMenuItemDef& row : def.PopupMenu) popupMenu_->Add(std::make_unique<TMenuItem>(row));
   }
   LiveForms().push_back(this);
+}
+
+void TForm::SetHint(std::string_view hint) {
+  hint_ = hint;
+  if (!showHint_) return;
+  // The form's hint shows over the whole window, its controls included.
+  native_->SetHint(hint_, DrawnFont(font_));
+  for (const auto& control : controls_) control->Native()->SetHint(hint_);
 }
 
 TForm::~TForm() {

@@ -37,6 +37,8 @@ class TForm : public TObject, private TNativeFormEvents {
   const TFont& Font() const { return font_; }
   bool Ctl3D() const { return ctl3d_; }
   const std::string& Hint() const { return hint_; }
+  // Shows another hint over the whole window from now on (when the form shows hints).
+  void SetHint(std::string_view hint);
   bool ShowHint() const { return showHint_; }
 
   // When on, every typed character goes to OnKeyPress before the focused control.

@@ -2,16 +2,30 @@
 // what speaking does to the writing drill.
 #include "window/DrillSession.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "runtime/SysUtils.h"
 #include "window/Topics.h"
+#include "window/VantuNumMessages.h"
 
 namespace {
 
-constexpr std::string_view kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
-constexpr std::string_view kNextHelp = " - Enter for the next number";
-constexpr std::string_view kAlsoRight = "Also right: ";
+// A number answered wrong or revealed is asked again after this many others.
+constexpr int kAskedAgainAfter = 3;
+
+std::string_view AskingHelp(Topic topic) {
+  switch (topic) {
+    case Topic::Time:
+      return kAskingTimeHelp;
+    case Topic::Date:
+      return kAskingDateHelp;
+    case Topic::Counter:
+      return kAskingCountHelp;
+    default:
+      return kAskingHelp;
+  }
+}
 
 }  // namespace
 
@@ -31,7 +45,9 @@ void TDrillSession::Draw(long long maximum) {
 }
 
 TDrillSession::TRefusal TDrillSession::Translate(std::string_view fieldText) {
-  const std::string numberText = ReadableText(topic_, fieldText, counter_);
+  // The drill's own numbers keep their grammar; beyond them full-width digits count.
+  const std::string numberText =
+      ReadableText(topic_, topic_ == Topic::Number ? std::string(fieldText) : HalfWidth(fieldText), counter_);
   switch (ReadNumberText(numberText, script_, topic_).kind) {
     case ReadingOutcome::Kind::NotANumber:
       SetField({}, false);
@@ -52,15 +68,22 @@ TDrillSession::TRefusal TDrillSession::Answer(std::string_view answerText, long 
     AskNext(maximum);
     return TRefusal::Accepted;
   }
-  const TWriteDrill::TVerdict verdict = drill_.Answer(ReadableText(topic_, answerText, counter_));
+  const TWriteDrill::TVerdict verdict = drill_.Answer(ReadableText(topic_, HalfWidth(answerText), counter_));
   if (verdict == TWriteDrill::TVerdict::NotANumber) {
     SetField({}, false);
     return TRefusal::NotANumber;
   }
+  verdict_ = verdict;
   if (readingOf_.empty()) ShowReadingOf(drill_.Asked());
   const std::string asked = FieldTextOf(topic_, std::string_view(drill_.Asked()));
-  help_ = VerdictText(verdict, asked) + std::string(kNextHelp);
-  if (verdict != TWriteDrill::TVerdict::Right) SetField(asked, false);
+  help_ = VerdictText(verdict, asked, answerText) + std::string(kNextHelp);
+  // A wrong answer stays in the field beside the number on the help line; an empty one
+  // gives way to the number.
+  if (verdict == TWriteDrill::TVerdict::Revealed) SetField(asked, false);
+  // Missed: asked again a few questions on, until answered right.
+  if (verdict != TWriteDrill::TVerdict::Right) {
+    returning_.push_back({drill_.Asked(), topic_, drill_.AskedCount() + kAskedAgainAfter});
+  }
   return TRefusal::Accepted;
 }
 
@@ -74,6 +97,8 @@ void TDrillSession::SetMode(TMode mode, long long maximum) {
   mode_ = mode;
   drill_.Reset();
   help_.clear();
+  verdict_.reset();
+  returning_.clear();
   if (mode == TMode::Write) {
     AskNext(maximum);
   } else {
@@ -134,7 +159,7 @@ std::string TDrillSession::Caption(std::string_view defined) const {
 }
 
 std::string TDrillSession::Help() const {
-  if (Writing()) return help_;
+  if (Writing()) return drill_.Asking() && Listening() ? std::string(kListeningHelp) : help_;
   if (accepted_.empty()) return {};
   // The other forms as right as the one shown, one line: "Also right: a, b".
   std::string help(kAlsoRight);
@@ -163,10 +188,20 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
 }
 
 void TDrillSession::AskNext(long long maximum) {
-  const std::string number = DrawText(topic_, maximum);
+  std::string number;
+  const auto due = std::find_if(returning_.begin(), returning_.end(), [this](const TReturning& item) {
+    return item.Topic == topic_ && item.DueAt <= drill_.AskedCount();
+  });
+  if (due != returning_.end()) {
+    number = due->Asked;
+    returning_.erase(due);
+  } else {
+    number = DrawText(topic_, maximum);
+  }
   counter_ = CounterOf(number);
   drill_.Ask(number, topic_);
-  help_ = kAskingHelp;
+  verdict_.reset();
+  help_ = AskingHelp(topic_);
   ShowReadingOf(Listening() ? std::string() : number);
   Speak(number);
   SetField({}, true);

@@ -16,8 +16,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reading/NumberReading.h"
 #include "speech/Speech.h"
@@ -95,6 +97,8 @@ class TDrillSession {
   // Enter's next action in the reading drill: true once a reading is shown (draw next).
   bool Translated() const { return translated_; }
   const TWriteDrill& Drill() const { return drill_; }
+  // The writing drill's last verdict while it stands (until the next number is asked).
+  std::optional<TWriteDrill::TVerdict> Verdict() const { return verdict_; }
   bool Speaking() const { return speaking_; }
   // Whether the writing drill's asked readings are only heard now.
   bool Listening() const;
@@ -124,6 +128,15 @@ class TDrillSession {
   std::array<int, kTopicCount> maximumIndex_;
   bool translated_ = false;
   TWriteDrill drill_;
+  std::optional<TWriteDrill::TVerdict> verdict_;
+  // Numbers answered wrong or revealed, each asked again of its topic once the score has
+  // counted DueAt questions.
+  struct TReturning {
+    std::string Asked;
+    ::Topic Topic;
+    int DueAt;
+  };
+  std::vector<TReturning> returning_;
   // The writing drill's help line: empty while none was asked, else asking or the verdict.
   std::string help_;
   // The number text whose reading is shown, and that reading; empty when none is.

@@ -278,3 +278,22 @@ std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script) {
   std::sort(breaks.begin(), breaks.end(), [](TLineBreak a, TLineBreak b) { return a.FirstEnd < b.FirstEnd; });
   return breaks;
 }
+
+std::string HalfWidth(std::string_view text) {
+  // U+FF0C ， U+FF0F ／ U+FF10..FF19 ０..９ U+FF1A ： are EF BC 8C, 8F, 90..99, 9A in UTF-8,
+  // each U+FF00 + (c - 0x20) of its ASCII c.
+  std::string half;
+  half.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (i + 2 < text.size() && text[i] == '\xEF' && text[i + 1] == '\xBC') {
+      const auto last = static_cast<unsigned char>(text[i + 2]);
+      if (last == 0x8C || (last >= 0x8F && last <= 0x9A)) {
+        half += static_cast<char>(last - 0x80 + 0x20);
+        i += 2;
+        continue;
+      }
+    }
+    half += text[i];
+  }
+  return half;
+}

@@ -54,6 +54,10 @@ std::string FieldTextOf(Topic topic, std::string_view text);
 // text is read as it stands.
 std::string ReadableText(Topic topic, std::string_view fieldText, std::string_view counter = {});
 
+// The text with full-width digits (U+FF10 to U+FF19, what a Japanese input method types)
+// and the full-width comma, colon and slash made their ASCII selves; the rest as it is.
+std::string HalfWidth(std::string_view text);
+
 // The counter of a count's text ("本" of "3本"), empty for any other text.
 std::string_view CounterOf(std::string_view countText);
 

@@ -29,6 +29,8 @@ constexpr int kReadingMargin = 8;
 constexpr int kLegibleReadingHeight = 14;
 // The help line's height when it names readings in kana or kanji.
 constexpr int kJapaneseHelpHeight = 11;
+// A right answer's verdict (a dark green that reads on the window's light grey).
+constexpr TColor kRightColor = 0x008000;
 
 // The number field of the topics that group digits reaches almost to the list (at 96
 // pixels per inch), and its text keeps this far from its frame in all.
@@ -37,6 +39,8 @@ constexpr int kFieldPadding = 8;
 // The longest number those topics read.
 constexpr long long kLongestGrouped = 9'999'9999'9999'9999;
 constexpr std::string_view kLongestCount = "9999本";
+// The longest text of the other topics ("99999", "23:59", "12/31").
+constexpr std::string_view kLongestPlain = "99999";
 
 // The window's definition row of a control.
 const TControlDef& DefinedControl(std::string_view name) {
@@ -203,12 +207,16 @@ void TVantuNumsForm::Render() {
   const std::string help = DrillSession.Help();
   if (help.empty()) {
     if (Label4->Caption() != DefinedHelp) {
-      SetHelpFont(DefinedHelp);
+      SetHelpFont(DefinedHelp, DefinedControl("Label4").Font.Color);
       Label4->SetCaption(DefinedHelp);
       Label4->SetLeft(DefinedHelpLeft);
     }
   } else if (help != Label4->Caption()) {
-    SetHelpFont(help);
+    // A verdict is told apart at a glance: right in green, wrong in red.
+    const std::optional<TWriteDrill::TVerdict> verdict = DrillSession.Verdict();
+    SetHelpFont(help, verdict == TWriteDrill::TVerdict::Right   ? kRightColor
+                      : verdict == TWriteDrill::TVerdict::Wrong ? clRed
+                                                                : DefinedControl("Label4").Font.Color);
     Label4->SetCaption(help);
     Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
   }
@@ -331,32 +339,43 @@ void TVantuNumsForm::FitReadingFont(std::string_view reading) {
 
 void TVantuNumsForm::RenderTopic() {
   const Topic topic = DrillSession.NumberTopic();
-  if (topic == ShownTopic) return;
+  const bool writing = DrillSession.Writing();
+  if (topic != ShownTopic) {
+    std::vector<std::string> entries;
+    for (const TMaximum& maximum : MaximaOf(topic)) entries.emplace_back(maximum.Caption);
+    MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
+  }
+  if (writing != ShownWriting) {
+    // The captions and the hint say what the writing drill asks of the user.
+    const TControlDef& reading = DefinedControl("Label1");
+    Label3->SetCaption(writing ? kWriteFieldCaption : DefinedControl("Label3").Text);
+    Label1->SetCaption(writing ? kWriteReadingCaption : reading.Text);
+    Label1->SetLeft(ClientWidth() / 2 - Label1->Width() / 2);
+    SetHint(writing ? kWriteHint : VantuNumsFormDefinition().Hint);
+  }
+  if (topic == ShownTopic && writing == ShownWriting) return;
   ShownTopic = topic;
-  std::vector<std::string> entries;
-  for (const TMaximum& maximum : MaximaOf(topic)) entries.emplace_back(maximum.Caption);
-  MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
+  ShownWriting = writing;
 
   const TControlDef& designed = DefinedControl("NumEB");
-  if (topic == Topic::Number) {
-    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), DesignScale()(designed.Width),
-                     DesignScale()(designed.Height));
+  const auto place = [&](int width) {
+    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
+  };
+  if (topic == Topic::Number && !writing) {
+    // The drill's own field, as defined.
+    place(DesignScale()(designed.Width));
     NumEB->SetFont(designed.Font);
     return;
   }
-  if (topic == Topic::Time || topic == Topic::Date) {
-    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), DesignScale()(designed.Width),
-                     DesignScale()(designed.Height));
-    NumEB->SetFont(designed.Font);
-    return;
-  }
-  // Grouped numbers take the field's width up to the list; all of them and the counts
-  // (their counters) are drawn in the Japanese font (it has 円 and the counters), at the
-  // largest size at which the longest of them fits whole.
-  const bool wide = topic != Topic::Counter;
+  // Beyond it the field is drawn in the Japanese font, which has 円, the counters and the
+  // full-width digits an input method types; grouped numbers take the width up to the
+  // list. The font takes the largest size at which the longest text of the topic fits.
+  const bool wide = topic == Topic::LargeNumber || topic == Topic::Price;
   const int width = DesignScale()(wide ? kWideFieldWidth : designed.Width);
-  NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
-  const std::string longest = wide ? FieldTextOf(topic, kLongestGrouped) : std::string(kLongestCount);
+  place(width);
+  const std::string longest = wide                      ? FieldTextOf(topic, kLongestGrouped)
+                              : topic == Topic::Counter ? std::string(kLongestCount)
+                                                        : std::string(kLongestPlain);
   TFont font = designed.Font;
   font.Name = JapaneseFontFamily();
   for (; font.Height > 1; --font.Height) {
@@ -366,14 +385,18 @@ void TVantuNumsForm::RenderTopic() {
   NumEB->SetFont(font);
 }
 
-void TVantuNumsForm::SetHelpFont(std::string_view text) {
+void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
   // Kana and kanji (accepted readings) are drawn in the Japanese font, a little larger
   // than the help line's bitmap font so they stay legible; plain text in the line's own.
   TFont font = DefinedControl("Label4").Font;
+  font.Color = color;
   if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
     font.Name = JapaneseFontFamily();
     font.Height = kJapaneseHelpHeight;
   }
   const TFont scaled = DesignScale()(font);
-  if (scaled.Name != Label4->Font().Name || scaled.Height != Label4->Font().Height) Label4->SetFont(font);
+  if (scaled.Name != Label4->Font().Name || scaled.Height != Label4->Font().Height ||
+      scaled.Color != Label4->Font().Color) {
+    Label4->SetFont(font);
+  }
 }

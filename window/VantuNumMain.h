@@ -94,8 +94,8 @@ class TVantuNumsForm : public TForm {
   // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
   // Japanese font for the others, smaller until the text fits the window.
   void FitReadingFont(std::string_view reading);
-  // Gives the help line the font its text needs.
-  void SetHelpFont(std::string_view text);
+  // Gives the help line the font its text needs, in the colour.
+  void SetHelpFont(std::string_view text, TColor color);
   // Shows the message box of a refusal.
   void ShowRefusal(TDrillSession::TRefusal refusal) const;
 
@@ -106,6 +106,7 @@ class TVantuNumsForm : public TForm {
   std::optional<std::string> ShownReading;
   Script ShownScript = Script::Romaji;
   Topic ShownTopic = Topic::Number;
+  bool ShownWriting = false;
   // The help line as defined, and where it stands, to restore after the writing drill.
   std::string DefinedHelp;
   int DefinedHelpLeft = 0;

@@ -1,6 +1,7 @@
 // The "Write the number" drill's bookkeeping.
 #include "window/WriteDrill.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "reading/NumberReading.h"
@@ -41,18 +42,22 @@ TWriteDrill::TVerdict TWriteDrill::Answer(std::string_view answerText) {
 }
 
 std::string ScoreCaption(std::string_view caption, int right, int asked) {
-  return std::string(caption) + " - " + std::to_string(right) + "/" + std::to_string(asked);
+  return std::string(caption) + " - " + std::to_string(right) + " of " + std::to_string(asked) + " right";
 }
 
-std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number) {
-  const std::string digits(number);
+std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number, std::string_view answer) {
+  constexpr std::size_t kLongestAnswerShown = 20;
+  const std::string right = "\u25CB " + std::string(number);  // ○
   switch (verdict) {
     case TWriteDrill::TVerdict::Right:
-      return "Right: " + digits;
-    case TWriteDrill::TVerdict::Wrong:
-      return "Wrong: it was " + digits;
+      return "\u25CB Right: " + std::string(number);
+    case TWriteDrill::TVerdict::Wrong: {
+      std::string shown(answer.substr(0, kLongestAnswerShown));
+      if (answer.size() > kLongestAnswerShown) shown += "...";
+      return "\u00D7 Wrong: " + shown + " - it was " + right;  // ×
+    }
     case TWriteDrill::TVerdict::Revealed:
-      return "The number was " + digits;
+      return "The number was " + right;
     case TWriteDrill::TVerdict::NotANumber:
     default:
       return {};

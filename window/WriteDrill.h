@@ -46,11 +46,13 @@ class TWriteDrill {
   int asked_ = 0;
 };
 
-// The window's caption while the drill runs: the caption, then " - R/N" with R
-// answers right out of N asked ("Vantu - Numbers - 3/5").
+// The window's caption while the drill runs: the caption, then what the score counts,
+// R answers right out of N asked ("Vantu - Numbers - 3 of 5 right").
 std::string ScoreCaption(std::string_view caption, int right, int asked);
 
-// The result of an answer told in words, for the help line, with the number asked as
-// the field shows it: "Right: 42", "Wrong: it was 42", "The number was 42". Empty for
-// NotANumber (the message box tells that one).
-std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number);
+// The result of an answer told in words and marks, for the help line, with the number
+// asked as the field shows it: the right number marked ○ and a wrong answer ×, as
+// Japanese marks them. "○ Right: 42", "× Wrong: 24 - it was ○ 42", "The number was ○ 42".
+// A wrong answer longer than a glance (it may be pasted) is cut short with "...". Empty
+// for NotANumber (the message box tells that one).
+std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number, std::string_view answer = {});

@@ -237,6 +237,8 @@ void Win32Form::AddHint(HWND window, const std::string& hint) {
   tool.hwnd = Handle;
   tool.uId = reinterpret_cast<UINT_PTR>(window);
   tool.lpszText = const_cast<char*>(hint.c_str());
+  // A window given a hint again has its tool replaced, not doubled.
+  SendMessageA(Tooltip, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   SendMessageA(Tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 

@@ -11,6 +11,7 @@
 
 #include "runtime/SysUtils.h"
 #include "tests/support/SeedDrawing.h"
+#include "window/VantuNumMessages.h"
 
 using TMode = TDrillSession::TMode;
 using TRefusal = TDrillSession::TRefusal;
@@ -25,7 +26,6 @@ void PrintTo(const TMenuView& m, std::ostream* os) {
 namespace {
 
 constexpr const char* kCaption = "Vantu - Numbers";
-constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
 
 // A session whose spoken readings are recorded.
 class DrillSessionTest : public testing::Test {
@@ -134,13 +134,15 @@ TEST_F(DrillSessionTest, WritingDrillAsksJudgesScoresAndGoesBack) {
   EXPECT_EQ(session_.Reading(), "ni-sen rop-pyaku juu hachi");
   EXPECT_EQ(session_.Field().Text, "");
   EXPECT_TRUE(session_.Field().Focus);
-  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0/0");
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 0 right");
   EXPECT_EQ(session_.Help(), kAskingHelp);
 
+  const unsigned serial = session_.Field().Serial;
   EXPECT_EQ(session_.Answer("2608", 99999), TRefusal::Accepted);
-  EXPECT_EQ(session_.Field().Text, "2618") << "a wrong answer shows the number asked";
-  EXPECT_EQ(session_.Help(), "Wrong: it was 2618 - Enter for the next number");
-  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0/1");
+  EXPECT_EQ(session_.Field().Serial, serial) << "a wrong answer stays in the field to compare";
+  EXPECT_EQ(session_.Help(), "\u00D7 Wrong: 2608 - it was \u25CB 2618 - Enter for the next number");
+  EXPECT_EQ(session_.Verdict(), TWriteDrill::TVerdict::Wrong);
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
 
   // Enter after the verdict asks the next number.
   RandSeed = GuiTest::SeedDrawing(100000, 7);
@@ -154,23 +156,23 @@ TEST_F(DrillSessionTest, WritingDrillAsksJudgesScoresAndGoesBack) {
   EXPECT_EQ(session_.Field().Text, "");
   EXPECT_TRUE(session_.Drill().Asking());
   EXPECT_EQ(session_.Answer("007", 99999), TRefusal::Accepted);
-  EXPECT_EQ(session_.Help(), "Right: 7 - Enter for the next number");
-  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 1/2");
+  EXPECT_EQ(session_.Help(), "\u25CB Right: 7 - Enter for the next number");
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 1 of 2 right");
 
   // Back to reading: the caption and help line as defined, a fresh draw not yet read.
-  const unsigned serial = session_.Field().Serial;
+  const unsigned before = session_.Field().Serial;
   session_.SetMode(TMode::Read, 9);
   EXPECT_FALSE(session_.Writing());
   EXPECT_EQ(session_.Caption(kCaption), kCaption);
   EXPECT_EQ(session_.Help(), "");
-  EXPECT_EQ(session_.Field().Serial, serial + 1);
+  EXPECT_EQ(session_.Field().Serial, before + 1);
   EXPECT_LE(StrToInt(session_.Field().Text), 9);
   EXPECT_FALSE(session_.Translated());
   EXPECT_EQ(session_.Reading(), "");
 
   // Writing again starts the score over.
   session_.SetMode(TMode::Write, 9);
-  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0/0");
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 0 right");
 }
 
 TEST_F(DrillSessionTest, ChoosingTheDrillAlreadyRunningDoesNothing) {
@@ -178,7 +180,7 @@ TEST_F(DrillSessionTest, ChoosingTheDrillAlreadyRunningDoesNothing) {
   ASSERT_EQ(session_.Answer("41", 99999), TRefusal::Accepted);
   session_.SetMode(TMode::Write, 99999);
   EXPECT_FALSE(session_.Drill().Asking()) << "the verdict should still stand";
-  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0/1");
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
 }
 
 // What the menu shows, state by state. Each row is the state reached by the steps.
@@ -319,6 +321,66 @@ TEST_F(DrillSessionTest, SpeechLostWhileListeningRevealsTheAskedReadingAndTurnsS
   const size_t spoken = said_.size();
   session_.SayAgain();
   EXPECT_EQ(said_.size(), spoken) << "spoke with speech unavailable";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrillSessionTest, MissedNumbersComeBackAFewQuestionsLaterUntilAnsweredRight) {
+  StartWritingAsked(2618);
+  ASSERT_EQ(session_.Answer("2608", 99999), TRefusal::Accepted);  // wrong
+  std::vector<std::string> asked;
+  for (int i = 0; i < 4; ++i) {
+    session_.Answer("", 99999);  // the next number
+    asked.push_back(session_.Drill().Asked());
+    if (asked.back() == "2618") break;
+    session_.Answer(asked.back(), 99999);  // right: these do not come back
+  }
+  ASSERT_EQ(asked.size(), 4u) << "2618 should come back after three others";
+  EXPECT_EQ(asked.back(), "2618");
+  // Revealed now: it comes back once more; answered right then, never again.
+  session_.Answer("", 99999);
+  for (int i = 0; i < 3; ++i) {
+    session_.Answer("", 99999);
+    ASSERT_NE(session_.Drill().Asked(), "2618") << "back too soon";
+    session_.Answer(session_.Drill().Asked(), 99999);
+  }
+  session_.Answer("", 99999);
+  ASSERT_EQ(session_.Drill().Asked(), "2618");
+  session_.Answer("2618", 99999);
+  for (int i = 0; i < 10; ++i) {
+    session_.Answer("", 99999);
+    ASSERT_NE(session_.Drill().Asked(), "2618") << "came back though answered right";
+    session_.Answer(session_.Drill().Asked(), 99999);
+  }
+  // Going back to reading forgets them.
+  session_.SetMode(TMode::Read, 9);
+  session_.SetMode(TMode::Write, 9);
+  EXPECT_LE(StrToInt(session_.Drill().Asked()), 9);
+}
+
+TEST_F(DrillSessionTest, FullWidthDigitsAnswerBeyondTheDrillsOwnGrammar) {
+  const std::string fullWidth42 = "\uFF14\uFF12";
+  EXPECT_EQ(session_.Translate(fullWidth42), TRefusal::NotANumber) << "the drill's own reading keeps its grammar";
+  StartWritingAsked(42);
+  EXPECT_EQ(session_.Answer(fullWidth42, 99999), TRefusal::Accepted);
+  EXPECT_EQ(session_.Verdict(), TWriteDrill::TVerdict::Right);
+  session_.SetTopic(Topic::Time, 0);
+  session_.SetMode(TMode::Read, 60);
+  EXPECT_EQ(session_.Translate("\uFF17\uFF1A\uFF14\uFF15"), TRefusal::Accepted);  // ７：４５
+  EXPECT_EQ(session_.Reading(), "shichi-ji yon-juu go-fun");
+}
+
+TEST_F(DrillSessionTest, WhileListeningTheHelpLineSaysHowToHearItAgain) {
+  session_.SetSpeaking(true);
+  session_.SetSpeechState(TSpeechState::Ready, "");
+  session_.SetMode(TMode::Write, 9);
+  EXPECT_EQ(session_.Help(), kAskingHelp);
+  session_.SetListenOnly(true);
+  EXPECT_EQ(session_.Help(), kListeningHelp);
+  session_.Answer("", 9);
+  EXPECT_TRUE(session_.Help().starts_with("The number was")) << "a verdict is told while listening too";
 }
 
 }  // namespace

@@ -156,13 +156,14 @@ TEST(TopicsTest, ThePriceDrillAsksAReadingAndJudgesTheDigitsByValue) {
   EXPECT_EQ(session.Reading(), ReadNumberText(IntToStr(asked), Script::Romaji, Topic::Price).text);
   EXPECT_EQ(session.Answer(FieldTextOf(Topic::Price, asked), 100000), TDrillSession::TRefusal::Accepted)
       << "the field's own form of the number, commas and 円, answers it";
-  EXPECT_EQ(session.Caption("T"), "T - 1/1");
+  EXPECT_EQ(session.Caption("T"), "T - 1 of 1 right");
 
   session.Answer("", 100000);
   const long long next = StrToInt(session.Drill().Asked());
   EXPECT_EQ(session.Answer(IntToStr(next + 1), 100000), TDrillSession::TRefusal::Accepted);
-  EXPECT_EQ(session.Field().Text, FieldTextOf(Topic::Price, next)) << "a wrong answer shows the price asked";
-  EXPECT_EQ(session.Caption("T"), "T - 1/2");
+  EXPECT_NE(session.Help().find(FieldTextOf(Topic::Price, next)), std::string::npos)
+      << "a wrong answer names the price asked: " << session.Help();
+  EXPECT_EQ(session.Caption("T"), "T - 1 of 2 right");
 }
 
 }  // namespace
@@ -243,13 +244,13 @@ TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
   const std::string_view counter = CounterOf(asked);
   ASSERT_FALSE(counter.empty()) << asked;
   EXPECT_EQ(session.Answer(asked.substr(0, asked.size() - counter.size()), 10), TDrillSession::TRefusal::Accepted);
-  EXPECT_EQ(session.Caption("T"), "T - 1/1");
+  EXPECT_EQ(session.Caption("T"), "T - 1 of 1 right");
 
   session.SetTopic(Topic::Time, 0);
   ASSERT_TRUE(session.Drill().Asking());
   const std::string time = session.Drill().Asked();
   EXPECT_EQ(session.Answer(time, 1), TDrillSession::TRefusal::Accepted);
-  EXPECT_EQ(session.Caption("T"), "T - 2/2") << time;
+  EXPECT_EQ(session.Caption("T"), "T - 2 of 2 right") << time;
   session.Answer("", 1);
   EXPECT_EQ(session.Answer("7:5", 1), TDrillSession::TRefusal::NotANumber) << "not a time: refused, still asked";
   EXPECT_TRUE(session.Drill().Asking());

@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, AnswerTest, testing::ValuesIn(kAnswers));
 
 TEST(WriteDrillTest, ScoreRunsOverSeveralQuestionsAndResetStartsOver) {
   TWriteDrill drill;
-  EXPECT_EQ(ScoreCaption("Vantu - Numbers", drill.RightCount(), drill.AskedCount()), "Vantu - Numbers - 0/0");
+  EXPECT_EQ(ScoreCaption("Vantu - Numbers", drill.RightCount(), drill.AskedCount()), "Vantu - Numbers - 0 of 0 right");
   drill.Ask("7");
   EXPECT_EQ(drill.Answer("7"), TVerdict::Right);
   drill.Ask("8");
@@ -69,7 +69,7 @@ TEST(WriteDrillTest, ScoreRunsOverSeveralQuestionsAndResetStartsOver) {
   drill.Ask("10");  // asked, never answered: not counted
   drill.Ask("11");
   EXPECT_EQ(drill.Answer("11"), TVerdict::Right);
-  EXPECT_EQ(ScoreCaption("Vantu - Numbers", drill.RightCount(), drill.AskedCount()), "Vantu - Numbers - 2/4");
+  EXPECT_EQ(ScoreCaption("Vantu - Numbers", drill.RightCount(), drill.AskedCount()), "Vantu - Numbers - 2 of 4 right");
 
   drill.Reset();
   EXPECT_EQ(drill.AskedCount(), 0);
@@ -86,11 +86,14 @@ TEST(WriteDrillTest, AnswerWithNothingAskedJudgesNothing) {
   EXPECT_EQ(drill.AskedCount(), 1);
 }
 
-TEST(WriteDrillTest, VerdictsAreToldInWords) {
-  EXPECT_EQ(VerdictText(TVerdict::Right, "42"), "Right: 42");
-  EXPECT_EQ(VerdictText(TVerdict::Wrong, "42"), "Wrong: it was 42");
-  EXPECT_EQ(VerdictText(TVerdict::Revealed, "0"), "The number was 0");
+TEST(WriteDrillTest, VerdictsAreToldInWordsAndMarks) {
+  EXPECT_EQ(VerdictText(TVerdict::Right, "42"), "\u25CB Right: 42");
+  EXPECT_EQ(VerdictText(TVerdict::Wrong, "42", "24"), "\u00D7 Wrong: 24 - it was \u25CB 42");
+  EXPECT_EQ(VerdictText(TVerdict::Revealed, "0"), "The number was \u25CB 0");
   EXPECT_EQ(VerdictText(TVerdict::NotANumber, "42"), "");
+  // A pasted answer of any length is cut to a glance.
+  const std::string pasted(1 << 20, '7');
+  EXPECT_EQ(VerdictText(TVerdict::Wrong, "42", pasted), "\u00D7 Wrong: 77777777777777777777... - it was \u25CB 42");
 }
 
 }  // namespace

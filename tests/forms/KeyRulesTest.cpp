@@ -57,7 +57,9 @@ TEST(KeyRules, FunctionKeysAreNumberedOneToTwelve) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FunctionKey(c.input), c.expected) << "F" << c.input;
-    if (c.expected != TKey::Other) EXPECT_EQ(FunctionKeyNumber(c.expected), c.input) << "F" << c.input;
+    if (c.expected != TKey::Other) {
+      EXPECT_EQ(FunctionKeyNumber(c.expected), c.input) << "F" << c.input;
+    }
   }
   // Keys that are no function key have no number.
   for (const TKey key : {TKey::Other, TKey::Menu, KeyOfCharacter('A'), KeyOfCharacter('1')}) {

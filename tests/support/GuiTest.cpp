@@ -4,9 +4,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
-#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <cstdlib>
@@ -14,17 +12,9 @@
 #include "forms/fltk/FltkNative.h"
 #include "tests/support/RedPixels.h"
 #include "tests/support/Steps.h"
+#include "tests/support/XInspect.h"
 
 namespace GuiTest {
-
-namespace {
-
-void FakeKey(KeySym key, bool down) {
-  const KeyCode code = XKeysymToKeycode(fl_display, key);
-  XTestFakeKeyEvent(fl_display, code, down ? True : False, CurrentTime);
-}
-
-}  // namespace
 
 bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds) {
   return ::WaitUntil(done, [] { Fl::wait(0.02); }, timeoutSeconds);
@@ -54,18 +44,22 @@ bool WaitUntilFocused(const TForm& form, double timeoutSeconds) {
       timeoutSeconds);
 }
 
-void PressKey(KeySym key, bool shift, bool control) {
-  if (shift) FakeKey(XK_Shift_L, true);
-  if (control) FakeKey(XK_Control_L, true);
-  FakeKey(key, true);
-  FakeKey(key, false);
-  if (control) FakeKey(XK_Control_L, false);
-  if (shift) FakeKey(XK_Shift_L, false);
-  // Wait until the server has taken the presses in: a process that ends right
-  // after a flush can leave them unprocessed, and a modifier held down for
-  // whatever runs next on the display.
-  XSync(fl_display, False);
+bool WaitUntilFramedWhereSaid(const TForm& form, double timeoutSeconds) {
+  const Window window = WindowOf(form);
+  return WaitUntil(
+      [&] {
+        const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window);
+        return XInspect::FrameExtents(fl_display, window)[2] > 0 && form.Left() == frame.x && form.Top() == frame.y;
+      },
+      timeoutSeconds);
 }
+
+void MovePointerAway() {
+  fl_open_display();
+  XInspect::MovePointer(fl_display, 0, 0);
+}
+
+void PressKey(KeySym key, bool shift, bool control) { XInspect::PressKey(fl_display, key, shift, control); }
 
 void PressKeyAndHandle(KeySym key, bool shift, bool control) {
   PressKey(key, shift, control);
@@ -73,25 +67,7 @@ void PressKeyAndHandle(KeySym key, bool shift, bool control) {
 }
 
 void TypeText(std::string_view text) {
-  for (const char c : text) {
-    KeySym key = NoSymbol;
-    switch (c) {
-      case ' ': key = XK_space; break;
-      case '-': key = XK_minus; break;
-      case '+': key = XK_plus; break;
-      case '.': key = XK_period; break;
-      case ',': key = XK_comma; break;
-      case '$': key = XK_dollar; break;
-      case '\r': key = XK_Return; break;
-      case '\x1b': key = XK_Escape; break;
-      case '\b': key = XK_BackSpace; break;
-      default: key = static_cast<KeySym>(static_cast<unsigned char>(c)); break;
-    }
-    // Shifted when the key's unshifted symbol is another one (capitals, '+', '$').
-    const KeyCode code = XKeysymToKeycode(fl_display, key);
-    const bool shift = XkbKeycodeToKeysym(fl_display, code, 0, 0) != key;
-    PressKey(key, shift);
-  }
+  for (const char c : text) XInspect::TypeCharacter(fl_display, c);
   HandleSentInput();
 }
 

@@ -1,5 +1,5 @@
-// Helpers for GUI tests: synthetic key presses through the X server (XTest), and
-// running the message loop until something has happened. No toolkit is mocked:
+// Helpers for GUI tests: key presses through the X server (XTest, pressed by
+// XInspect::PressKey), and running the message loop until something has happened. No toolkit is mocked:
 // the keys travel through the X server to whichever window has the focus.
 #pragma once
 
@@ -24,7 +24,12 @@ void HandleSentInput();
 // The X window behind a form (its client area).
 Window WindowOf(const TForm& form);
 // Waits until the window manager has put the form on screen and given it the focus.
-bool WaitUntilFocused(const TForm& form, double timeoutSeconds = 10.0);
+bool WaitUntilFocused(const TForm& form, double timeoutSeconds = kWaitSeconds);
+// Waits until the window manager has framed the form and put the frame where the
+// form says it is.
+bool WaitUntilFramedWhereSaid(const TForm& form, double timeoutSeconds = kWaitSeconds);
+// Moves the pointer to the screen's corner, away from where windows open.
+void MovePointerAway();
 
 // Presses and releases one key, with Shift/Control held as given.
 void PressKey(KeySym key, bool shift = false, bool control = false);

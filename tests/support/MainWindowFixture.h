@@ -1,5 +1,7 @@
-// A test fixture with a fresh application and the program's main window, shown,
-// focused by the window manager and with the number field holding the keyboard focus.
+// The one application fixture of the in-process GUI suites: a fresh application and
+// the program's main window, shown, focused by the window manager and with the number
+// field holding the keyboard focus; the pointer rests away from the window, so no hint
+// pops up over it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,18 +32,29 @@ class MainWindowFixture : public Base {
       app_ = std::make_unique<TApplication>();
       app_->Initialize(VantuNumSettings());
     }
+    MovePointerAway();
     app_->CreateForm(VantuNumsForm);
-    app_->ShowMainForm();
-    ASSERT_TRUE(WaitUntilFocused(*VantuNumsForm));
     form_ = VantuNumsForm;
+    Created();
+    app_->ShowMainForm();
+    ASSERT_TRUE(WaitUntilFocused(*form_));
+    window_ = WindowOf(*form_);
     ASSERT_TRUE(WaitUntil([this] { return form_->NumEB->Focused(); }));
   }
+  // Called once the form is created, before it is shown.
+  virtual void Created() {}
+
+  // Waits until the window manager has framed the window and carried out the form's
+  // move (it does so later than it reports the focus), so that what the form says of
+  // its place is where the window is.
+  void WaitUntilPlaced() { ASSERT_TRUE(WaitUntilFramedWhereSaid(*form_)) << "the frame is not where the form says"; }
 
   std::string Field() const { return form_->NumEB->Text(); }
   std::string Reading() const { return form_->ResultLbl->Caption(); }
 
   std::unique_ptr<TApplication> app_;
   TVantuNumsForm* form_ = nullptr;
+  Window window_ = 0;  // the X window of the client area
 };
 
 }  // namespace GuiTest

@@ -1,9 +1,10 @@
 #include "tests/support/ProgramDriver.h"
 
+#include "tests/support/Defined.h"
 #include "tests/support/RedPixels.h"
+#include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 
-#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -166,25 +167,9 @@ bool XDisplay::WaitUntilFocused(Window window, double timeoutSeconds) {
       timeoutSeconds);
 }
 
-void XDisplay::PressKey(KeySym key, bool shift, bool control) {
-  const auto fake = [this](KeySym sym, bool down) {
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, sym), down ? True : False, CurrentTime);
-  };
-  if (shift) fake(XK_Shift_L, true);
-  if (control) fake(XK_Control_L, true);
-  fake(key, true);
-  fake(key, false);
-  if (control) fake(XK_Control_L, false);
-  if (shift) fake(XK_Shift_L, false);
-  XFlush(display_);
-}
+void XDisplay::PressKey(KeySym key, bool shift, bool control) { XInspect::PressKey(display_, key, shift, control); }
 
-void XDisplay::Type(char c) {
-  const auto key = static_cast<KeySym>(static_cast<unsigned char>(c));
-  const KeyCode code = XKeysymToKeycode(display_, key);
-  // Shifted when the key's unshifted symbol is another one (capitals).
-  PressKey(key, XkbKeycodeToKeysym(display_, code, 0, 0) != key);
-}
+void XDisplay::Type(char c) { XInspect::TypeCharacter(display_, c); }
 
 void XDisplay::Sync() { XSync(display_, False); }
 
@@ -223,13 +208,16 @@ bool DrillScreen::WaitForMainWindow(double timeoutSeconds) {
 Window DrillScreen::Box() { return x_.WindowTitled(kBoxTitle); }
 
 int DrillScreen::RedInReading() {
-  // The reading's line lies 104 to 127 pixels down a client area 159 high as
-  // defined; the band 100 to 135, scaled to the window's height, holds it and
-  // nothing else red (the number field ends at 71).
+  // Below the caption over the reading and above the help line lies the reading
+  // alone: nothing else there is red. Scaled from the defined client height to the
+  // window's, as the program scales itself to the screen.
   int width = 0, height = 0;
   x_.Size(main_, width, height);
   if (width == 0) return -1;
-  const int top = height * 100 / 159, bottom = height * 135 / 159;
+  const TControlDef& caption = DefinedControl("Label1");
+  const TControlDef& help = DefinedControl("Label4");
+  const int defined = VantuNumsFormDefinition().ClientHeight;
+  const int top = (caption.Top + caption.Height) * height / defined, bottom = help.Top * height / defined;
   return x_.CountRedPixels(main_, 0, top, width, bottom - top);
 }
 
@@ -243,5 +231,20 @@ bool DrillScreen::CloseBox(Window box, KeySym key, double timeoutSeconds) {
   x_.PressKey(key);
   return WaitUntil([&] { return Box() != box && x_.Focus() == main_; }, timeoutSeconds);
 }
+
+// ---- RunningProgram ----
+
+namespace {
+
+std::vector<std::string> Command(std::vector<std::string> wrapper, const std::string& path) {
+  wrapper.push_back(path);
+  return wrapper;
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::vector<std::string>& wrapper, const std::vector<std::string>& extraEnv,
+                               const std::string& path)
+    : Process(Command(wrapper, path), extraEnv) {}
 
 }  // namespace ProgramDriver

@@ -23,6 +23,10 @@ bool WaitUntil(const std::function<bool()>& cond, double timeoutSeconds = kWaitS
 // The program under test: the executable named by VANTUNUM_EXE.
 std::string ProgramPath();
 
+// How long the program may take to put its window up: on a loaded machine, and under
+// strace, a start takes seconds where it takes a tenth of one alone.
+inline constexpr double kStartSeconds = 30.0;
+
 // A child process, killed (if still running) and reaped when destroyed.
 class Child {
  public:
@@ -103,8 +107,9 @@ class DrillScreen {
   Window Main() const { return main_; }
   // The open message box, or 0 when there is none.
   Window Box();
-  // The red pixels in the line where the reading stands, across the whole client
-  // width; -1 when the window cannot be read.
+  // The red pixels in the reading's band (from the caption above it to the help line,
+  // as defined, scaled to the window), across the whole client width; -1 when the
+  // window cannot be read.
   int RedInReading();
 
   // Waits until a message box is open and focused; returns it, or 0.
@@ -116,6 +121,24 @@ class DrillScreen {
  private:
   XDisplay& x_;
   Window main_ = 0;
+};
+
+// The program started as a user starts it (through `wrapper`, such as strace and its
+// options, when one is given; with extraEnv added to the environment), and the one way
+// to wait for it: its main window on screen with the keyboard focus. The process is
+// killed, if still running, when this goes.
+class RunningProgram {
+ public:
+  explicit RunningProgram(const std::vector<std::string>& wrapper = {}, const std::vector<std::string>& extraEnv = {},
+                          const std::string& path = ProgramPath());
+
+  // Waits until the main window is on screen and holds the focus.
+  bool WaitForMainWindow(double timeoutSeconds = kStartSeconds) { return Screen.WaitForMainWindow(timeoutSeconds); }
+  Window Main() const { return Screen.Main(); }
+
+  XDisplay X;
+  DrillScreen Screen{X};
+  Child Process;
 };
 
 }  // namespace ProgramDriver

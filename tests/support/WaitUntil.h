@@ -6,9 +6,10 @@
 #include <chrono>
 #include <functional>
 
-// Long enough for anything a loaded machine does: reached only when the condition
-// never comes.
-inline constexpr double kWaitSeconds = 10.0;
+// Long enough for anything a loaded machine does (two processes hogging both cores,
+// strace in between, the window manager slow to follow): reached only when the
+// condition never comes, since every wait ends as soon as it holds.
+inline constexpr double kWaitSeconds = 20.0;
 
 // Looks at done() until it holds or timeoutSeconds have passed, calling between()
 // after each look that failed; returns done().

@@ -1,8 +1,10 @@
 #include "tests/support/XInspect.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,6 +137,61 @@ std::function<bool()> WindowManagerSentinel(Display* display, Window window) {
   SendClientMessage(display, window, "_NET_WM_STATE",
                     {kToggle, static_cast<long>(XInternAtom(display, kState, False)), 0, kFromUser});
   return [hasState, before] { return hasState() != before; };
+}
+
+void PressKey(Display* display, KeySym key, bool shift, bool control) {
+  const auto fake = [display](KeySym sym, bool down) {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, sym), down ? True : False, CurrentTime);
+  };
+  if (shift) fake(XK_Shift_L, true);
+  if (control) fake(XK_Control_L, true);
+  fake(key, true);
+  fake(key, false);
+  if (control) fake(XK_Control_L, false);
+  if (shift) fake(XK_Shift_L, false);
+  XSync(display, False);
+}
+
+void TypeCharacter(Display* display, char c) {
+  KeySym key = NoSymbol;
+  switch (c) {
+    case ' ':
+      key = XK_space;
+      break;
+    case '-':
+      key = XK_minus;
+      break;
+    case '+':
+      key = XK_plus;
+      break;
+    case '.':
+      key = XK_period;
+      break;
+    case ',':
+      key = XK_comma;
+      break;
+    case '$':
+      key = XK_dollar;
+      break;
+    case '!':
+      key = XK_exclam;
+      break;
+    case '\r':
+      key = XK_Return;
+      break;
+    case '\x1b':
+      key = XK_Escape;
+      break;
+    case '\b':
+      key = XK_BackSpace;
+      break;
+    default:
+      key = static_cast<KeySym>(static_cast<unsigned char>(c));
+      break;
+  }
+  // Shifted when the key's unshifted symbol is another one.
+  const KeyCode code = XKeysymToKeycode(display, key);
+  PressKey(display, key, XkbKeycodeToKeysym(display, code, 0, 0) != key);
 }
 
 void MovePointer(Display* display, int rootX, int rootY) {

@@ -52,6 +52,15 @@ constexpr long kFromUser = 2;
 // before has been handled too: a sentinel.
 std::function<bool()> WindowManagerSentinel(Display* display, Window window);
 
+// The one key presser of the tests, whichever process holds the connection: presses
+// and releases a key through XTest, with Shift and Control held as said, and waits
+// until the server has taken the presses in (a process that ends right after a mere
+// flush can leave them unhandled, and a modifier held down for whatever runs next).
+void PressKey(Display* display, KeySym key, bool shift = false, bool control = false);
+// Presses the key that types an ASCII character, with Shift where the keyboard needs
+// it (capitals, '+', '$'); '\r', '\x1b' and '\b' press Enter, Esc and Backspace.
+void TypeCharacter(Display* display, char c);
+
 // Moves the pointer to a point of the root window; clicks a button there (1 the left,
 // 3 the right).
 void MovePointer(Display* display, int rootX, int rootY);

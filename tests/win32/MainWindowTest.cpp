@@ -13,8 +13,10 @@
 
 #include "forms/Application.h"
 #include "forms/win32/Win32Native.h"
+#include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "tests/win32/MenuInput.h"
+#include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
 #include "window/VantuNumSettings.h"
 
@@ -41,13 +43,25 @@ void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   PressInMenu(open.window, VK_ESCAPE);
 }
 
-// The speaking items while speaking is off: the two that need it greyed.
-const std::vector<std::string> kSpeakingOff = {"-", "Speak readings\tCtrl+T", "Say it again\tCtrl+G|grayed",
-                                               "Listen only\tCtrl+L|grayed"};
+// The menu as the definition lays it out in a state, each item as DescribeItem
+// writes it: "Caption\tShortcut|radio|checked|grayed", "-" for a separator.
+std::vector<std::string> Expected(const TMenuState& state) {
+  std::vector<std::string> items;
+  for (const TShownMenuItem& item : MenuShowing(state)) {
+    std::string described = item.Caption;
+    if (!item.ShortCut.empty()) described += "\t" + item.ShortCut;
+    if (item.Radio) described += "|radio";
+    if (item.Checked) described += "|checked";
+    if (!item.Enabled) described += "|grayed";
+    items.push_back(described);
+  }
+  return items;
+}
 
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
+// The caption as defined, with the writing drill's score when given.
+std::string Caption(const char* score = nullptr) {
+  const std::string defined(VantuNumsFormDefinition().Caption);
+  return score == nullptr ? defined : defined + " - " + score;
 }
 
 class MainWindowMenuTest : public ::testing::Test {
@@ -82,44 +96,28 @@ class MainWindowMenuTest : public ::testing::Test {
 TEST_F(MainWindowMenuTest, TheMenuShowsTheScriptAndTheDrillCheckedAsTheShortcutsSet) {
   const struct {
     std::initializer_list<WORD> keys;  // pressed before the menu is opened; none at first
-    std::vector<std::string> items;
-    const char* caption;
+    std::vector<std::string_view> checked;
+    std::string caption;
   } cases[] = {
-      {{},
-       {"Romaji\tCtrl+1|radio|checked", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio", "-",
-        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
-       "Vantu - Numbers"},
-      {{VK_CONTROL, '2'},
-       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio|checked", "Kanji\tCtrl+3|radio", "-",
-        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
-       "Vantu - Numbers"},
-      {{VK_CONTROL, 'R'},
-       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio|checked", "Kanji\tCtrl+3|radio", "-",
-        "Read the number\tCtrl+R|radio", "Write the number\tCtrl+R|radio|checked"},
-       "Vantu - Numbers - 0/0"},
-      {{VK_CONTROL, '3'},
-       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio|checked", "-",
-        "Read the number\tCtrl+R|radio", "Write the number\tCtrl+R|radio|checked"},
-       "Vantu - Numbers - 0/0"},
-      {{VK_CONTROL, 'R'},
-       {"Romaji\tCtrl+1|radio", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio|checked", "-",
-        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
-       "Vantu - Numbers"},
-      {{VK_CONTROL, '1'},
-       {"Romaji\tCtrl+1|radio|checked", "Hiragana\tCtrl+2|radio", "Kanji\tCtrl+3|radio", "-",
-        "Read the number\tCtrl+R|radio|checked", "Write the number\tCtrl+R|radio"},
-       "Vantu - Numbers"},
+      {{}, {"RomajiMI", "ReadMI"}, Caption()},
+      {{VK_CONTROL, '2'}, {"HiraganaMI", "ReadMI"}, Caption()},
+      {{VK_CONTROL, 'R'}, {"HiraganaMI", "WriteMI"}, Caption("0/0")},
+      {{VK_CONTROL, '3'}, {"KanjiMI", "WriteMI"}, Caption("0/0")},
+      {{VK_CONTROL, 'R'}, {"KanjiMI", "ReadMI"}, Caption()},
+      {{VK_CONTROL, '1'}, {"RomajiMI", "ReadMI"}, Caption()},
   };
   for (const auto& c : cases) {
-    const std::string caption = c.caption;
+    const std::string& caption = c.caption;
     if (c.keys.size() > 0) {
       PressKeys(c.keys);
       ASSERT_TRUE(PumpUntil([&] { return VantuNumsForm->Caption() == caption; })) << VantuNumsForm->Caption();
     }
     // The menu is read after the shortcut's change: the caption shows the drill, the
-    // menu the script, which has no other sign with no reading on show.
+    // menu the script, which has no other sign with no reading on show. Speaking is
+    // off, and the two items that need it greyed.
     const std::vector<std::string> shown = ShownItems();
-    EXPECT_EQ(shown, Joined(c.items, kSpeakingOff)) << "after " << c.keys.size() << " keys, caption " << caption;
+    EXPECT_EQ(shown, Expected({.Checked = c.checked, .Disabled = {"AgainMI", "ListenMI"}}))
+        << "after " << c.keys.size() << " keys, caption " << caption;
   }
 }
 
@@ -127,16 +125,13 @@ TEST_F(MainWindowMenuTest, TheMenuShowsTheScriptAndTheDrillCheckedAsTheShortcuts
 // speech settles on no Japanese voice, the three items are greyed and unchecked, and a
 // greyed line at the foot says why; Ctrl+T then does nothing, and the drill reads.
 TEST_F(MainWindowMenuTest, SpeakingTurnedOnUnderWineGreysTheItemsWithTheReason) {
-  const std::vector<std::string> readItems = {"Romaji\tCtrl+1|radio|checked", "Hiragana\tCtrl+2|radio",
-                                              "Kanji\tCtrl+3|radio", "-", "Read the number\tCtrl+R|radio|checked",
-                                              "Write the number\tCtrl+R|radio"};
   PressKeys({VK_CONTROL, 'T'});
   ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Speech() != nullptr; })) << "Ctrl+T did not turn speaking on";
   ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Speech()->State() == TSpeechState::Unavailable; }))
       << "the speech did not settle on unavailable";
-  const std::vector<std::string> unavailable = {"-", "Speak readings\tCtrl+T|grayed", "Say it again\tCtrl+G|grayed",
-                                                "Listen only\tCtrl+L|grayed", "No Japanese voice found|grayed"};
-  EXPECT_EQ(ShownItems(), Joined(readItems, unavailable));
+  EXPECT_EQ(ShownItems(), Expected({.Checked = {"RomajiMI", "ReadMI"},
+                                    .Disabled = {"SpeakMI", "AgainMI", "ListenMI"},
+                                    .Reason = "No Japanese voice found"}));
   // Ctrl+T no longer takes, Ctrl+R still does, and the drill reads.
   PressKeys({VK_CONTROL, 'T'});
   PressKeys({VK_CONTROL, 'R'});

@@ -30,6 +30,8 @@
 //   vantunum_probe hint                the window's hint shows where the pointer rests
 //   vantunum_probe close               chooses Close from the window's system menu
 //   vantunum_probe gone                the program's window no longer exists
+//   vantunum_probe definition          prints the window's definition as shell
+//                                      assignments, for the script to read
 #define NOMINMAX
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -50,6 +52,7 @@
 
 #include "forms/Screen.h"
 #include "reading/NumberReading.h"
+#include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"
 #include "window/VantuNumDefinition.h"
@@ -193,13 +196,7 @@ bool HasGlyphs(const TFont& font, const std::string& text, std::string& detail) 
   return Narrow(face) == font.Name && converted == wide.size() && missing == 0;
 }
 
-const TControlDef& Row(std::string_view name) {
-  for (const TControlDef& row : VantuNumsFormDefinition().Controls) {
-    if (row.Name == name) return row;
-  }
-  std::fprintf(stderr, "no control %.*s in the definition\n", static_cast<int>(name.size()), name.data());
-  std::exit(2);
-}
+const TControlDef& Row(std::string_view name) { return DefinedControl(name); }
 
 // A control stands at its defined place with its defined size, scaled to the screen.
 void CheckPlaced(HWND control, const TControlDef& row, const std::string& what) {
@@ -270,38 +267,55 @@ std::optional<Script> ScriptNamed(const std::string& name) {
 // Japanese UI font on Windows, IPAGothic (linked into the test prefix) under Wine.
 constexpr const char* kJapaneseFamily = "IPAGothic";
 
-// A reading's label: its text in its script's font at the reading's size, or the
-// largest smaller size that fits the client area less 8 pixels (scaled) each side;
+bool operator==(const TextSize& a, const TextSize& b) { return a.width == b.width && a.height == b.height; }
+
+// A reading's label: sized to its text in its script's font; a Japanese reading at
+// the reading's designed size or, where that is too wide, at a smaller one that fits
+// the client area less 8 pixels (scaled) each side while one size up would not;
 // centred on the window's outer width; every character with its glyph.
 void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script script) {
   RECT outer{}, client{};
   GetWindowRect(main, &outer);
   GetClientRect(main, &client);
-  const TFont designed = Scaled(Row("ResultLbl").Font);
-  TFont font = designed;
-  TextSize size = Measure(font, reading);
+  const RECT r = ChildRect(label);
+  const TextSize shown{r.right - r.left, r.bottom - r.top};
+  const TFont designedFont = Row("ResultLbl").Font;
+  TFont font = Scaled(designedFont);
+  int designed = designedFont.Height;
+  const auto at = [&font](int designedHeight) {
+    TFont sized = font;
+    sized.Height = Scaled(designedHeight);
+    return sized;
+  };
   if (script != Script::Romaji) {
     font.Name = kJapaneseFamily;
-    // Sizes are tried as designed, from the reading's own down, each scaled.
-    const int room = client.right - 2 * Scaled(8);
-    int height = Row("ResultLbl").Font.Height;
-    for (font.Height = Scaled(height), size = Measure(font, reading); size.width > room && height > 1;
-         font.Height = Scaled(--height), size = Measure(font, reading)) {
-    }
+    // The size it is drawn at, known by what it measures: the designed size whose
+    // scaled font gives the reading the label's size.
+    while (designed > 1 && !(Measure(at(designed), reading) == shown)) --designed;
+    font = at(designed);
     std::string detail;
     Check(HasGlyphs(font, reading, detail),
           std::string("the reading's font is ") + kJapaneseFamily + ", with a glyph for every character", detail);
   }
-  const RECT r = ChildRect(label);
-  Check(r.right - r.left == size.width && r.bottom - r.top == size.height,
+  const TextSize size = Measure(font, reading);
+  Check(size == shown,
         "the reading's label is sized to it in " + font.Name + " at " + std::to_string(font.Height) + " pixels" +
-            (font.Height < designed.Height ? " (shrunk to fit)" : ""),
+            (designed < designedFont.Height ? " (shrunk to fit)" : ""),
         Describe(r));
   Check(r.left == (outer.right - outer.left) / 2 - size.width / 2, "the reading is centred on the window's outer width",
         Describe(r) + ", outer width " + std::to_string(outer.right - outer.left));
   // Japanese readings are made to fit; romaji ones keep the designed size as they
   // always have (99999's is a few pixels wider than the window at 144 pixels per inch).
   if (script != Script::Romaji) {
+    const int room = client.right - 2 * Scaled(8);
+    Check(size.width <= room, "the reading fits the window less 8 pixels (scaled) each side",
+          std::to_string(size.width) + " wide, room for " + std::to_string(room));
+    if (designed < designedFont.Height) {
+      const int wider = Measure(at(designed + 1), reading).width;
+      Check(wider > room, "one designed size up the reading would not fit",
+            std::to_string(wider) + " wide at " + std::to_string(Scaled(designed + 1)) + " pixels, room for " +
+                std::to_string(room));
+    }
     Check(r.left >= Scaled(8) && r.right <= client.right - Scaled(8) && r.bottom <= client.bottom,
           "the reading lies inside the window, 8 pixels (scaled) from each side",
           Describe(r) + " in " + Describe(client));
@@ -314,7 +328,8 @@ void Start() {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const TFormDef& def = VantuNumsFormDefinition();
-  Check(Text(main) == "Vantu - Numbers", "the window's caption is \"Vantu - Numbers\"", Text(main));
+  const std::string caption(def.Caption);
+  Check(Text(main) == caption, "the window's caption is \"" + caption + "\"", Text(main));
 
   RECT client{};
   GetClientRect(main, &client);
@@ -534,6 +549,9 @@ void Menu(std::optional<POINT> at) {
   ClientToScreen(main, &expected);
   RECT shown{};
   GetWindowRect(menu, &shown);
+  // A menu that would run past the screen's edge is moved back onto it, as far as it must.
+  expected.x = std::min<LONG>(expected.x, GetSystemMetrics(SM_CXSCREEN) - (shown.right - shown.left));
+  expected.y = std::min<LONG>(expected.y, GetSystemMetrics(SM_CYSCREEN) - (shown.bottom - shown.top));
   Check(shown.left == expected.x && shown.top == expected.y,
         std::string("the menu stands ") + (at ? "where the pointer was" : "below the focused control"),
         Describe(shown) + ", expected at " + std::to_string(expected.x) + "," + std::to_string(expected.y));
@@ -859,14 +877,16 @@ int main(int argc, char** argv) {
     CloseFromMenu();
   } else if (command == "gone") {
     Gone();
+  } else if (command == "definition") {
+    std::fputs(DefinitionForShell().c_str(), stdout);
   } else if (command == "resources" && argc > 2) {
     Resources(argument);
   } else {
-    std::fprintf(
-        stderr,
-        "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu | reading [SCRIPT] | asked SCRIPT [MAX] | "
-        "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
-        "clipboard TEXT | resources EXE\n");
+    std::fprintf(stderr,
+                 "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu|definition | reading [SCRIPT] | asked "
+                 "SCRIPT [MAX] | "
+                 "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
+                 "clipboard TEXT | resources EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;

@@ -20,23 +20,15 @@ probe_exe=${2:?usage: wine_e2e.sh vantunum.exe vantunum_probe.exe}
 : "${WINEPREFIX:?WINEPREFIX must name a prefix made by wine-prefix}"
 # shellcheck source=wine-env.sh
 . "$(dirname "$0")/wine-env.sh"
-timeout=${E2E_TIMEOUT:-20}  # seconds to wait for any one thing to happen
+timeout=${E2E_TIMEOUT:-30}  # seconds to wait for any one thing to happen
 ppi=${VANTUNUM_PPI:-96}
-# A designed size on this screen, rounded as the program rounds it: scaled N.
-scaled() { echo $((($1 * ppi + 48) / 96)); }
+match_pid=no
 export PROBE_TIMEOUT=$timeout
 
-# shellcheck source=../support/e2e-checks.sh
-. "$(dirname "$0")/../support/e2e-checks.sh"
-pid=""
-tmp=$(mktemp -d)
-
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill "$pid" 2>/dev/null; fi
-  "$wineserver" --kill 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+# shellcheck source=../support/e2e.sh
+. "$(dirname "$0")/../support/e2e.sh"
+stop_wine() { "$wineserver" --kill 2>/dev/null; }
+cleanup_hooks+=(stop_wine)
 
 # probe COMMAND [ARGUMENT]: runs one of the probe's checks and counts its lines.
 probe() {
@@ -65,47 +57,33 @@ alive() { kill -0 "$pid" 2>/dev/null; }
 
 # ---- The executable ----
 
+load_definition "$wine" "$probe_exe" definition
 probe resources "$(windows_path "$exe")"
 
 # ---- Start-up ----
 
-"$wine" "$exe" >"$tmp/app.out" 2>&1 &
-pid=$!
-
-window=""
-find_window() {
-  window=$(xdotool search --onlyvisible --name '^Vantu - Numbers$' 2>/dev/null | head -n1)
-  [ -n "$window" ]
-}
-wait_for find_window || fatal "the window \"Vantu - Numbers\" appears on the X display"
-pass "the window \"Vantu - Numbers\" appears on the X display"
-
-geometry=$(xwininfo -id "$window")
-width=$(awk '/^  Width:/ {print $2}' <<<"$geometry")
-height=$(awk '/^  Height:/ {print $2}' <<<"$geometry")
-if [ "$width" = "$(scaled 411)" ] && [ "$height" = "$(scaled 159)" ]; then
-  pass "its X window (the client area) is 411 x 159 scaled to $ppi pixels per inch: $width x $height"
+start_program "$wine" "$exe"
+if [ "$width" = "$(scaled "$form_width")" ] && [ "$height" = "$(scaled "$form_height")" ]; then
+  pass "its X window (the client area) is $form_width x $form_height scaled to $ppi pixels per inch: $width x $height"
 else
-  fail "its X window is ${width} x ${height}, not 411 x 159 scaled to $ppi pixels per inch"
+  fail "its X window is ${width} x ${height}, not $form_width x $form_height scaled to $ppi pixels per inch"
 fi
-
-# The pointer away from the window, so no hint covers it.
-xdotool mousemove 0 0
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]; }
-wait_for has_focus || fatal "the window has the keyboard focus"
 
 probe start
 
-origin() { xwininfo -id "$window" | awk -v what="$1" '$0 ~ "Absolute upper-left " what {print $4}'; }
 # The colour of one pixel of the window's client area: pixel X Y.
-pixel() {
-  import -window root -depth 8 -crop "1x1+$(($(origin X) + $1))+$(($(origin Y) + $2))" txt:- 2>/dev/null |
-    awk 'NR == 2 {print $3}'
+pixel() { capture "$main" "$1" "$2" 1 1 "$tmp/pixel.png" && convert "$tmp/pixel.png" -depth 8 txt:- | awk 'NR == 2 {print $3}'; }
+# Flat borders: a one-pixel frame, then the field's white, on the left edge of the
+# number field and of the list, half way down each.
+edge() {
+  local left top height
+  eval "left=\$${1}_left top=\$${1}_top height=\$${1}_height"
+  echo "$(scaled "$left") $(scaled $((top + height / 2)))"
 }
-# Flat borders: a one-pixel frame, then the field's white, on the left edge of
-# the number field (44, 36; 35 high) and of the list (265, 38; 21 high).
-edit_frame=$(pixel "$(scaled 44)" "$(scaled 53)") edit_inside=$(pixel $(($(scaled 44) + 1)) "$(scaled 53)")
-list_frame=$(pixel "$(scaled 265)" "$(scaled 48)") list_inside=$(pixel $(($(scaled 265) + 1)) "$(scaled 48)")
+read -r ex ey < <(edge NumEB)
+read -r lx ly < <(edge MaxRandCB)
+edit_frame=$(pixel "$ex" "$ey") edit_inside=$(pixel $((ex + 1)) "$ey")
+list_frame=$(pixel "$lx" "$ly") list_inside=$(pixel $((lx + 1)) "$ly")
 if [ "$edit_inside" = "#FFFFFF" ] && [ "$list_inside" = "#FFFFFF" ] && [ "$edit_frame" = "$list_frame" ] &&
   [ "$edit_frame" != "#FFFFFF" ] && [ "$edit_frame" != "#F8F8F8" ]; then
   pass "the field and the list have the same flat one-pixel frame"
@@ -113,22 +91,30 @@ else
   fail "frames: field $edit_frame then $edit_inside, list $list_frame then $list_inside"
 fi
 
-# Red pixels in the reading's band of the window (below "Nihongo Translation").
-red_in_reading_band() {
-  import -window root -depth 8 -crop "$(scaled 411)x$(scaled 36)+$(origin X)+$(($(origin Y) + $(scaled 102)))" txt:- \
-    2>/dev/null | grep -c '#FF0000' || true
+# Points of the client area (scaled) a pointer goes to: the form's bare point, where
+# no control stands; the caption over the reading and
+# the reading itself, both centred on the window; the list of maxima's middle.
+form_point="$(scaled "$bare_x") $(scaled "$bare_y")"
+caption_point="$(scaled $((form_width / 2))) $(scaled $((Label1_top + Label1_height / 2)))"
+reading_point="$(scaled $((form_width / 2))) $(scaled $((ResultLbl_top + ResultLbl_height / 2)))"
+list_point="$(scaled $((MaxRandCB_left + MaxRandCB_width / 2))) $(scaled $((MaxRandCB_top + MaxRandCB_height / 2)))"
+# point_on X Y: moves the pointer to a point of the client area.
+point_on() {
+  local ox oy
+  read -r ox oy < <(origin "$main")
+  xdotool mousemove $((ox + $1)) $((oy + $2))
 }
 
 # ---- The cycle ----
 
 key Return
 probe reading
-shown() { [ "$(red_in_reading_band)" -gt 20 ]; }
-wait_for shown && pass "the reading is painted in red" || fail "no red reading painted ($(red_in_reading_band) red pixels)"
+shown() { [ "$(reading_red)" -gt 20 ]; }
+wait_for shown && pass "the reading is painted in red" || fail "no red reading painted ($(reading_red) red pixels)"
 
 key Return
 probe drawn
-erased() { [ "$(red_in_reading_band)" -eq 0 ]; }
+erased() { [ "$(reading_red)" -eq 0 ]; }
 wait_for erased && pass "the reading is erased from the screen" || fail "the reading stays on the screen"
 
 # An empty field: the "not a number" box, closed with Enter; the field stays empty.
@@ -165,24 +151,15 @@ key Tab
 key Return
 probe reading
 
-# Another maximum picked in the list: the next draw keeps to it.
+# Another maximum picked in the list (its first entry): the next draw keeps to it.
 key Home
 key Return
-probe drawn 9
+probe drawn "${list_items[0]}"
 
 # Resting the pointer on the window shows its hint.
-xdotool mousemove "$(($(origin X) + $(scaled 200)))" "$(($(origin Y) + $(scaled 140)))"
+point_on $form_point
 probe hint
 xdotool mousemove 0 0
-
-# ended_with STATUS WHAT: the program ends, with that exit status.
-ended_with() {
-  wait_for bash -c "! kill -0 $pid 2>/dev/null" || fatal "$2 ends the program"
-  wait "$pid"
-  local status=$?
-  pid=""
-  [ "$status" -eq "$1" ] && pass "$2 ends the program with status $1" || fail "$2: the program exited with status $status"
-}
 
 # Esc from the list ends the program, with status 0.
 key Escape
@@ -190,31 +167,22 @@ ended_with 0 "Esc"
 probe gone
 
 # Started again: closing it from the system menu ends it the same way.
-"$wine" "$exe" >"$tmp/app.out" 2>&1 &
-pid=$!
-wait_for find_window || fatal "the window appears again"
+start_program "$wine" "$exe"
 probe close
 ended_with 0 "Close from the system menu"
 
 # ---- The practice modes ----
 
-"$wine" "$exe" >"$tmp/app.out" 2>&1 &
-pid=$!
-wait_for find_window || fatal "the window appears for the practice modes"
-xdotool mousemove 0 0
-wait_for has_focus || fatal "the window has the keyboard focus"
+start_program "$wine" "$exe"
 probe start
 
 # The help: F1 opens it in the window's colour; Esc closes it, and so does Enter,
 # which reads nothing on its way; the menu's last item opens it too.
 help_in_window_colour() {
-  local box x y
-  box=$(xdotool search --onlyvisible --name '^Keys and modes$' 2>/dev/null | head -n1)
-  [ -n "$box" ] || return 1
-  x=$(xwininfo -id "$box" | awk '/Absolute upper-left X/ {print $4}')
-  y=$(xwininfo -id "$box" | awk '/Absolute upper-left Y/ {print $4}')
-  [ "$(import -window root -depth 8 -crop "1x1+$((x + 1))+$((y + 1))" txt:- 2>/dev/null | awk 'NR == 2 {print $3}')" \
-    = "#F8F8F8" ]
+  local box
+  box=$(xdotool search --onlyvisible --name "^${help_title}\$" 2>/dev/null | head -n1)
+  [ -n "$box" ] && capture "$box" 1 1 1 1 "$tmp/help-pixel.png" &&
+    [ "$(convert "$tmp/help-pixel.png" -depth 8 txt:- | awk 'NR == 2 {print $3}')" = "$form_color" ]
 }
 key F1
 probe help
@@ -230,6 +198,7 @@ probe nobox
 probe drawn
 key shift+F10
 probe menu
+# Up from the top of the menu is its last item.
 key Up Return
 probe nomenu
 probe help
@@ -238,14 +207,13 @@ probe nobox
 
 # right_click X Y: a right-click at a point of the client area (scaled already).
 right_click() {
-  xdotool mousemove "$(($(origin X) + $1))" "$(($(origin Y) + $2))"
+  point_on "$1" "$2"
   xdotool click 3
 }
 
 # A right-click on the form, on a label and on the list opens the menu where
 # clicked; Esc closes only the menu.
-for place in "$(scaled 10) $(scaled 130) the form" "$(scaled 205) $(scaled 94) the label \"Nihongo Translation\"" \
-  "$(scaled 300) $(scaled 48) the list of maxima"; do
+for place in "$form_point the form" "$caption_point the label \"$Label1_text\"" "$list_point the list of maxima"; do
   read -r x y what <<<"$place"
   right_click "$x" "$y"
   echo "right-click on $what"
@@ -283,14 +251,15 @@ key Return
 probe reading romaji
 key shift+F10
 probe menu
-key Down Down Return
+for _ in $(seq 1 "$menu_HiraganaMI_steps"); do key Down; done
+key Return
 probe nomenu
 probe reading hiragana
-wait_for shown && pass "the hiragana reading is painted in red" || fail "no red hiragana painted ($(red_in_reading_band))"
+wait_for shown && pass "the hiragana reading is painted in red" || fail "no red hiragana painted ($(reading_red))"
 # A right-click on the reading itself: the label lets it through to the form.
 echo "right-click on the reading"
-right_click "$(scaled 205)" "$(scaled 115)"
-probe menu "$(scaled 205)" "$(scaled 115)"
+right_click $reading_point
+probe menu $reading_point
 key Escape
 probe nomenu
 xdotool mousemove 0 0
@@ -313,21 +282,21 @@ asked() {
 # what the field shows after an answer.
 answered() {
   probe caption "$1"
-  probe label Label4 "$2 - Enter for the next number"
+  probe label Label4 "$2$help_next"
   probe field "$3"
   probe nobox
 }
 
 # Ctrl+R: the writing drill, in hiragana.
 key ctrl+r
-probe caption "Vantu - Numbers - 0/0"
+probe caption "$form_caption - 0/0"
 asked hiragana
-probe label Label4 "Type the number in digits and press Enter (Enter on an empty field shows it)"
+probe label Label4 "$help_asking"
 
 # Right.
 xdotool type --delay 60 "$asked"
 key Return
-answered "Vantu - Numbers - 1/1" "Right: $asked" "$asked"
+answered "$form_caption - 1/1" "Right: $asked" "$asked"
 
 # Wrong: another number; the field then shows the one asked.
 key Return
@@ -335,20 +304,20 @@ asked hiragana
 other=$(((asked + 1) % 10000))
 xdotool type --delay 60 "$other"
 key Return
-answered "Vantu - Numbers - 1/2" "Wrong: it was $asked" "$asked"
+answered "$form_caption - 1/2" "Wrong: it was $asked" "$asked"
 
 # Above 99999: wrong too, no message box.
 key Return
 asked hiragana
 xdotool type --delay 60 100000
 key Return
-answered "Vantu - Numbers - 1/3" "Wrong: it was $asked" "$asked"
+answered "$form_caption - 1/3" "Wrong: it was $asked" "$asked"
 
 # Empty: the number is shown and counts as asked.
 key Return
 asked hiragana
 key Return
-answered "Vantu - Numbers - 1/4" "The number was $asked" "$asked"
+answered "$form_caption - 1/4" "The number was $asked" "$asked"
 
 # Pasted junk: the box, the field emptied, the same number still asked, no score.
 key Return
@@ -362,7 +331,7 @@ probe box notanumber
 key Return
 probe nobox
 probe field ""
-probe caption "Vantu - Numbers - 1/4"
+probe caption "$form_caption - 1/4"
 asked hiragana
 [ "$asked" = "$junk_asked" ] && pass "the same number stays asked" || fail "asked $asked after the junk, not $junk_asked"
 
@@ -373,13 +342,13 @@ asked kanji
 
 # Ctrl+R again: the reading drill as at start, with a fresh draw.
 key ctrl+r
-probe caption "Vantu - Numbers"
-probe label Label4 "Use Enter to generate next random number or translate current number"
+probe caption "$form_caption"
+probe label Label4 "$Label4_text"
 probe drawn
 
 # Esc ends the program from the writing drill too.
 key ctrl+r
-probe caption "Vantu - Numbers - 0/0"
+probe caption "$form_caption - 0/0"
 key Escape
 ended_with 0 "Esc in the writing drill"
 

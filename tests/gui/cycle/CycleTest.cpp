@@ -68,8 +68,6 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
     app_->Initialize(VantuNumSettings());
     // A key left down by whatever ran before would change every key press here.
     ASSERT_EQ(HeldKeys(), "") << "keys held down before the test";
-    // The pointer rests away from the window, so no hint pops up over it.
-    XInspect::MovePointer(fl_display, 0, 0);
     StartMainWindow();
   }
 

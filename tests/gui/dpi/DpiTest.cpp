@@ -183,7 +183,7 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
     while (Scaled(designed) < label.Font().Height) ++designed;
     ASSERT_EQ(Scaled(designed), label.Font().Height);
     RecordProperty(std::string(row.name) + "DesignedHeight", designed);
-    if (designed < 19) {
+    if (designed < ReadingFont().Height) {
       TFont bigger = label.Font();
       bigger.Height = Scaled(designed + 1);
       EXPECT_GT(TCanvas(bigger).TextWidth(expected), room) << "drawn at " << designed << ", one more fits too";

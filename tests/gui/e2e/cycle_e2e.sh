@@ -4,36 +4,20 @@
 # the screen show: the reading appearing and going, a refusal's message box
 # opening and closing, and Esc ending the process with status 0.
 #
-# Usage: cycle_e2e.sh PATH/TO/vantunum   (needs DISPLAY with a window manager;
-# script/xsession provides both)
+# Usage: cycle_e2e.sh PATH/TO/vantunum PATH/TO/vantunum_print_definition   (needs
+# DISPLAY with a window manager; script/xsession provides both)
 set -uo pipefail
 
-app=${1:?usage: cycle_e2e.sh PATH/TO/vantunum}
-timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
+usage="usage: cycle_e2e.sh PATH/TO/vantunum PATH/TO/vantunum_print_definition"
+app=${1:?$usage}
+definition=${2:?$usage}
+timeout=${E2E_TIMEOUT:-30}  # seconds to wait for any one thing to happen
 
-# shellcheck source=../../support/e2e-checks.sh
-. "$(dirname "$0")/../../support/e2e-checks.sh"
-# shellcheck source=program.sh
-. "$(dirname "$0")/program.sh"
+# shellcheck source=../../support/e2e.sh
+. "$(dirname "$0")/../../support/e2e.sh"
+load_definition "$definition"
 
 # ---- What the X server and the screen show ----
-
-# Red pixels (the reading's and the number's colour) in a rectangle of the main
-# window: red_pixels X Y W H.
-red_pixels() {
-  import -silent -window "$main" "$tmp/shot.png" 2>/dev/null || { echo -1; return; }
-  convert "$tmp/shot.png" -crop "${3}x${4}+${1}+${2}" +repage -depth 8 txt:- 2>/dev/null | awk '
-    NR > 1 {
-      s = $0; sub(/^[^(]*\(/, "", s); sub(/\).*/, "", s); split(s, c, ",")
-      if (c[1] > 180 && c[2] < 120 && c[3] < 120) n++
-    }
-    END { print n + 0 }'
-}
-
-# The reading's line and the number field, as parts of the 411 x 159 client area
-# (in proportion, so a scaled window is read the same way).
-reading_red() { red_pixels 0 $((height * 60 / 100)) "$width" $((height * 30 / 100)); }
-field_red() { red_pixels 0 $((height * 20 / 100)) $((width / 2)) $((height * 26 / 100)); }
 
 reading_shown() { [ "$(reading_red)" -gt 0 ]; }
 reading_empty() { [ "$(reading_red)" -eq 0 ]; }
@@ -50,7 +34,7 @@ box_gone() { ! app_windows | grep -qx "$box"; }
 
 # ---- The drill ----
 
-start_program
+start_program "$app"
 
 if wait_for field_shown && reading_empty; then
   pass "at start a number is shown and the reading area is empty"

@@ -7,44 +7,34 @@
 # title over a revealed, a wrong and a right answer, Ctrl+R back to the reading
 # drill, and Esc ending the program with status 0.
 #
-# Usage: practice_e2e.sh PATH/TO/vantunum   (needs DISPLAY with a window manager;
-# script/xsession provides both)
+# The number the writing drill asks is known from outside as a user knows it: by its
+# reading. Each reading from 0 to 9 is first shown by the reading drill and its
+# picture kept; the asked reading is then the picture it matches.
+#
+# Usage: practice_e2e.sh PATH/TO/vantunum PATH/TO/vantunum_print_definition   (needs
+# DISPLAY with a window manager; script/xsession provides both)
 set -uo pipefail
 
-app=${1:?usage: practice_e2e.sh PATH/TO/vantunum}
-timeout=${E2E_TIMEOUT:-10}  # seconds to wait for any one thing to happen
+usage="usage: practice_e2e.sh PATH/TO/vantunum PATH/TO/vantunum_print_definition"
+app=${1:?$usage}
+definition=${2:?$usage}
+timeout=${E2E_TIMEOUT:-30}  # seconds to wait for any one thing to happen
 
-# shellcheck source=../../support/e2e-checks.sh
-. "$(dirname "$0")/../../support/e2e-checks.sh"
-# shellcheck source=program.sh
-. "$(dirname "$0")/program.sh"
+# shellcheck source=../../support/e2e.sh
+. "$(dirname "$0")/../../support/e2e.sh"
+load_definition "$definition"
 
 title() { xprop -id "$main" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'; }
 title_is() { [ "$(title)" = "$1" ]; }
+score_is() { title_is "$form_caption - $1"; }
 
-# The reading's line as a picture (its part of the client area, in proportion).
-reading_shot() {
-  import -silent -window "$main" "$tmp/full.png" 2>/dev/null &&
-    convert "$tmp/full.png" -crop "${width}x$((height * 30 / 100))+0+$((height * 60 / 100))" +repage "$1" 2>/dev/null
-}
-# Red pixels in a picture, and in the number field's part of the window.
-red_in() {
-  convert "$1" -depth 8 txt:- 2>/dev/null | awk '
-    NR > 1 { s = $0; sub(/^[^(]*\(/, "", s); sub(/\).*/, "", s); split(s, c, ",")
-             if (c[1] > 180 && c[2] < 120 && c[3] < 120) n++ }
-    END { print n + 0 }'
-}
-reading_red() { reading_shot "$tmp/reading.png" && red_in "$tmp/reading.png" || echo -1; }
-field_red() {
-  import -silent -window "$main" "$tmp/full.png" 2>/dev/null &&
-    convert "$tmp/full.png" -crop "$((width / 2))x$((height * 26 / 100))+0+$((height * 20 / 100))" +repage \
-      "$tmp/field.png" 2>/dev/null && red_in "$tmp/field.png" || echo -1
-}
 reading_shown() { [ "$(reading_red)" -gt 30 ]; }
+reading_empty() { [ "$(reading_red)" -eq 0 ]; }
 field_shown() { [ "$(field_red)" -gt 0 ]; }
 field_empty() { [ "$(field_red)" -eq 0 ]; }
-# Whether the reading's line now differs from a picture taken before.
-reading_changed_from() { reading_shot "$tmp/now.png" && ! compare -metric AE "$1" "$tmp/now.png" null: 2>/dev/null; }
+# Whether the reading's band now differs from a picture taken before.
+reading_changed_from() { reading_shot "$tmp/now.png" && ! same_picture "$1" "$tmp/now.png"; }
+reading_same_as() { reading_shot "$tmp/now.png" && same_picture "$1" "$tmp/now.png"; }
 
 menu=""
 menu_open() {
@@ -53,7 +43,10 @@ menu_open() {
 }
 menu_gone() { ! app_windows | grep -qx "$menu"; }
 
-start_program
+# down N: N presses of Down.
+down() { for _ in $(seq 1 "$1"); do press Down; done; }
+
+start_program "$app"
 wait_for field_shown || fatal "no number in the field at start"
 
 # ---- the menu, by keyboard ----
@@ -65,16 +58,22 @@ else
 fi
 override=$(xwininfo -id "$menu" | awk '/Override Redirect State:/ {print $NF}')
 [ "$override" = yes ] && pass "the menu is a popup (no window manager frame)" || fail "the menu window is managed (override redirect: $override)"
-read -r mx my < <(xwininfo -id "$menu" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
-read -r wx wy < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
-if [ "$mx" -gt "$wx" ] && [ "$mx" -lt $((wx + width / 2)) ] && [ "$my" -gt "$wy" ] && [ "$my" -lt $((wy + height * 60 / 100)) ]; then
+# Below the focused number field: its left edge within the field's, its top between
+# the field's foot and the reading.
+read -r mx my < <(origin "$menu")
+read -r wx wy < <(origin "$main")
+read -r fx fy fw fh < <(field_band)
+read -r _ ry _ _ < <(reading_band)
+if [ "$mx" -ge $((wx + fx)) ] && [ "$mx" -lt $((wx + fx + fw)) ] && [ "$my" -ge $((wy + fy + fh)) ] &&
+  [ "$my" -lt $((wy + ry)) ]; then
   pass "the menu opens under the number field ($mx,$my; window at $wx,$wy)"
 else
   fail "the menu opens at $mx,$my, not under the number field (window at $wx,$wy)"
 fi
-press Down Down Return
-wait_for menu_gone || fatal "choosing Hiragana did not close the menu"
-pass "Down, Down, Enter chooses from the menu and closes it"
+down "$menu_HiraganaMI_steps"
+press Return
+wait_for menu_gone || fatal "choosing $menu_HiraganaMI_caption did not close the menu"
+pass "Down, Enter choose $menu_HiraganaMI_caption from the menu and close it"
 
 press Return
 if wait_for reading_shown; then
@@ -92,27 +91,61 @@ else
   fail "Ctrl+1 did not change the reading"
 fi
 press ctrl+2
-same_as_hiragana() { reading_shot "$tmp/again.png" && compare -metric AE "$tmp/hiragana.png" "$tmp/again.png" null: 2>/dev/null; }
-if wait_for same_as_hiragana; then
+if wait_for reading_same_as "$tmp/hiragana.png"; then
   pass "Ctrl+2 shows the hiragana reading again, pixel for pixel"
 else
   fail "Ctrl+2 did not bring the hiragana reading back"
 fi
 
+# ---- the readings of 0 to 9, as the reading drill shows them ----
+press Return
+wait_for reading_empty || fatal "Enter after a reading did not draw a new number"
+for n in 0 1 2 3 4 5 6 7 8 9; do
+  press BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+  wait_for field_empty || fatal "Backspace did not empty the field"
+  press "$n" Return
+  wait_for reading_shown || fatal "no reading shown for $n"
+  reading_shot "$tmp/reading-$n.png" || fatal "cannot capture the reading of $n"
+  press Return
+  wait_for reading_empty || fatal "Enter after the reading of $n did not draw a new number"
+done
+for n in 1 2 3 4 5 6 7 8 9; do
+  same_picture "$tmp/reading-0.png" "$tmp/reading-$n.png" && fatal "the readings of 0 and $n look the same"
+done
+pass "the readings of 0 to 9 are shown, each its own"
+
+# asked: sets `asked` to the number whose reading the window shows.
+asked() {
+  asked=""
+  wait_for reading_shown || fatal "no reading shown for the number asked"
+  reading_shot "$tmp/asked.png" || fatal "cannot capture the asked reading"
+  local n
+  for n in 0 1 2 3 4 5 6 7 8 9; do
+    if same_picture "$tmp/asked.png" "$tmp/reading-$n.png"; then
+      asked=$n
+      return
+    fi
+  done
+  fatal "the asked reading is none of those of 0 to 9"
+}
+
 # ---- the writing drill ----
-# Up to 9 (Tab to the list, three entries up), so a right answer comes soon.
-press Tab Up Up Up
+# Up to 9, the list's first entry (Tab to the list, Up to its top), so that every
+# number asked is one of the readings seen.
+press Tab
+for _ in $(seq 1 "$list_index"); do press Up; done
 press ctrl+r
-if wait_for title_is "Vantu - Numbers - 0/0"; then
-  pass "Ctrl+R starts the writing drill: title 'Vantu - Numbers - 0/0'"
+if wait_for score_is 0/0; then
+  pass "Ctrl+R starts the writing drill: title '$form_caption - 0/0'"
 else
   fatal "after Ctrl+R the title is '$(title)'"
 fi
 wait_for field_empty && pass "the field is emptied" || fail "the field is not empty ($(field_red) red pixels)"
-wait_for reading_shown && pass "the asked number's reading is shown" || fail "no reading shown for the number asked"
+asked
+pass "the asked number's reading is shown: $asked"
 
 press Return
-if wait_for title_is "Vantu - Numbers - 0/1" && wait_for field_shown; then
+if wait_for score_is 0/1 && wait_for field_shown; then
   pass "Enter on the empty field reveals the number: 0/1, the number in the field"
 else
   fail "after Enter on the empty field: title '$(title)', $(field_red) red pixels in the field"
@@ -121,34 +154,37 @@ press Return
 wait_for field_empty || fail "Enter after a verdict did not empty the field for the next number"
 xdotool type 100000
 press Return
-if wait_for title_is "Vantu - Numbers - 0/2"; then
+if wait_for score_is 0/2; then
   pass "100000 is wrong: 0/2"
 else
   fail "after answering 100000 the title is '$(title)'"
 fi
 
-# The number asked is not known from outside: 7 is answered until it is right.
-asked=2 right=0
-while [ "$asked" -lt 200 ] && [ "$right" -eq 0 ]; do
-  press Return
-  wait_for field_empty || fatal "Enter did not ask the next number"
-  xdotool type 7
-  before=$(title)
-  press Return
-  asked=$((asked + 1))
-  title_moved() { [ "$(title)" != "$before" ]; }
-  wait_for title_moved || fatal "answer $asked left the title at '$(title)'"
-  if title_is "Vantu - Numbers - 1/$asked"; then
-    right=1
-  elif ! title_is "Vantu - Numbers - 0/$asked"; then
-    fatal "after answer $asked the title is '$(title)'"
-  fi
-done
-[ "$right" -eq 1 ] && pass "a right answer counts: 1/$asked" || fail "7 was never right in $asked numbers up to 9"
+press Return
+wait_for field_empty || fatal "Enter did not ask the next number"
+asked
+xdotool type $(((asked + 1) % 10))
+press Return
+if wait_for score_is 0/3; then
+  pass "a wrong digit for $asked counts as asked, not right: 0/3"
+else
+  fail "after a wrong digit for $asked the title is '$(title)'"
+fi
+
+press Return
+wait_for field_empty || fatal "Enter did not ask the next number"
+asked
+xdotool type "$asked"
+press Return
+if wait_for score_is 1/4; then
+  pass "the right answer $asked counts: 1/4"
+else
+  fail "after answering $asked the title is '$(title)'"
+fi
 
 press ctrl+r
-if wait_for title_is "Vantu - Numbers"; then
-  pass "Ctrl+R goes back to the reading drill: title 'Vantu - Numbers'"
+if wait_for title_is "$form_caption"; then
+  pass "Ctrl+R goes back to the reading drill: title '$form_caption'"
 else
   fail "after the second Ctrl+R the title is '$(title)'"
 fi

@@ -116,7 +116,7 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
     const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, window);
     XInspect::MovePointer(fl_display, client.x + spot.x, client.y + spot.y);
     // Shown after the toolkit's resting delay (a second by default).
-    ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownTooltip() != nullptr; }, 5.0)) << "no hint appeared";
+    ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownTooltip() != nullptr; })) << "no hint appeared";
     ASSERT_NE(Fl_Tooltip::current(), nullptr);
     ASSERT_NE(Fl_Tooltip::current()->tooltip(), nullptr);
     EXPECT_EQ(std::string(Fl_Tooltip::current()->tooltip()), Probe::kHint);

@@ -38,7 +38,7 @@ TEST_F(ProbeTest, EditingKeysPassNoKeyHandlerAndStillEdit) {
   GuiTest::PressKeyAndHandle(XK_c, false, true);  // copy
   GuiTest::PressKeyAndHandle(XK_End);
   GuiTest::PressKeyAndHandle(XK_v, false, true);  // paste
-  EXPECT_TRUE(GuiTest::WaitUntil([&] { return form_->FieldEB->Text() == "bdbd"; }, 3.0))
+  EXPECT_TRUE(GuiTest::WaitUntil([&] { return form_->FieldEB->Text() == "bdbd"; }))
       << "text: " << form_->FieldEB->Text();
 
   GuiTest::PressKeyAndHandle(XK_Right);

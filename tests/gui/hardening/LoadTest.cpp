@@ -40,7 +40,7 @@ constexpr int kMemorySampleEvery = 100;
 constexpr long kGrowthKiB = 256;
 // The whole run's bound: some ten times the slowest run seen here (9 to 25 s).
 constexpr double kRunSeconds = 240;
-constexpr double kStepSeconds = 10;
+constexpr double kStepSeconds = kWaitSeconds;
 
 // AddressSanitizer holds freed memory back in quarantine (up to 256 MiB), so the
 // resident size grows by design there; leaks in that build are LeakSanitizer's to find.
@@ -83,10 +83,7 @@ const char* Name(Outcome outcome) {
 
 class LoadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    program_.emplace(std::vector<std::string>{ProgramPath()});
-    ASSERT_TRUE(screen_.WaitForMainWindow(30)) << "no focused main window";
-  }
+  void SetUp() override { ASSERT_TRUE(program_.WaitForMainWindow()) << "no focused main window"; }
 
   int BoxWidth(Window box) {
     int width = 0, height = 0;
@@ -125,9 +122,9 @@ class LoadTest : public ::testing::Test {
     return screen_.CloseBox(box, XK_Return, kStepSeconds) ? width : -1;
   }
 
-  XDisplay x_;
-  DrillScreen screen_{x_};
-  std::optional<Child> program_;
+  RunningProgram program_;
+  XDisplay& x_ = program_.X;
+  DrillScreen& screen_ = program_.Screen;
   int notANumberWidth_ = -1, tooLargeWidth_ = -1;
 };
 
@@ -157,7 +154,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
 
   const auto start = Clock::now();
   for (int press = 1; press <= kPresses; ++press) {
-    ASSERT_TRUE(program_->Running()) << "the program ended at press " << press;
+    ASSERT_TRUE(program_.Process.Running()) << "the program ended at press " << press;
     ASSERT_LT(std::chrono::duration<double>(Clock::now() - start).count(), kRunSeconds)
         << "too slow: only " << press << " presses in the time";
     const int dice = static_cast<int>(random() % 100);
@@ -207,7 +204,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
       } else {
         ASSERT_EQ(red, 0) << "press " << press << ": a reading shown with none read";
       }
-      const Memory memory = MemoryOf(program_->Pid());
+      const Memory memory = MemoryOf(program_.Process.Pid());
       ASSERT_GT(memory.RssKiB, 0);
       samples.push_back(memory);
       if (press == kWarmUpPresses) baselineKiB = memory.RssKiB;
@@ -234,7 +231,7 @@ TEST_F(LoadTest, ThousandsOfRandomKeysLeaveItAliveConsistentAndNoLarger) {
   x_.PressKey(XK_Return);
   EXPECT_TRUE(WaitUntil([&] { return screen_.RedInReading() == 0; }, kStepSeconds));
   x_.PressKey(XK_Escape);
-  const std::optional<int> status = program_->WaitForExit(kStepSeconds);
+  const std::optional<int> status = program_.Process.WaitForExit(kStepSeconds);
   ASSERT_TRUE(status.has_value()) << "the program did not end on Esc";
   EXPECT_EQ(*status, 0);
 

@@ -20,34 +20,51 @@
 #include "forms/fltk/FltkNative.h"
 #include "reading/NumberReading.h"
 #include "runtime/SysUtils.h"
-#include "tests/support/XInspect.h"
+#include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/SeedDrawing.h"
+#include "tests/support/XInspect.h"
+#include "window/VantuNumDefinition.h"
+#include "window/VantuNumMessages.h"
 
 // The Xft font of FLTK's current fl_font(), exported by the library.
 extern void* fl_xftfont;
 
 namespace {
 
-constexpr const char* kCaption = "Vantu - Numbers";
-constexpr const char* kHelp = "Use Enter to generate next random number or translate current number";
-constexpr const char* kAskingHelp = "Type the number in digits and press Enter (Enter on an empty field shows it)";
-constexpr const char* kNotANumber = "Only able to translate numeric values... ";
+// The caption and the help line as defined; the writing drill's help line and the
+// refusal's text as the window's messages hold them.
+const std::string kCaption(VantuNumsFormDefinition().Caption);
+const TControlDef& kHelpRow = DefinedControl("Label4");
+const std::string kHelp(kHelpRow.Text);
+const std::string kAskingHelp(::kAskingHelp);
+// The list's entry selected at start.
+const std::string kListAtStart(
+    DefinedControl("MaxRandCB").Items[static_cast<size_t>(DefinedControl("MaxRandCB").ItemIndex)]);
 
-// The menu as it shows at start: captions, shortcuts, radio dots, the separators;
-// speaking off, and its two items that need it disabled (the line saying why speaking
-// is unavailable is hidden).
-const std::vector<GuiTest::SeenMenuItem> kMenuAtStart = {
-    {"Romaji", "Ctrl+1", true, true, true, false},
-    {"Hiragana", "Ctrl+2", true, false, true, false},
-    {"Kanji", "Ctrl+3", true, false, true, true},
-    {"Read the number", "Ctrl+R", true, true, true, false},
-    {"Write the number", "Ctrl+R", true, false, true, true},
-    {"Speak readings", "Ctrl+T", false, false, true, false},
-    {"Say it again", "Ctrl+G", false, false, false, false},
-    {"Listen only", "Ctrl+L", false, false, false, false},
-};
+// The menu as the definition lays it out in a state, as the watcher sees it: a
+// separator is the line below the item before it.
+std::vector<GuiTest::SeenMenuItem> Expected(const TMenuState& state) {
+  std::vector<GuiTest::SeenMenuItem> seen;
+  for (const TShownMenuItem& item : MenuShowing(state)) {
+    if (item.Caption == "-") {
+      if (!seen.empty()) seen.back().LineBelow = true;
+      continue;
+    }
+    seen.push_back({.Caption = item.Caption,
+                    .ShortCut = item.ShortCut,
+                    .Radio = item.Radio,
+                    .Checked = item.Checked,
+                    .Enabled = item.Enabled,
+                    .LineBelow = false});
+  }
+  return seen;
+}
+
+// As it shows at start: romaji and the reading drill checked; speaking off, and its
+// two items that need it disabled (the line saying why speaking is unavailable is hidden).
+const std::vector<GuiTest::SeenMenuItem> kMenuAtStart = Expected(MenuStateAtStart());
 
 std::string Describe(const std::vector<GuiTest::SeenMenuItem>& items) {
   std::ostringstream out;
@@ -121,19 +138,10 @@ std::string RowName(const ::testing::TestParamInfo<Row>& row) {
 
 class PracticeTest : public GuiTest::MainWindowFixture<> {
  protected:
+  // Settled, so a menu placed by the form's idea of its place is where it looks.
   void SetUp() override {
-    // The pointer rests away from the window, so no hint or menu item sits under it.
-    fl_open_display();
-    XInspect::MovePointer(fl_display, 0, 0);
     StartMainWindow();
-    window_ = GuiTest::WindowOf(*form_);
-    // Settled where the form means it to be (the window manager carries out moves
-    // later), so a menu placed by the form's idea of its place is where it looks.
-    ASSERT_TRUE(GuiTest::WaitUntil([this] {
-      const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
-      return XInspect::FrameExtents(fl_display, window_)[2] > 0 && form_->Left() == frame.x &&
-             form_->Top() == frame.y;
-    })) << "the frame is not where the form says it is";
+    WaitUntilPlaced();
   }
 
   // The client area's top-left corner on the screen.
@@ -172,16 +180,14 @@ class PracticeTest : public GuiTest::MainWindowFixture<> {
   bool ReadingPainted(int atLeast) {
     return GuiTest::WaitUntil([&] { return ReadingRedPixels() > atLeast; });
   }
-
-  Window window_ = 0;
 };
 
 // ---- the menu ----
 
-// Where a right-click lands, in the client area at 96 pixels per inch.
+// Where a right-click lands: the middle of a control, or the bare form (no control).
 struct ClickRow {
   const char* Name;
-  int X, Y;
+  const char* Control;  // nullptr for the form's bare point
 };
 
 class MenuByRightClick : public PracticeTest, public ::testing::WithParamInterface<ClickRow> {
@@ -191,17 +197,24 @@ class MenuByRightClick : public PracticeTest, public ::testing::WithParamInterfa
 
 TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
   const ClickRow& row = GetParam();
+  int x = BarePoint().X, y = BarePoint().Y;
+  if (row.Control != nullptr) {
+    const TControl* control = form_->FindControl(row.Control);
+    ASSERT_NE(control, nullptr) << row.Control;
+    x = control->Left() + control->Width() / 2;
+    y = control->Top() + control->Height() / 2;
+  }
   GuiTest::MenuWatcher watcher;
   const XInspect::Rect client = Client();
-  XInspect::ClickAt(fl_display, client.x + row.X, client.y + row.Y, 3);
+  XInspect::ClickAt(fl_display, client.x + x, client.y + y, 3);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; }))
       << "no menu opened by a right-click on " << row.Name;
   const GuiTest::SeenMenu& seen = watcher.Seen().front();
   EXPECT_TRUE(SameItems(seen.Items, kMenuAtStart)) << Describe(seen.Items);
   EXPECT_TRUE(seen.Viewable);
   // The menu opens at the pointer (FLTK lets it overlap the pointer by its border).
-  EXPECT_NEAR(seen.Left, client.x + row.X, 4) << row.Name;
-  EXPECT_NEAR(seen.Top, client.y + row.Y, 4) << row.Name;
+  EXPECT_NEAR(seen.Left, client.x + x, 4) << row.Name;
+  EXPECT_NEAR(seen.Top, client.y + y, 4) << row.Name;
   // Dismissed: nothing chosen, nothing changed.
   EXPECT_EQ(form_->Session().ReadingScript(), Script::Romaji);
   EXPECT_FALSE(form_->Session().Writing());
@@ -210,11 +223,11 @@ TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Anywhere, MenuByRightClick, ::testing::Values(
-    ClickRow{"Form", 10, 100},
-    ClickRow{"ReadingCaption", 190, 92},
-    ClickRow{"HelpLine", 200, 152},
-    ClickRow{"NumberField", 90, 50},
-    ClickRow{"List", 300, 48}),
+    ClickRow{"Form", nullptr},
+    ClickRow{"ReadingCaption", "Label1"},
+    ClickRow{"HelpLine", "Label4"},
+    ClickRow{"NumberField", "NumEB"},
+    ClickRow{"List", "MaxRandCB"}),
     RowName<ClickRow>);
 // clang-format on
 
@@ -249,7 +262,7 @@ TEST_P(MenuByKeyboard, OpensUnderTheFocusedControl) {
   EXPECT_GE(seen.Top, client.y + focused.Top() + focused.Height() / 2);
   EXPECT_LE(seen.Top, client.y + focused.Top() + focused.Height() + 4);
   // The key went to nobody else: the field and the list are as they were.
-  EXPECT_EQ(form_->MaxRandCB->Text(), "9999");
+  EXPECT_EQ(form_->MaxRandCB->Text(), kListAtStart);
   EXPECT_FALSE(Field().empty());
 }
 
@@ -262,11 +275,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuByKeyboard, ::testing::Values(
     RowName<KeyRow>);
 // clang-format on
 
-// An item chosen with the arrow keys and Enter: Down from the top reaches item N
-// after N + 1 presses (the separator is skipped).
+// An item chosen with the arrow keys and Enter, Down pressed from the top until it
+// is reached (separators are skipped).
 struct ChoiceRow {
   const char* Name;
-  int Downs;
+  const char* Item;
   Script ExpectedScript;
   bool ExpectedWriting;
 };
@@ -275,7 +288,7 @@ class MenuChoice : public PracticeTest, public ::testing::WithParamInterface<Cho
 
 TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   const ChoiceRow& row = GetParam();
-  std::vector<KeySym> keys(static_cast<size_t>(row.Downs), XK_Down);
+  std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo(row.Item)), XK_Down);
   keys.push_back(XK_Return);
   {
     GuiTest::MenuWatcher watcher(keys);
@@ -283,25 +296,24 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   }
   EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
   EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
-  // Opened again, the menu shows the choice checked and the rest of its group not.
+  // Opened again, the menu shows the choice checked and the rest of its group not;
+  // the speaking items are untouched by these choices.
+  const char* script = row.ExpectedScript == Script::Romaji     ? "RomajiMI"
+                       : row.ExpectedScript == Script::Hiragana ? "HiraganaMI"
+                                                                : "KanjiMI";
+  const std::vector<GuiTest::SeenMenuItem> expected =
+      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI"}, .Disabled = {"AgainMI", "ListenMI"}});
   const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
-  // The speaking items follow, untouched by these choices.
-  ASSERT_EQ(items.size(), 8u) << Describe(items);
-  for (size_t i = 5; i < 8; ++i) EXPECT_FALSE(items[i].Checked) << Describe(items);
-  EXPECT_EQ(items[0].Checked, row.ExpectedScript == Script::Romaji) << Describe(items);
-  EXPECT_EQ(items[1].Checked, row.ExpectedScript == Script::Hiragana) << Describe(items);
-  EXPECT_EQ(items[2].Checked, row.ExpectedScript == Script::Kanji) << Describe(items);
-  EXPECT_EQ(items[3].Checked, !row.ExpectedWriting) << Describe(items);
-  EXPECT_EQ(items[4].Checked, row.ExpectedWriting) << Describe(items);
+  EXPECT_TRUE(SameItems(items, expected)) << Describe(items);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Items, MenuChoice, ::testing::Values(
-    ChoiceRow{"Romaji", 1, Script::Romaji, false},
-    ChoiceRow{"Hiragana", 2, Script::Hiragana, false},
-    ChoiceRow{"Kanji", 3, Script::Kanji, false},
-    ChoiceRow{"ReadTheNumber", 4, Script::Romaji, false},
-    ChoiceRow{"WriteTheNumber", 5, Script::Romaji, true}),
+    ChoiceRow{"Romaji", "RomajiMI", Script::Romaji, false},
+    ChoiceRow{"Hiragana", "HiraganaMI", Script::Hiragana, false},
+    ChoiceRow{"Kanji", "KanjiMI", Script::Kanji, false},
+    ChoiceRow{"ReadTheNumber", "ReadMI", Script::Romaji, false},
+    ChoiceRow{"WriteTheNumber", "WriteMI", Script::Romaji, true}),
     RowName<ChoiceRow>);
 // clang-format on
 
@@ -336,7 +348,7 @@ TEST_P(ShortCuts, WorkWithoutTheMenuWhereverTheFocusIs) {
   if (row.Keys.size() == 1 && !row.ExpectedWriting) {
     EXPECT_EQ(Field(), field);
   }
-  EXPECT_EQ(form_->MaxRandCB->Text(), "9999");
+  EXPECT_EQ(form_->MaxRandCB->Text(), kListAtStart);
 }
 
 // clang-format off
@@ -407,10 +419,11 @@ TEST_F(PracticeTest, RomajiAfterKanjiIsTheDefaultReadingAgain) {
   Ctrl(XK_1);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == "san-byaku ni-juu ichi"; })) << Reading();
   // Exactly the font and place of a reading that never left romaji.
-  EXPECT_EQ(form_->ResultLbl->Font().Name, "Tahoma");
-  EXPECT_EQ(form_->ResultLbl->Font().Height, 19);
-  EXPECT_EQ(form_->ResultLbl->Height(), 23);
-  EXPECT_EQ(form_->ResultLbl->Top(), 104);
+  const TControlDef& reading = DefinedControl("ResultLbl");
+  EXPECT_EQ(form_->ResultLbl->Font().Name, reading.Font.Name);
+  EXPECT_EQ(form_->ResultLbl->Font().Height, reading.Font.Height);
+  EXPECT_EQ(form_->ResultLbl->Height(), reading.Height);
+  EXPECT_EQ(form_->ResultLbl->Top(), reading.Top);
 }
 
 TEST_F(PracticeTest, JapaneseFontIsLoadedOnlyWhenAJapaneseReadingIsShown) {
@@ -496,7 +509,7 @@ TEST_P(WriteDrillAnswer, IsJudgedScoredAndToldInWords) {
       << "caption " << form_->Caption() << ", field " << Field();
   if (row.StillAsking) {
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return !boxes.Seen().empty(); }));
-    EXPECT_EQ(boxes.Seen().front().Text, kNotANumber);
+    EXPECT_EQ(boxes.Seen().front().Text, kNotANumberMessage);
   } else {
     // No box may open: watched for 0.2 s, since what is checked is that nothing happens.
     EXPECT_FALSE(GuiTest::WaitUntil([&] { return !boxes.Seen().empty(); }, 0.2))
@@ -512,7 +525,7 @@ TEST_P(WriteDrillAnswer, IsJudgedScoredAndToldInWords) {
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), row.Caption);
 }
 
-const std::string kNext = " - Enter for the next number";
+const std::string kNext(kNextHelp);
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, WriteDrillAnswer, ::testing::Values(
@@ -621,7 +634,9 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0/1"; }));
   RandSeed = GuiTest::SeedDrawing(10000, 555);
   if (GetParam().ByMenu) {
-    GuiTest::MenuWatcher watcher({XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
+    std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo("ReadMI")), XK_Down);
+    keys.push_back(XK_Return);
+    GuiTest::MenuWatcher watcher(keys);
     ASSERT_NE(OpenByKeyboard(watcher), nullptr);
   } else {
     Ctrl(XK_r);
@@ -630,7 +645,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   EXPECT_EQ(form_->Caption(), kCaption);
   EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), kCaption);
   EXPECT_EQ(form_->Label4->Caption(), kHelp);
-  EXPECT_EQ(form_->Label4->Left(), 57);
+  EXPECT_EQ(form_->Label4->Left(), kHelpRow.Left);
   EXPECT_EQ(Reading(), "");
   EXPECT_EQ(Field(), "555");
   // Not read yet: Enter reads the fresh number.

@@ -29,15 +29,12 @@ double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>
 
 // The program with its main window focused; Ctrl+T sent.
 struct TProgram {
-  ProgramDriver::Child Process{{ProgramDriver::ProgramPath()}};
-  ProgramDriver::XDisplay X;
-  Window Main = 0;
+  ProgramDriver::RunningProgram Running;
+  ProgramDriver::Child& Process = Running.Process;
+  ProgramDriver::XDisplay& X = Running.X;
 
   bool Start() {
-    if (!ProgramDriver::WaitUntil([&] { return (Main = X.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30)) {
-      return false;
-    }
-    if (!X.WaitUntilFocused(Main, 30)) return false;
+    if (!Running.WaitForMainWindow()) return false;
     X.PressKey(XK_t, false, true);
     X.Sync();
     return true;

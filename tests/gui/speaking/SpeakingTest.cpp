@@ -250,11 +250,10 @@ TEST_F(NoVoice, ItemsDisabledWithTheReasonAndTheDrillAsBefore) { Check("No Japan
 TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
-  ProgramDriver::Child program({ProgramDriver::ProgramPath()});
-  ProgramDriver::XDisplay x;
-  Window window = 0;
-  ASSERT_TRUE(ProgramDriver::WaitUntil([&] { return (window = x.WindowTitled(ProgramDriver::kMainTitle)) != 0; }, 30));
-  ASSERT_TRUE(x.WaitUntilFocused(window, 30));
+  ProgramDriver::RunningProgram running;
+  ProgramDriver::Child& program = running.Process;
+  ProgramDriver::XDisplay& x = running.X;
+  ASSERT_TRUE(running.WaitForMainWindow());
   x.PressKey(XK_t, false, true);
   // The drawn number gives way to the longest reading.
   for (int i = 0; i < 6; ++i) x.PressKey(XK_BackSpace);

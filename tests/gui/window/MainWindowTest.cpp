@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,9 @@
 #include "forms/Application.h"
 #include "forms/fltk/FltkNative.h"
 #include "runtime/SysUtils.h"
+#include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
+#include "tests/support/MainWindowFixture.h"
 #include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
@@ -42,35 +43,16 @@ std::uint32_t OnScreen(TColor c) {
 const std::uint32_t kWindowColour = OnScreen(Definition().Color);
 
 // The definition's row of the control of that name.
-const TControlDef& Row(std::string_view name) {
-  for (const TControlDef& row : Definition().Controls) {
-    if (row.Name == name) return row;
-  }
-  throw std::invalid_argument("no control " + std::string(name) + " in the definition");
-}
+const TControlDef& Row(std::string_view name) { return DefinedControl(name); }
 
-// A fresh application and main window for each test, shown, focused and painted.
-class MainWindowTest : public ::testing::Test {
+// The main window of the shared fixture, settled where the form means it to be and
+// painted.
+class MainWindowTest : public GuiTest::MainWindowFixture<> {
  protected:
   void SetUp() override {
-    app_ = std::make_unique<TApplication>();
-    app_->Initialize(VantuNumSettings());
-    // The pointer rests away from the window, so no hint pops up over it.
-    XInspect::MovePointer(fl_display, 0, 0);
-    app_->CreateForm(VantuNumsForm);
-    form_ = VantuNumsForm;
-    readingAfterCreate_ = form_->ResultLbl->Caption();
-    app_->ShowMainForm();
-    ASSERT_TRUE(GuiTest::WaitUntilFocused(*form_));
-    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->NumEB->Focused(); }));
-    window_ = GuiTest::WindowOf(*form_);
-    ASSERT_TRUE(GuiTest::WaitUntil([this] { return XInspect::FrameExtents(fl_display, window_)[2] > 0; }))
-        << "the window manager gave the window no frame";
-    // Settled where the form means it to be (the window manager carries out moves later).
-    ASSERT_TRUE(GuiTest::WaitUntil([this] {
-      const XInspect::Rect frame = XInspect::FrameOnScreen(fl_display, window_);
-      return form_->Left() == frame.x && form_->Top() == frame.y;
-    })) << "the frame is not where the form says it is";
+    StartMainWindow();
+    WaitUntilPlaced();
+    if (HasFatalFailure()) return;
     // Painted: the window is drawn off screen and copied in one piece, so the drawn
     // number stands for the whole client area.
     ASSERT_TRUE(GuiTest::WaitUntil([this] {
@@ -79,16 +61,10 @@ class MainWindowTest : public ::testing::Test {
       return GuiTest::CountRedPixels(window_, field.Left(), field.Top(), field.Width(), field.Height()) > 0;
     })) << "the window was not painted";
   }
-  void TearDown() override {
-    app_.reset();
-    VantuNumsForm = nullptr;
-  }
+  void Created() override { readingAfterCreate_ = form_->ResultLbl->Caption(); }
 
   XInspect::Pixels Screen() const { return XInspect::Pixels(fl_display, window_, 0, 0, kClientWidth, kClientHeight); }
 
-  std::unique_ptr<TApplication> app_;
-  TVantuNumsForm* form_ = nullptr;
-  Window window_ = 0;
   std::string readingAfterCreate_;
 };
 

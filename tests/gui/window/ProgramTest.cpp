@@ -6,7 +6,6 @@
 
 #include <X11/Xlib.h>
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,34 +16,25 @@
 
 namespace {
 
-using ProgramDriver::Child;
 using ProgramDriver::kMainTitle;
-using ProgramDriver::XDisplay;
 
 // Starts the program and waits for its window to be on screen with the focus.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    child_ = std::make_unique<Child>(std::vector<std::string>{VANTUNUM_EXE});
-    ASSERT_TRUE(ProgramDriver::WaitUntil(
-        [this] {
-          window_ = x_.WindowTitled(kMainTitle);
-          return window_ != 0;
-        },
-        10.0))
-        << "no window titled \"" << kMainTitle << "\" appeared";
-    ASSERT_TRUE(x_.WaitUntilFocused(window_, 10.0));
+    ASSERT_TRUE(program_.WaitForMainWindow()) << "no window titled \"" << kMainTitle << "\" with the focus";
+    window_ = program_.Main();
   }
 
-  XDisplay x_;
-  std::unique_ptr<Child> child_;
+  ProgramDriver::RunningProgram program_{{}, {}, VANTUNUM_EXE};
+  ProgramDriver::XDisplay& x_ = program_.X;
   Window window_ = 0;
 };
 
 TEST_F(ProgramTest, TheWindowBelongsToTheProgramAndNamesIt) {
   const std::vector<long> pid = XInspect::LongProperty(x_.Get(), window_, "_NET_WM_PID");
   ASSERT_EQ(pid.size(), 1u);
-  EXPECT_EQ(pid[0], child_->Pid());
+  EXPECT_EQ(pid[0], program_.Process.Pid());
   const std::optional<std::string> wmClass = XInspect::TextProperty(x_.Get(), window_, "WM_CLASS");
   ASSERT_TRUE(wmClass.has_value());
   EXPECT_EQ(wmClass->substr(0, wmClass->find('\0')), "vantunum");
@@ -57,7 +47,7 @@ TEST_F(ProgramTest, TheWindowBelongsToTheProgramAndNamesIt) {
 TEST_F(ProgramTest, TheCloseButtonsRequestEndsTheProgramWithStatusZero) {
   // What the close button does: the window manager is asked, and sends WM_DELETE_WINDOW.
   XInspect::SendClientMessage(x_.Get(), window_, "_NET_CLOSE_WINDOW", {CurrentTime, XInspect::kFromUser});
-  const std::optional<int> status = child_->WaitForExit(10.0);
+  const std::optional<int> status = program_.Process.WaitForExit(kWaitSeconds);
   ASSERT_TRUE(status.has_value()) << "the program still runs";
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(x_.WindowTitled(kMainTitle), 0u);
@@ -68,7 +58,7 @@ TEST_F(ProgramTest, WmDeleteWindowEndsTheProgramWithStatusZero) {
   XInspect::SendClientMessage(x_.Get(), window_, "WM_PROTOCOLS",
                               {static_cast<long>(XInternAtom(x_.Get(), "WM_DELETE_WINDOW", False)), CurrentTime},
                               XInspect::MessageTo::Window);
-  const std::optional<int> status = child_->WaitForExit(10.0);
+  const std::optional<int> status = program_.Process.WaitForExit(kWaitSeconds);
   ASSERT_TRUE(status.has_value()) << "the program still runs";
   EXPECT_EQ(*status, 0);
 }

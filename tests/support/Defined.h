@@ -1,0 +1,63 @@
+// The main window's definition as the tests look things up in it: a control's row and
+// a menu item's row by name, the menu as it shows in a given state, and the whole of it
+// as shell variables for the end-to-end scripts. The tests read what the window is
+// meant to be from here, never from numbers and texts of their own.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/Definition.h"
+
+// The row of the control, or of the menu item, of that name. A name the definition
+// does not hold ends the test program with a message.
+const TControlDef& DefinedControl(std::string_view name);
+const TMenuItemDef& DefinedMenuItem(std::string_view name);
+
+// A point of the client area as designed where no control stands: left of every
+// control, half way between the reading's foot and the help line.
+struct TDesignedPoint {
+  int X = 0, Y = 0;
+};
+TDesignedPoint BarePoint();
+
+// Down presses that take a menu opened from the keyboard (nothing highlighted yet)
+// to the item: one for each item shown above it and one for itself, separators and
+// hidden items skipped (greyed items are counted: no test chooses one below them).
+int MenuStepsTo(std::string_view name);
+
+// One line of the context menu as the user sees it.
+struct TShownMenuItem {
+  std::string Caption;   // "-" for a separator
+  std::string ShortCut;  // as ShortCutToText writes it; empty for none
+  bool Radio = false;
+  bool Checked = false;
+  bool Enabled = true;
+  bool operator==(const TShownMenuItem&) const = default;
+};
+
+// The state a test expects the menu in, by item name: the items checked and those
+// greyed (every other item unchecked and enabled), and the reason speaking is
+// unavailable, which shows as a greyed line of its own at the foot (none when empty).
+struct TMenuState {
+  std::vector<std::string_view> Checked;
+  std::vector<std::string_view> Disabled;
+  std::string Reason = {};
+};
+// The menu as the definition lays it out, in that state.
+std::vector<TShownMenuItem> MenuShowing(const TMenuState& state);
+// As the drill starts: romaji and the reading drill checked, speaking off (its two
+// items that need it greyed), no reason shown.
+TMenuState MenuStateAtStart();
+
+// The definition as shell assignments, one a line, for `eval`: the caption, client
+// size, hint and colour (form_caption, form_width, form_height, form_hint, form_color
+// as #RRGGBB); the bare point
+// (bare_x, bare_y); each control's
+// place, size and text (NAME_left, NAME_top, NAME_width, NAME_height, NAME_text); the
+// list's entries and the one selected (list_items, list_index); each menu item's
+// caption and the Down presses to it (menu_NAME_caption, menu_NAME_steps); and the
+// window's own texts (message_not_a_number, message_too_large, help_asking, help_next,
+// help_title: the help box's).
+std::string DefinitionForShell();
