@@ -79,11 +79,11 @@ const TFormDef& VantuNumsFormDefinition() {
        .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
       {.Name = "N3", .Caption = "-"},
       {.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings", .ShortCut = {'T', ssCtrl},
-       .OnClick = &TVantuNumsForm::SpeakClick},
+       .CheckItem = true, .OnClick = &TVantuNumsForm::SpeakClick},
       {.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again", .ShortCut = {'G', ssCtrl},
        .Enabled = false, .OnClick = &TVantuNumsForm::AgainClick},
       {.Name = "ListenMI", .Field = &TVantuNumsForm::ListenMI, .Caption = "Listen only", .ShortCut = {'L', ssCtrl},
-       .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
+       .CheckItem = true, .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
       {.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false, .Visible = false},
   }};
   // clang-format on
