@@ -77,12 +77,13 @@ class TSpeech {
   std::shared_ptr<TShared> Shared;
 };
 
-// Linux: forks, as the first thing in main() and before the file-write guard
+// Linux: starts, as the first thing in main() and before the file-write guard
 // (ForbidFileWrites) is installed, the small process through which a TSpeech later
 // starts speech-dispatcher when speaking is turned on and no service answers. The
 // guard holds every child of the guarded process, and the service it would start
 // could not write its socket, its logs or even redirect its output; started through
 // this process, which the guard does not hold, the service runs as a system service
-// should, outside the program. The process waits idle on a pipe and ends with the
+// should, outside the program. The process (launched on the program's memory, not a
+// copy of it) sleeps until the first request, becomes a shell then, and ends with the
 // program. Elsewhere, and when called again, it does nothing.
 void PrepareSpeechServiceStarter();

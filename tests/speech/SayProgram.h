@@ -24,6 +24,8 @@ class TSayProgram {
   void CloseInput();
   // Its exit status once it has ended; nothing if it has not within `timeout`.
   std::optional<int> Wait(std::chrono::milliseconds timeout);
+  // Its process id while it runs.
+  pid_t ProcessId() const { return Pid; }
 
  private:
   pid_t Pid = -1;

@@ -9,12 +9,17 @@
 
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "speech/Speech.h"
 #include "tests/speech/SinkRecorder.h"
 #include "tests/speech/SayProgram.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
@@ -38,6 +43,31 @@ std::unique_ptr<TSpeech> Settled(TSpeechOptions options = {}, std::chrono::milli
   speech->Open();
   EXPECT_TRUE(speech->WaitUntilSettled(timeout)) << "the speech did not settle";
   return speech;
+}
+
+// The state letter of a process (/proc/PID/stat: R, S, Z ...), or '-' once it is gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return '-';
+  const size_t name = line.rfind(')');
+  return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '-';
+}
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const size_t end = line.rfind(')');
+    if (end == std::string::npos || end + 4 >= line.size()) continue;
+    if (std::atoi(line.c_str() + end + 4) == parent) children.push_back(std::stoi(name));
+  }
+  return children;
 }
 
 // Speaks `text` and returns the sound it made at the sink, start to end.
@@ -87,6 +117,32 @@ TEST(RunningService, ALongerReadingGivesLongerSound) {
     previous = sound->Seconds();
   }
   EXPECT_GT(previous, 3 * shortest) << "the longest reading is not much longer than the shortest";
+}
+
+// With the service running the starter is never asked: it stays the program's own
+// process, asleep (it has not become the shell that starts the service), and ends
+// with the program.
+TEST(RunningService, AStarterNeverAskedSleepsAndEndsWithTheProgram) {
+  TSayProgram say({"--starter", "--guard", kShort});
+  std::string line = say.ReadLine(30s);
+  if (line == "unguarded") line = say.ReadLine(30s);  // a sanitizer build has no guard
+  ASSERT_EQ(line, "ready");
+  ASSERT_EQ(say.ReadLine(10s), "spoke");
+  const std::vector<pid_t> children = ChildrenOf(say.ProcessId());
+  ASSERT_EQ(children.size(), 1u) << "the program's one child is its starter";
+  const pid_t starter = children[0];
+  const auto nap = [] { std::this_thread::sleep_for(10ms); };
+  EXPECT_TRUE(WaitUntil([&] { return ProcessState(starter) == 'S'; }, nap)) << "the starter is not asleep";
+  const std::string proc = "/proc/";
+  EXPECT_EQ(std::filesystem::read_symlink(proc + std::to_string(starter) + "/exe"),
+            std::filesystem::read_symlink(proc + std::to_string(say.ProcessId()) + "/exe"))
+      << "the starter runs another program before it was asked";
+  say.CloseInput();
+  ASSERT_EQ(say.Wait(5s), 0);
+  // Once the program has gone the starter has ended: a zombie until its new parent
+  // reaps it, or gone.
+  EXPECT_TRUE(WaitUntil([&] { return ProcessState(starter) == 'Z' || ProcessState(starter) == '-'; }, nap))
+      << "the starter outlived the program";
 }
 
 // What is being spoken ends when asked: by Cancel, by a new Speak, by the end of the
