@@ -99,6 +99,7 @@ void TDrillSession::SetMode(TMode mode, long long maximum) {
   help_.clear();
   verdict_.reset();
   returning_.clear();
+  lastReturned_ = false;
   if (mode == TMode::Write) {
     AskNext(maximum);
   } else {
@@ -188,15 +189,19 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
 }
 
 void TDrillSession::AskNext(long long maximum) {
+  // A number due again is asked, but never two in a row: a learner who misses many
+  // still meets new numbers between them.
   std::string number;
   const auto due = std::find_if(returning_.begin(), returning_.end(), [this](const TReturning& item) {
     return item.Topic == topic_ && item.DueAt <= drill_.AskedCount();
   });
-  if (due != returning_.end()) {
+  if (due != returning_.end() && !lastReturned_) {
     number = due->Asked;
     returning_.erase(due);
+    lastReturned_ = true;
   } else {
     number = DrawText(topic_, maximum);
+    lastReturned_ = false;
   }
   counter_ = CounterOf(number);
   drill_.Ask(number, topic_);

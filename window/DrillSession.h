@@ -137,6 +137,7 @@ class TDrillSession {
     int DueAt;
   };
   std::vector<TReturning> returning_;
+  bool lastReturned_ = false;  // whether the number asked now came back
   // The writing drill's help line: empty while none was asked, else asking or the verdict.
   std::string help_;
   // The number text whose reading is shown, and that reading; empty when none is.

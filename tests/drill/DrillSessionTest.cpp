@@ -384,3 +384,20 @@ TEST_F(DrillSessionTest, WhileListeningTheHelpLineSaysHowToHearItAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrillSessionTest, ALearnerWhoMissesEveryNumberStillMeetsNewOnes) {
+  StartWritingAsked(0, 9);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 60; ++i) {
+    const std::string asked = session_.Drill().Asked();
+    if (std::find(seen.begin(), seen.end(), asked) == seen.end()) seen.push_back(asked);
+    session_.Answer(asked == "9" ? "8" : "9", 9);  // always wrong
+    session_.Answer("", 9);                        // the next
+  }
+  // Were every question a number coming back, the first few would be all there is.
+  EXPECT_GE(seen.size(), 7u) << "new numbers stopped coming once the learner kept missing";
+}
+
+}  // namespace

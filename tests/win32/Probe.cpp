@@ -51,6 +51,7 @@
 #include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"
+#include "window/Topics.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMessages.h"
 
@@ -73,7 +74,8 @@ double gTimeoutSeconds = 20.0;
 // Looks at a condition until it holds or the time runs out, sleeping between looks
 // (the program is another process); returns whether it held.
 bool WaitUntil(const std::function<bool()>& condition) {
-  return ::WaitUntil(condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
+  return ::WaitUntil(
+      condition, [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, gTimeoutSeconds);
 }
 
 // The screen's resolution; the window's designed sizes scale with it.
@@ -83,7 +85,6 @@ TFont Scaled(TFont font) {
   font.Height = Scaled(font.Height);
   return font;
 }
-
 
 // The main window, whatever its caption says (the reverse drill adds its score).
 HWND MainWindow() { return FindWindowA("TVantuNumsForm", nullptr); }
@@ -342,8 +343,8 @@ void Start() {
   const auto controls = FindControls(main);
   if (!controls) return;
   const Controls& c = *controls;
-  const std::pair<HWND, const char*> classes[] = {{c.ResultLbl, "Static"}, {c.Label2, "Static"}, {c.Label3, "Static"},
-                                                  {c.Label1, "Static"},    {c.Label4, "Static"}, {c.NumEB, "Edit"},
+  const std::pair<HWND, const char*> classes[] = {{c.ResultLbl, "Static"},  {c.Label2, "Static"}, {c.Label3, "Static"},
+                                                  {c.Label1, "Static"},     {c.Label4, "Static"}, {c.NumEB, "Edit"},
                                                   {c.MaxRandCB, "ComboBox"}};
   for (const auto& [window, expected] : classes) {
     Check(lstrcmpiA(ClassOf(window).c_str(), expected) == 0, std::string("a control is a ") + expected,
@@ -365,8 +366,7 @@ void Start() {
             std::string(name) + " is sized to its text", Describe(r));
     }
     // Label1's left edge is set at start-up, below; the others stand where defined.
-    const bool placed =
-        r.top == Scaled(row.Top) && (std::string_view(name) == "Label1" || r.left == Scaled(row.Left));
+    const bool placed = r.top == Scaled(row.Top) && (std::string_view(name) == "Label1" || r.left == Scaled(row.Left));
     Check(placed, std::string(name) + " stands at its defined place", Describe(r));
   }
   const RECT label1 = ChildRect(c.Label1);
@@ -435,6 +435,44 @@ void Reading(Script script) {
   Check(shown, "the reading is the number's (" + number + ")" + (script == Script::Romaji ? "" : ", in Japanese"),
         reading);
   if (shown) CheckReadingShown(main, c.ResultLbl, reading, script);
+}
+
+std::optional<Topic> TopicNamed(const std::string& name) {
+  const std::pair<const char*, Topic> topics[] = {{"number", Topic::Number}, {"large", Topic::LargeNumber},
+                                                  {"price", Topic::Price},   {"time", Topic::Time},
+                                                  {"date", Topic::Date},     {"counter", Topic::Counter}};
+  for (const auto& [named, topic] : topics) {
+    if (name == named) return topic;
+  }
+  return std::nullopt;
+}
+
+// A reading of a topic: what stands in the field, read in the topic, stands in the
+// reading's label, on one line or broken onto two at a group.
+void TopicReading(Topic topic, Script script) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const auto controls = FindControls(main);
+  if (!controls) return;
+  const Controls& c = *controls;
+  std::string field, reading, expected;
+  const bool shown = WaitUntil([&] {
+    field = Text(c.NumEB);
+    reading = Text(c.ResultLbl);
+    expected = ReadNumberText(ReadableText(topic, field, CounterOf(field)), script, topic).text;
+    std::string joined;
+    for (const char ch : reading) {
+      if (ch == '\r') continue;
+      if (ch == '\n') {
+        if (script == Script::Romaji) joined += ' ';
+        continue;
+      }
+      joined += ch;
+    }
+    return !expected.empty() && joined == expected;
+  });
+  Check(shown, "the reading is the field's (" + field + ") in its topic", reading + " for " + expected);
+  if (shown && reading.find('\n') == std::string::npos) CheckReadingShown(main, c.ResultLbl, reading, script);
 }
 
 // The reverse drill: a reading stands where readings do, the field is empty and
@@ -676,8 +714,8 @@ void Hint() {
   Check(shown, "a hint shows where the pointer rests");
   if (!shown) return;
   const std::string text = Text(search.tip);
-  Check(text == VantuNumsFormDefinition().Hint, "the hint reads \"" + std::string(VantuNumsFormDefinition().Hint) + "\"",
-        text);
+  Check(text == VantuNumsFormDefinition().Hint,
+        "the hint reads \"" + std::string(VantuNumsFormDefinition().Hint) + "\"", text);
 }
 
 // Chooses Close from the window's system menu.
@@ -760,9 +798,8 @@ void Resources(const std::string& path) {
   } else {
     Check(false, "the version information has its fixed part");
   }
-  const std::pair<const char*, std::string> strings[] = {{"ProductName", "VantuNum"},
-                                                         {"OriginalFilename", "vantunum.exe"},
-                                                         {"ProductVersion", VANTUNUM_VERSION}};
+  const std::pair<const char*, std::string> strings[] = {
+      {"ProductName", "VantuNum"}, {"OriginalFilename", "vantunum.exe"}, {"ProductVersion", VANTUNUM_VERSION}};
   for (const auto& [name, expected] : strings) {
     char* value = nullptr;
     const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
@@ -787,6 +824,8 @@ int main(int argc, char** argv) {
     Start();
   } else if (command == "reading" && ScriptNamed(argc > 2 ? argument : "romaji")) {
     Reading(*ScriptNamed(argc > 2 ? argument : "romaji"));
+  } else if (command == "topicreading" && argc > 3 && TopicNamed(argument) && ScriptNamed(argv[3])) {
+    TopicReading(*TopicNamed(argument), *ScriptNamed(argv[3]));
   } else if (command == "asked" && ScriptNamed(argument)) {
     Asked(*ScriptNamed(argument), argc > 3 ? std::atoi(argv[3]) : 9999);
   } else if (command == "caption" && argc > 2) {
