@@ -28,7 +28,7 @@ struct TSpeech::TShared {
   mutable std::mutex Mutex;
   mutable std::condition_variable Changed;
   TSpeechState State = TSpeechState::Closed;
-  TSpeechProblem Problem = TSpeechProblem::None;
+  TSpeechProblem Problem = TSpeechProblem::NoProblem;
   TSpeechRate Rate = TSpeechRate::Normal;
   bool Checked = false;  // the voice check is behind (Ready and settled)
   // The mailbox: the latest text to speak (with its rate), a cancel asked for, the
@@ -66,7 +66,7 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
   const TSpeechProblem problem = engine->Connect();
   std::unique_lock lock(shared->Mutex);
   if (!shared->StopAsked) {
-    if (problem == TSpeechProblem::None) {
+    if (problem == TSpeechProblem::NoProblem) {
       shared->State = TSpeechState::Ready;
       shared->Changed.notify_all();
     } else {
@@ -77,7 +77,7 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
   // The voice check comes after the first reading (a text that waited for the
   // connection is spoken at once), or when someone waits for the speech to settle.
   bool checked = false;
-  while (problem == TSpeechProblem::None) {
+  while (problem == TSpeechProblem::NoProblem) {
     shared->Changed.wait(lock, [&] {
       return shared->StopAsked || shared->CancelAsked || shared->ToSpeak || (!checked && shared->CheckAsked);
     });
@@ -99,7 +99,7 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
       lock.lock();
       if (shared->StopAsked) break;
       checked = true;
-      if (voice != TSpeechProblem::None) {
+      if (voice != TSpeechProblem::NoProblem) {
         MakeUnavailable(*shared, voice);
         lock.unlock();
         engine->Cancel();  // the one reading heard in a voice that cannot read it
@@ -250,7 +250,7 @@ bool TSpeech::WaitUntilSettled(std::chrono::milliseconds timeout) {
 
 std::string_view SpeechProblemText(TSpeechProblem problem) {
   switch (problem) {
-    case TSpeechProblem::None:
+    case TSpeechProblem::NoProblem:
       return "";
     case TSpeechProblem::NotInstalled:
       return "Speech service not installed";

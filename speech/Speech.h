@@ -22,7 +22,7 @@ enum class TSpeechState {
 
 // Why speaking is unavailable. SpeechProblemText gives the line a user sees.
 enum class TSpeechProblem {
-  None,             // speaking is not unavailable
+  NoProblem,        // speaking is not unavailable (not "None": X11 defines that)
   NotInstalled,     // no client library, or no service to start
   NotReachable,     // nothing answers where the service should be, and none is started
   NotStarted,       // no service answered, and starting one failed
@@ -33,7 +33,7 @@ enum class TSpeechProblem {
 // The one short line saying why speaking is unavailable, fit for a disabled menu item:
 // "Speech service not installed", "Speech service not reachable", "Speech service
 // could not be started", "Speech service not available", "No Japanese voice found";
-// empty for None.
+// empty for NoProblem.
 std::string_view SpeechProblemText(TSpeechProblem problem);
 
 // How fast readings are spoken. Slow speaks about two thirds of Normal's syllables
@@ -80,7 +80,7 @@ class TSpeech {
   TSpeechState State() const;
   // True when State() is Ready.
   bool Available() const;
-  // Why speaking is unavailable; None unless State() is Unavailable.
+  // Why speaking is unavailable; NoProblem unless State() is Unavailable.
   TSpeechProblem Problem() const;
   // SpeechProblemText(Problem()).
   std::string Reason() const;

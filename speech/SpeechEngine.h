@@ -11,9 +11,9 @@ class TSpeechEngine {
  public:
   virtual ~TSpeechEngine() = default;
   // Reaches the service (starting it when the options allow and none answers) and
-  // makes it ready to speak Japanese. Returns None when it can speak, else why not.
+  // makes it ready to speak Japanese. Returns NoProblem when it can speak, else why not.
   virtual TSpeechProblem Connect() = 0;
-  // After Connect: whether the service has a Japanese voice (None), else why not.
+  // After Connect: whether the service has a Japanese voice (NoProblem), else why not.
   // Can take seconds (and hold the service meanwhile); made after the first reading.
   virtual TSpeechProblem CheckVoice() = 0;
   // Cancels what is being spoken and speaks `text` (UTF-8) at `rate`.
@@ -22,7 +22,7 @@ class TSpeechEngine {
   // Lets the service go; the engine is not used again.
   virtual void Close() = 0;
   // From another thread, at any time: makes a CheckVoice under way, or made later,
-  // return at once (not None), leaving the connection as it is, so that the end can
+  // return at once (not NoProblem), leaving the connection as it is, so that the end can
   // still cancel the reading in order.
   virtual void StopCheck() = 0;
   // From another thread, at any time: makes a call blocked in Connect, CheckVoice,

@@ -123,7 +123,8 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
 
   void Speak(const std::string& text, TSpeechRate rate) override {
     // A connection lost before (below) is sought again with each reading.
-    if (Connection == nullptr && (Address == nullptr || Interrupted || Connect(*Address) != TSpeechProblem::None)) {
+    if (Connection == nullptr &&
+        (Address == nullptr || Interrupted || Connect(*Address) != TSpeechProblem::NoProblem)) {
       return;
     }
     Spd.Cancel(Connection);
@@ -132,7 +133,7 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
     // starting it if need be, and speak there.
     Close();
     ForgetBrokenPipe();
-    if (Connect(*Address) == TSpeechProblem::None) SayAt(text, rate);
+    if (Connect(*Address) == TSpeechProblem::NoProblem) SayAt(text, rate);
   }
 
   void Cancel() override {
@@ -228,7 +229,7 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
     ConnectionRate.reset();  // the service's default, as far as this side knows
     if (Interrupted) return TSpeechProblem::NotReachable;
     if (Spd.SetLanguage(Connection, "ja") != 0) return TSpeechProblem::NoJapaneseVoice;
-    return TSpeechProblem::None;
+    return TSpeechProblem::NoProblem;
   }
 
   // Whether the output module the service chose for Japanese has a Japanese voice.
@@ -247,7 +248,7 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
       if (voices != nullptr) Spd.FreeVoices(voices);
     }
     if (Interrupted || CheckStopped || !found) return TSpeechProblem::NotReachable;
-    return *found ? TSpeechProblem::None : TSpeechProblem::NoJapaneseVoice;
+    return *found ? TSpeechProblem::NoProblem : TSpeechProblem::NoJapaneseVoice;
   }
 
   // The voice list, asked for on a connection of its own and read here: the client

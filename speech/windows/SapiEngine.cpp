@@ -120,10 +120,10 @@ class TSapiEngine final : public TSpeechEngine {
       Voice.Reset();
       return TSpeechProblem::NotAvailable;
     }
-    return TSpeechProblem::None;
+    return TSpeechProblem::NoProblem;
   }
 
-  TSpeechProblem CheckVoice() override { return TSpeechProblem::None; }
+  TSpeechProblem CheckVoice() override { return TSpeechProblem::NoProblem; }
 
   void Speak(const std::string& text, TSpeechRate rate) override {
     if (Voice.Get() == nullptr) return;

@@ -65,12 +65,12 @@ std::optional<TSound> SoundOf(TSpeech& speech, TSinkRecorder& sink, const std::s
   return sink.SoundBetween(asked, *end);
 }
 
-TEST(ProblemText, EachProblemHasItsLineAndNoneHasNone) {
+TEST(ProblemText, EachProblemHasItsLineAndNoProblemNone) {
   const struct {
     TSpeechProblem Problem;
     const char* Text;
   } cases[] = {
-      {TSpeechProblem::None, ""},
+      {TSpeechProblem::NoProblem, ""},
       {TSpeechProblem::NotInstalled, "Speech service not installed"},
       {TSpeechProblem::NotReachable, "Speech service not reachable"},
       {TSpeechProblem::NotStarted, "Speech service could not be started"},
@@ -82,7 +82,7 @@ TEST(ProblemText, EachProblemHasItsLineAndNoneHasNone) {
   }
   // A speech never opened has no problem, and so no reason.
   TSpeech speech;
-  EXPECT_EQ(speech.Problem(), TSpeechProblem::None);
+  EXPECT_EQ(speech.Problem(), TSpeechProblem::NoProblem);
   EXPECT_EQ(speech.Reason(), "");
 }
 
@@ -101,7 +101,7 @@ TEST(RunningService, TheFirstReadingAndEachAfterItAreHeard) {
     ASSERT_TRUE(sink.WaitForQuiet(asked, kSoundDeadline)) << "the sound did not end";
     ASSERT_TRUE(speech.WaitUntilSettled(kSettleDeadline)) << "the speech did not settle";
     EXPECT_EQ(speech.State(), TSpeechState::Ready);
-    EXPECT_EQ(speech.Problem(), TSpeechProblem::None);
+    EXPECT_EQ(speech.Problem(), TSpeechProblem::NoProblem);
     EXPECT_EQ(speech.Reason(), "");
   }
 }
