@@ -78,8 +78,8 @@ void TSinkRecorder::Read() {
 }
 
 TClock::time_point TSinkRecorder::TimeOf(size_t index) const {
-  const auto read = std::upper_bound(Reads.begin(), Reads.end(), index,
-                                     [](size_t i, const auto& entry) { return i < entry.first; });
+  const auto read =
+      std::upper_bound(Reads.begin(), Reads.end(), index, [](size_t i, const auto& entry) { return i < entry.first; });
   if (read == Reads.end()) return Reads.back().second;
   const auto after = std::chrono::duration<double>(static_cast<double>(read->first - index) / kRate);
   return read->second - std::chrono::duration_cast<TClock::duration>(after);
@@ -100,12 +100,13 @@ std::optional<TSound> TSinkRecorder::SoundBetween(TClock::time_point from, TCloc
     if (at < from || at > to || FrameRms(frame) <= kLoudRms) continue;
     if (!sound) sound = TSound{at, at};
     sound->End = TimeOf((frame + 1) * kFrame - 1);
+    sound->LoudSeconds += static_cast<double>(kFrame) / kRate;
   }
   return sound;
 }
 
 std::optional<TClock::time_point> TSinkRecorder::WaitForSound(TClock::time_point after,
-                                                               std::chrono::milliseconds timeout) {
+                                                              std::chrono::milliseconds timeout) {
   std::unique_lock lock(Mutex);
   size_t frame = 0;
   std::optional<TClock::time_point> heard;

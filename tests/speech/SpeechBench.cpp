@@ -12,7 +12,8 @@
 //            the starter
 //   cut      cut: Cancel() 0.5 s into a long reading to its last sound; end: the same
 //            for the TSpeech's end; end-call: how long the destructor itself took
-//   rates    rate-slow, rate-normal, rate-fast: how long the longest reading sounds
+//   rates    rate-slow, rate-normal, rate-fast: how long the longest reading is loud
+//            (its sound less the pauses in it and any gaps a loaded machine leaves)
 //   program  program-end: a speaking program (vantunum_speech_say) from the end of its
 //            input, 0.5 s into its reading, to its exit; program-quiet: to the last
 //            sound of its reading; program-check-end, program-check-quiet: the same
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
         const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 60s);
         const std::optional<TSound> sound = end ? sink.SoundBetween(asked, *end) : std::nullopt;
         if (!sound) Fail("no sound at " + figure);
-        Print(figure.c_str(), sound->Seconds() * 1000);
+        Print(figure.c_str(), sound->LoudSeconds * 1000);
       }
     }
   } else if (mode == "program") {

@@ -40,12 +40,11 @@ constexpr auto kEndDeadline = 30s;
 // Silence can only be shown by listening: the sink is watched this long, well past the
 // time a running service takes to be heard, and the watch ends at the first sound.
 constexpr auto kSilenceWatch = 1500ms;
-// A reading counts as cut short when its sound ends this much before the whole
-// reading's would have: far more than the sound a loaded machine still lets out after
-// a cut (the service's cancel and the audio already handed to the sound server).
-constexpr auto kCutShortBy = 1500ms;
-
-double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// A reading counts as cut short when it was loud this much less than the whole
+// reading: far more than the sound still let out after a cut (the service's cancel and
+// the audio already handed to the sound server). Loud time, not the span of the sound:
+// a loaded machine stretches sound by gaps.
+constexpr double kCutShortBySeconds = 1.5;
 
 // A TSpeech that has settled; fails the test if it does not in time.
 std::unique_ptr<TSpeech> Settled(TSpeechOptions options = {}) {
@@ -142,17 +141,17 @@ TEST(RunningService, ALongerReadingGivesLongerSound) {
   for (const char* text : {kShort, kMedium, kLong}) {
     const std::optional<TSound> sound = SoundOf(*speech, sink, text);
     ASSERT_TRUE(sound) << "no sound for " << text;
-    EXPECT_GT(sound->Seconds(), previous) << text << " is not longer than the reading before it";
-    if (shortest == 0) shortest = sound->Seconds();
-    previous = sound->Seconds();
+    EXPECT_GT(sound->LoudSeconds, previous) << text << " is not longer than the reading before it";
+    if (shortest == 0) shortest = sound->LoudSeconds;
+    previous = sound->LoudSeconds;
   }
   EXPECT_GT(previous, 3 * shortest) << "the longest reading is not much longer than the shortest";
 }
 
 // The same reading at each rate, from the next Speak on; the rate is set before the
 // speech is opened, and later while it is Ready. Slow is meant to last about 1.5 times
-// Normal, Fast about 0.65 times: a loaded machine stretches sound by the gaps it puts
-// between the pieces the service hands to the sound server, so the margins are wide.
+// Normal, Fast about 0.65 times; what is compared is the loud part of the sound, which
+// the gaps a loaded machine leaves do not stretch, and the margins are wide.
 TEST(RunningService, SlowLastsLongerThanNormalAndFastShorter) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
@@ -169,7 +168,7 @@ TEST(RunningService, SlowLastsLongerThanNormalAndFastShorter) {
     EXPECT_EQ(speech.Rate(), rates[i].Rate);
     const std::optional<TSound> sound = SoundOf(speech, sink, kLong);
     ASSERT_TRUE(sound) << "no sound";
-    seconds[i] = sound->Seconds();
+    seconds[i] = sound->LoudSeconds;
     ASSERT_TRUE(speech.WaitUntilSettled(kSettleDeadline));
     ASSERT_TRUE(speech.Available()) << speech.Reason();
   }
@@ -192,14 +191,14 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
   const struct {
     TCut Cut;
     const char* Name;
-    double ThenHeardMs;  // sound meant to follow the cut
+    double ThenHeard;  // loud seconds meant to follow the cut
   } cases[] = {
       {TCut::Cancel, "Cancel", 0},
-      {TCut::Speak, "Speak of the short reading", shortOne->Seconds() * 1000},
+      {TCut::Speak, "Speak of the short reading", shortOne->LoudSeconds},
       {TCut::End, "the TSpeech ended", 0},
   };
   // Sound well into the reading, and the margin, leave a second at least.
-  ASSERT_GT(whole->Seconds(), 0.5 + std::chrono::duration<double>(kCutShortBy).count() + 1);
+  ASSERT_GT(whole->LoudSeconds, 0.5 + kCutShortBySeconds + 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TClock::time_point asked = TClock::now();
@@ -222,7 +221,9 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
     const TClock::time_point cut = TClock::now();
     const std::optional<TClock::time_point> end = sink.WaitForQuiet(cut, kSoundDeadline);
     ASSERT_TRUE(end) << "the sound did not end";
-    EXPECT_LT(Ms(*end - *heard), whole->Seconds() * 1000 - Ms(kCutShortBy) + c.ThenHeardMs)
+    const std::optional<TSound> sound = sink.SoundBetween(*heard, *end);
+    ASSERT_TRUE(sound);
+    EXPECT_LT(sound->LoudSeconds, whole->LoudSeconds - kCutShortBySeconds + c.ThenHeard)
         << "the reading was not cut short";
   }
 }
@@ -280,7 +281,9 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
     EXPECT_EQ(*status, 0);
     const std::optional<TClock::time_point> end = sink.WaitForQuiet(*heard, kSoundDeadline);
     ASSERT_TRUE(end);
-    EXPECT_LT(Ms(*end - *heard), whole->Seconds() * 1000 - Ms(kCutShortBy)) << "its reading went on after it ended";
+    const std::optional<TSound> sound = sink.SoundBetween(*heard, *end);
+    ASSERT_TRUE(sound);
+    EXPECT_LT(sound->LoudSeconds, whole->LoudSeconds - kCutShortBySeconds) << "its reading went on after it ended";
   }
 }
 

@@ -128,16 +128,16 @@ TEST_F(Speaking, EnterBringsSoundWithinABoundLongerReadingsLongerSoundAndSayItAg
     const TClock::time_point pressed = ReadNumber(number);
     const std::optional<TSound> sound = SoundAfter(pressed);
     ASSERT_TRUE(sound.has_value());
-    EXPECT_GT(sound->Seconds(), previous) << "not longer than the shorter reading's " << previous << " s";
-    previous = sound->Seconds();
+    EXPECT_GT(sound->LoudSeconds, previous) << "not longer than the shorter reading's " << previous << " s";
+    previous = sound->LoudSeconds;
     // Say it again (Ctrl+G) speaks the same reading: about as long again (a loaded
     // machine stretches sound by its gaps, so within half to twice as long).
     const TClock::time_point again = TClock::now();
     Ctrl(XK_g);
     const std::optional<TSound> repeated = SoundAfter(again);
     ASSERT_TRUE(repeated.has_value()) << "Say it again was not heard";
-    EXPECT_GT(repeated->Seconds(), sound->Seconds() / 2);
-    EXPECT_LT(repeated->Seconds(), sound->Seconds() * 2 + 0.25);
+    EXPECT_GT(repeated->LoudSeconds, sound->LoudSeconds / 2);
+    EXPECT_LT(repeated->LoudSeconds, sound->LoudSeconds * 2 + 0.25);
   }
 }
 
@@ -274,11 +274,14 @@ TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
   EXPECT_EQ(*status, 0);
   const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(esc, 30s);
   ASSERT_TRUE(quiet.has_value());
-  // It was cut short: the reading was still being spoken at Esc, and its sound ended
-  // well before the whole reading's (some 2.3 s at the normal rate; bench/speech
-  // measures how soon after Esc: window-esc-quiet).
+  // It was cut short: the reading was still being spoken at Esc, and it was loud far
+  // less than the whole reading is (2.1 s of its 2.3 s; loud time, which the gaps of a
+  // loaded machine do not stretch; bench/speech measures how soon after Esc it ends:
+  // window-esc-quiet).
   EXPECT_TRUE(sink.SoundBetween(esc, *quiet).has_value()) << "the reading was over before Esc";
-  EXPECT_LT(Ms(*quiet - *heard), 1800) << "speech went on after the program ended";
+  const std::optional<TSound> sound = sink.SoundBetween(*heard, *quiet);
+  ASSERT_TRUE(sound.has_value());
+  EXPECT_LT(sound->LoudSeconds, 1.4) << "speech went on after the program ended";
 }
 
 }  // namespace
