@@ -18,6 +18,12 @@ namespace {
 // connection before it interrupts the thread, and how long it then waits for it.
 constexpr std::chrono::milliseconds kCloseGrace{60};
 constexpr std::chrono::milliseconds kInterruptGrace{40};
+// How long after the first reading the voice check waits. speech-dispatcher hands a
+// reading to its output module from a thread of its own, a few milliseconds after
+// taking it; while it answers a voice list it hands over nothing, so a check sent at
+// once can hold the first reading back by the whole listing (0.1 to 0.3 s here, seconds
+// on a loaded machine). Texts asked for meanwhile wait, as they do for the check.
+constexpr std::chrono::milliseconds kCheckAfter{500};
 
 }  // namespace
 
@@ -95,6 +101,16 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
     if (!checked && (reading || !cancel)) {
       // Texts asked for meanwhile wait in the mailbox: were they spoken, a service
       // without a Japanese voice would be heard reading more than once.
+      if (reading) {
+        lock.lock();
+        shared->Changed.wait_for(lock, kCheckAfter, [&] { return shared->StopAsked; });
+        const bool stop = shared->StopAsked;
+        lock.unlock();
+        if (stop) {
+          lock.lock();
+          break;
+        }
+      }
       const TSpeechProblem voice = engine->CheckVoice();
       lock.lock();
       if (shared->StopAsked) break;

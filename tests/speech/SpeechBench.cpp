@@ -7,7 +7,7 @@
 //   first    first: the same for the first reading of a fresh TSpeech, the service
 //            running (speaking just turned on: connection included, the voice check
 //            after it); settled: Speak() to the voice checked; after-check: the
-//            reading asked for next
+//            reading asked for next, once the first has ended
 //   cold     cold: the same with no service running: it is started on demand through
 //            the starter
 //   cut      cut: Cancel() 0.5 s into a long reading to its last sound; end: the same
@@ -17,7 +17,8 @@
 //   program  program-end: a speaking program (vantunum_speech_say) from the end of its
 //            input, 0.5 s into its reading, to its exit; program-quiet: to the last
 //            sound of its reading; program-check-end, program-check-quiet: the same
-//            for a program that spoke at once and ends during the voice check
+//            for a program that spoke at once and ends 1.5 s into its reading, during
+//            the voice check
 // Run by bench/speech inside sound-session. The probe is the pair (a moment, the
 // recorder): a window benchmark takes its moment when it sends the key instead.
 //
@@ -117,15 +118,16 @@ int main(int argc, char** argv) {
       if (mode == "cold") StopSpeechServiceOfSession();
       TSpeech speech;
       const TClock::time_point asked = TClock::now();
-      const std::optional<double> ms = Measure(speech, sink);
-      if (!ms) Fail("no sound in run " + std::to_string(run + 1) + " " + speech.Reason());
-      Print(mode.c_str(), *ms);
-      // The voice check is over before the next run: it holds the service meanwhile.
+      speech.Speak(kText);
+      const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
+      if (!heard) Fail("no sound in run " + std::to_string(run + 1) + " " + speech.Reason());
+      Print(mode.c_str(), Ms(*heard - asked));
+      // The voice check follows the first reading; the next run begins once it is
+      // over (it holds the service meanwhile) and the reading has ended.
       if (!speech.WaitUntilSettled(60s) || !speech.Available()) Fail(speech.Reason());
+      if (mode == "first") Print("settled", Ms(TClock::now() - asked));
+      sink.WaitForQuiet(*heard, 30s);
       if (mode != "first") continue;
-      Print("settled", Ms(TClock::now() - asked));
-      // The voice list costs espeak-ng's module a while after it (it loads the voice
-      // again, some 200 to 300 ms, now and then): the next reading pays for it.
       const std::optional<double> next = Measure(speech, sink);
       if (!next) Fail("no sound after the voice check");
       Print("after-check", *next);
@@ -161,11 +163,14 @@ int main(int argc, char** argv) {
     const struct {
       std::vector<std::string> Arguments;
       std::vector<std::string> Lines;
+      std::chrono::milliseconds Into;  // how far into the reading's sound it is ended
       const char* End;
       const char* Quiet;
     } ways[] = {
-        {{"--starter", kTwoLong}, {"ready", "spoke"}, "program-end", "program-quiet"},
-        {{"--starter", "--at-once", kTwoLong}, {"spoke"}, "program-check-end", "program-check-quiet"},
+        {{"--starter", kTwoLong}, {"ready", "spoke"}, 500ms, "program-end", "program-quiet"},
+        // The check begins half a second after the first reading and lasts until that
+        // reading is over.
+        {{"--starter", "--at-once", kTwoLong}, {"spoke"}, 1500ms, "program-check-end", "program-check-quiet"},
     };
     for (int run = 0; run < runs; ++run) {
       for (const auto& way : ways) {
@@ -175,7 +180,7 @@ int main(int argc, char** argv) {
           if (say.ReadLine(60s) != line) Fail("the program did not speak");
         }
         const std::optional<TClock::time_point> heard = sink.WaitForSound(started, 60s);
-        if (!heard || !sink.WaitForSound(*heard + 500ms, 60s)) Fail("no sound");
+        if (!heard || !sink.WaitForSound(*heard + way.Into, 60s)) Fail("no sound");
         const TClock::time_point asked = TClock::now();
         say.CloseInput();
         const std::optional<int> status = say.Wait(60s);

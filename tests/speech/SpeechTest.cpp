@@ -262,10 +262,13 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
     const char* Name;
     std::vector<std::string> Arguments;
     std::vector<std::string> Lines;  // what it says before it has spoken
+    std::chrono::milliseconds Into;  // how far into the reading's sound it is ended
   } cases[] = {
-      {"the speech destroyed", {kTwoLong}, {"ready", "spoke"}},
-      {"exit() with the speech alive", {"--exit", kTwoLong}, {"ready", "spoke"}},
-      {"during the voice check", {"--at-once", kTwoLong}, {"spoke"}},
+      {"the speech destroyed", {kTwoLong}, {"ready", "spoke"}, 300ms},
+      {"exit() with the speech alive", {"--exit", kTwoLong}, {"ready", "spoke"}, 300ms},
+      // The check begins half a second after the first reading and lasts until that
+      // reading is over (the service answers the voice list then).
+      {"during the voice check", {"--at-once", kTwoLong}, {"spoke"}, 1500ms},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -274,7 +277,7 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
     for (const std::string& line : c.Lines) ASSERT_EQ(say.ReadLine(kSettleDeadline), line);
     const std::optional<TClock::time_point> heard = sink.WaitForSound(started, kSoundDeadline);
     ASSERT_TRUE(heard) << "the program's reading made no sound";
-    ASSERT_TRUE(sink.WaitForSound(*heard + 300ms, kSoundDeadline));
+    ASSERT_TRUE(sink.WaitForSound(*heard + c.Into, kSoundDeadline));
     say.CloseInput();
     const std::optional<int> status = say.Wait(kEndDeadline);
     ASSERT_TRUE(status) << "the program did not end";
