@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +17,13 @@ TSinkRecorder::TSinkRecorder() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;
   const std::string device = std::string("--device=") + monitor;
+  // Room for some 20 s of sound in the pipe, so that a reader held back by a loaded
+  // machine does not make the sound server drop what it records.
+  fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
   Parec = fork();
   if (Parec == 0) {
+    // The recorder keeps up with the sink where it may (see sound-session).
+    setpriority(PRIO_PROCESS, 0, -10);
     dup2(ends[1], STDOUT_FILENO);
     execlp("parec", "parec", device.c_str(), "--raw", "--format=s16le", "--rate=22050", "--channels=1",
            "--latency-msec=10", static_cast<char*>(nullptr));
