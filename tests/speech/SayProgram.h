@@ -37,3 +37,8 @@ class TSayProgram {
 // Ends the session's speech service (started by a test or on demand) and waits until
 // it has gone, so the next test finds none running.
 void StopSpeechServiceOfSession();
+
+// Waits until the session's running speech service answers a command (it answers
+// none while it is busy with another client's voice list), at most `timeout`; false
+// when it did not, or none runs.
+bool WaitUntilSpeechServiceAnswers(std::chrono::milliseconds timeout);
