@@ -140,11 +140,11 @@ void TDrillSession::SayAgain() {
   if (!spokenOf_.empty()) Speak(spokenOf_);
 }
 
-void TDrillSession::SetSpeechState(TSpeechState state, std::string_view reason) {
+void TDrillSession::SetSpeechState(TSpeechState state, TSpeechProblem problem) {
   const bool lost = state == TSpeechState::Unavailable && speechState_ != TSpeechState::Unavailable;
   speechState_ = state;
   if (!lost) return;
-  speechReason_ = reason;
+  speechProblem_ = problem;
   speaking_ = false;
   listenOnly_ = false;
   RevealUnlessListening();
@@ -184,7 +184,8 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
       .AgainEnabled = speaking_ && !unavailable,
       .ListenChecked = listenOnly_,
       .ListenEnabled = speaking_ && Writing() && speechState_ == TSpeechState::Ready,
-      .SpeechReason = unavailable ? speechReason_ : std::string(),
+      .CheckedRate = rate_,
+      .SpeechProblem = unavailable ? speechProblem_ : TSpeechProblem::NoProblem,
   };
 }
 

@@ -44,6 +44,9 @@ class TVantuNumsForm : public TForm {
   TMenuItem* SpeakMI = nullptr;     // speak each reading (off at start)
   TMenuItem* AgainMI = nullptr;     // speak the current reading again
   TMenuItem* ListenMI = nullptr;    // the writing drill's asked reading only heard
+  TMenuItem* SlowMI = nullptr;      // readings spoken slowly
+  TMenuItem* NormalMI = nullptr;    // at the voice's own pace (the default)
+  TMenuItem* FastMI = nullptr;      // faster
   TMenuItem* SpeechMI = nullptr;    // disabled line: why speaking is unavailable
 
   void FormCreate(TObject* Sender);
@@ -59,6 +62,8 @@ class TVantuNumsForm : public TForm {
   void SpeakClick(TObject* Sender);
   void AgainClick(TObject* Sender);
   void ListenClick(TObject* Sender);
+  // How fast readings are spoken.
+  void RateClick(TObject* Sender);
 
   // Draws a new number up to the selected maximum and clears the reading.
   void GenRand();

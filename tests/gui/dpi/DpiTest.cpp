@@ -25,6 +25,7 @@
 
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
+#include "forms/Menus.h"
 #include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 #include "reading/NumberReading.h"
@@ -465,6 +466,7 @@ TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
     EXPECT_NEAR(row.FirstInkFrom(mark.Empty() ? kFrame : mark.right + 1), captionLeft, 1);
     // The shortcut stands apart: the widest blank run after the caption's start is the
     // gap before it, at least the font's height; and it starts in one column for all.
+    if (ShortCutToText(lines[i]->ShortCut).empty()) continue;
     const auto [gapStart, gapWidth] = row.WidestGapFrom(captionLeft);
     EXPECT_GE(gapWidth, em) << "caption and shortcut " << gapWidth << " pixels apart";
     const auto [romajiGapStart, romajiGapWidth] = rows[kRomaji].WidestGapFrom(captionLeft);

@@ -302,7 +302,7 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
                        : row.ExpectedScript == Script::Hiragana ? "HiraganaMI"
                                                                 : "KanjiMI";
   const std::vector<GuiTest::SeenMenuItem> expected =
-      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI", "NumbersMI"},
+      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI", "NumbersMI", "NormalMI"},
                 .Disabled = {"AgainMI", "ListenMI"}});
   const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
   EXPECT_TRUE(SameItems(items, expected)) << Describe(items);
