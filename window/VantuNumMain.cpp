@@ -409,4 +409,10 @@ void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
       scaled.Color != Label4->Font().Color) {
     Label4->SetFont(font);
   }
+  // The Japanese font, taller than the line's own, keeps the line inside the window: it
+  // moves up. In its own font the line stands where it is defined.
+  const TControlDef& defined = DefinedControl("Label4");
+  const int top = font.Name == defined.Font.Name ? DesignScale()(defined.Top)
+                                                 : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
+  if (top != Label4->Top()) Label4->SetBounds(Label4->Left(), top, Label4->Width(), Label4->Height());
 }

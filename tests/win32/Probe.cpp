@@ -34,7 +34,9 @@
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <commctrl.h>
+#include <shellapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -526,7 +528,9 @@ void Label(const std::string& name, const std::string& expected) {
     Check(WaitUntil([&] { return Text(window) == expected; }), name + " reads \"" + expected + "\"", Text(window));
     const RECT r = ChildRect(window);
     const TextSize size = Measure(Scaled(Row(name).Font), expected);
-    if (gPixelsPerInch == 96 || Row(name).Font.Name != "Small Fonts") {
+    // Kana, kanji and the verdict's marks are drawn in the Japanese font, not the row's.
+    const bool ascii = std::all_of(expected.begin(), expected.end(), [](char ch) { return (ch & 0x80) == 0; });
+    if (ascii && (gPixelsPerInch == 96 || Row(name).Font.Name != "Small Fonts")) {
       Check(r.right - r.left == size.width && r.bottom - r.top == size.height, name + " is sized to its text",
             Describe(r));
     }
@@ -812,6 +816,19 @@ void Resources(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The arguments as UTF-8: the C run-time's argv has them in the ANSI code page, which
+  // turns the marks and kana a check may expect into question marks.
+  int wideCount = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &wideCount);
+  std::vector<std::string> utf8Args;
+  std::vector<char*> utf8Argv;
+  if (wide != nullptr && wideCount == argc) {
+    for (int i = 0; i < wideCount; ++i) utf8Args.push_back(Narrow(wide[i]));
+    for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
+    utf8Argv.push_back(nullptr);
+    argv = utf8Argv.data();
+  }
+  if (wide != nullptr) LocalFree(wide);
   // Sizes as the program sees them: it scales itself and says so to the system.
   SetProcessDPIAware();
   HDC screen = GetDC(nullptr);
