@@ -412,7 +412,8 @@ void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
   // The Japanese font, taller than the line's own, keeps the line inside the window: it
   // moves up. In its own font the line stands where it is defined.
   const TControlDef& defined = DefinedControl("Label4");
-  const int top = font.Name == defined.Font.Name ? DesignScale()(defined.Top)
-                                                 : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
+  const int top = font.Name == defined.Font.Name
+                      ? DesignScale()(defined.Top)
+                      : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
   if (top != Label4->Top()) Label4->SetBounds(Label4->Left(), top, Label4->Width(), Label4->Height());
 }
