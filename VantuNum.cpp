@@ -7,8 +7,8 @@
 
 int main() {
   // The speech service, should speaking be turned on and none be running, is started
-  // through a process forked here, before the guard, so that it runs outside the
-  // program as the system service it is (a fork of an idle, small process: see README).
+  // through a small process launched here, before the guard, so that it runs outside the
+  // program as the system service it is (a sleeping process until then: see README).
   PrepareSpeechServiceStarter();
   // The program writes nothing; the guard holds the libraries it loads to that too.
   ForbidFileWrites();

@@ -116,6 +116,7 @@ struct TMenuItemData {
   TShortCut ShortCut = {};
   int GroupIndex = 0;
   bool RadioItem = false;
+  bool CheckItem = false;
   bool AutoCheck = false;
   bool Checked = false;
   bool Enabled = true;

@@ -51,6 +51,7 @@ TMenuItem::TMenuItem(const TMenuItemDef& def)
                     .ShortCut = def.ShortCut,
                     .GroupIndex = def.GroupIndex,
                     .RadioItem = def.RadioItem,
+                    .CheckItem = def.CheckItem,
                     .AutoCheck = def.AutoCheck,
                     .Checked = def.Checked,
                     .Enabled = def.Enabled,

@@ -35,6 +35,7 @@ bool IsContextMenuKey(TKey key, unsigned shift);
 //   Caption   the text shown (UTF-8)
 //   ShortCut  runs the item without opening the menu; shown right of the caption
 //   GroupIndex, RadioItem  radio items of one group (same GroupIndex) exclude each other
+//   CheckItem an item shown with a check box, ticked or not (also when AutoCheck is on)
 //   AutoCheck when on, choosing the item checks it (a radio item, unchecking the others
 //             of its group) or toggles it (a check item) before OnClick runs
 //   Checked   a radio item's dot or a check item's tick
@@ -48,7 +49,7 @@ class TMenuItem : public TObject, public TMenuItemData<std::string, TNoField, TN
   bool IsSeparator() const { return Caption == "-"; }
   // A check item: one that is not a radio item and shows a check box (it checks itself
   // when chosen, or is checked now).
-  bool IsCheckItem() const { return !RadioItem && (AutoCheck || Checked); }
+  bool IsCheckItem() const { return !RadioItem && (CheckItem || AutoCheck || Checked); }
   // Chooses the item as the user does: nothing for a disabled item or a separator;
   // else AutoCheck as above, then OnClick.
   void Click();

@@ -18,6 +18,12 @@ namespace {
 // connection before it interrupts the thread, and how long it then waits for it.
 constexpr std::chrono::milliseconds kCloseGrace{60};
 constexpr std::chrono::milliseconds kInterruptGrace{40};
+// How long after the first reading the voice check waits. speech-dispatcher hands a
+// reading to its output module from a thread of its own, a few milliseconds after
+// taking it; while it answers a voice list it hands over nothing, so a check sent at
+// once can hold the first reading back by the whole listing (0.1 to 0.3 s here, seconds
+// on a loaded machine). Texts asked for meanwhile wait, as they do for the check.
+constexpr std::chrono::milliseconds kCheckAfter{500};
 
 }  // namespace
 
@@ -28,17 +34,34 @@ struct TSpeech::TShared {
   mutable std::mutex Mutex;
   mutable std::condition_variable Changed;
   TSpeechState State = TSpeechState::Closed;
-  std::string Reason;
-  // The mailbox: the latest text to speak, a cancel asked for, the end asked for.
-  std::optional<std::string> ToSpeak;
+  TSpeechProblem Problem = TSpeechProblem::NoProblem;
+  TSpeechRate Rate = TSpeechRate::Normal;
+  bool Checked = false;  // the voice check is behind (Ready and settled)
+  // The mailbox: the latest text to speak (with its rate), a cancel asked for, the
+  // voice check asked for before any reading, the end asked for.
+  struct TReading {
+    std::string Text;
+    TSpeechRate Rate;
+  };
+  std::optional<TReading> ToSpeak;
   bool CancelAsked = false;
+  bool CheckAsked = false;
   bool StopAsked = false;
   bool Done = false;  // the thread has finished with the engine
-  // Set by the thread once made, for Interrupt from the destructor.
+  // Set by the thread once made, for StopCheck and Interrupt from the destructor.
   std::shared_ptr<TSpeechEngine> Engine;
 };
 
 namespace {
+
+// Settles the speech on Unavailable: what waits is dropped. Called with the lock held.
+void MakeUnavailable(TSpeech::TShared& shared, TSpeechProblem problem) {
+  shared.State = TSpeechState::Unavailable;
+  shared.Problem = problem;
+  shared.ToSpeak.reset();
+  shared.CancelAsked = false;
+  shared.Changed.notify_all();
+}
 
 void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
   std::shared_ptr<TSpeechEngine> engine = CreateSpeechEngine(shared->Options);
@@ -46,38 +69,70 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
     std::lock_guard lock(shared->Mutex);
     shared->Engine = engine;
   }
-  std::string reason = engine ? engine->Open() : "Speech not supported here";
-  {
-    std::unique_lock lock(shared->Mutex);
-    if (!shared->StopAsked) {
-      shared->State = reason.empty() ? TSpeechState::Ready : TSpeechState::Unavailable;
-      shared->Reason = reason;
-      if (!reason.empty()) shared->ToSpeak.reset();
+  const TSpeechProblem problem = engine->Connect();
+  std::unique_lock lock(shared->Mutex);
+  if (!shared->StopAsked) {
+    if (problem == TSpeechProblem::NoProblem) {
+      shared->State = TSpeechState::Ready;
+      shared->Changed.notify_all();
+    } else {
+      MakeUnavailable(*shared, problem);
     }
-    shared->Changed.notify_all();
   }
 
-  if (reason.empty()) {
-    std::unique_lock lock(shared->Mutex);
-    for (;;) {
-      shared->Changed.wait(lock, [&] { return shared->StopAsked || shared->CancelAsked || shared->ToSpeak; });
-      if (shared->StopAsked) break;
-      std::optional<std::string> text = std::move(shared->ToSpeak);
-      shared->ToSpeak.reset();
-      shared->CancelAsked = false;
-      lock.unlock();
-      if (text) {
-        engine->Speak(*text);
-      } else {
-        engine->Cancel();
-      }
-      lock.lock();
-    }
+  // The voice check comes after the first reading (a text that waited for the
+  // connection is spoken at once), or when someone waits for the speech to settle.
+  bool checked = false;
+  while (problem == TSpeechProblem::NoProblem) {
+    shared->Changed.wait(lock, [&] {
+      return shared->StopAsked || shared->CancelAsked || shared->ToSpeak || (!checked && shared->CheckAsked);
+    });
+    if (shared->StopAsked) break;
+    std::optional<TSpeech::TShared::TReading> reading = std::move(shared->ToSpeak);
+    shared->ToSpeak.reset();
+    const bool cancel = shared->CancelAsked;
+    shared->CancelAsked = false;
     lock.unlock();
-    engine->Cancel();
+    if (reading) {
+      engine->Speak(reading->Text, reading->Rate);
+    } else if (cancel) {
+      engine->Cancel();
+    }
+    if (!checked && (reading || !cancel)) {
+      // Texts asked for meanwhile wait in the mailbox: were they spoken, a service
+      // without a Japanese voice would be heard reading more than once.
+      if (reading) {
+        lock.lock();
+        shared->Changed.wait_for(lock, kCheckAfter, [&] { return shared->StopAsked; });
+        const bool stop = shared->StopAsked;
+        lock.unlock();
+        if (stop) {
+          lock.lock();
+          break;
+        }
+      }
+      const TSpeechProblem voice = engine->CheckVoice();
+      lock.lock();
+      if (shared->StopAsked) break;
+      checked = true;
+      if (voice != TSpeechProblem::NoProblem) {
+        MakeUnavailable(*shared, voice);
+        lock.unlock();
+        engine->Cancel();  // the one reading heard in a voice that cannot read it
+        lock.lock();
+        break;
+      }
+      shared->Checked = true;
+      shared->Changed.notify_all();
+      continue;
+    }
+    lock.lock();
   }
-  if (engine) engine->Close();
-  std::lock_guard lock(shared->Mutex);
+  const bool cancel = shared->State == TSpeechState::Ready;
+  lock.unlock();
+  if (cancel) engine->Cancel();
+  engine->Close();
+  lock.lock();
   shared->Done = true;
   shared->Changed.notify_all();
 }
@@ -89,10 +144,16 @@ void Stop(TSpeech::TShared& shared) {
   shared.StopAsked = true;
   shared.Changed.notify_all();
   // A service still being reached is interrupted at once; a ready one gets a moment
-  // to cancel the reading and close the connection in order.
+  // to cancel the reading and close the connection in order (a voice check under way
+  // is given up first: the reading is cancelled on the connection, not on the check's).
   const bool opening = shared.State == TSpeechState::Opening;
+  const std::shared_ptr<TSpeechEngine> engine = shared.Engine;
+  if (!opening && engine) {
+    lock.unlock();
+    engine->StopCheck();
+    lock.lock();
+  }
   if (opening || !shared.Changed.wait_for(lock, kCloseGrace, [&] { return shared.Done; })) {
-    std::shared_ptr<TSpeechEngine> engine = shared.Engine;
     lock.unlock();
     if (engine) engine->Interrupt();
     lock.lock();
@@ -161,16 +222,28 @@ TSpeechState TSpeech::State() const {
 
 bool TSpeech::Available() const { return State() == TSpeechState::Ready; }
 
-std::string TSpeech::Reason() const {
+TSpeechProblem TSpeech::Problem() const {
   std::lock_guard lock(Shared->Mutex);
-  return Shared->Reason;
+  return Shared->Problem;
+}
+
+std::string TSpeech::Reason() const { return std::string(SpeechProblemText(Problem())); }
+
+void TSpeech::SetRate(TSpeechRate rate) {
+  std::lock_guard lock(Shared->Mutex);
+  Shared->Rate = rate;
+}
+
+TSpeechRate TSpeech::Rate() const {
+  std::lock_guard lock(Shared->Mutex);
+  return Shared->Rate;
 }
 
 void TSpeech::Speak(std::string_view text) {
   Open();
   std::lock_guard lock(Shared->Mutex);
   if (Shared->State == TSpeechState::Unavailable) return;
-  Shared->ToSpeak = std::string(text);
+  Shared->ToSpeak = TShared::TReading{std::string(text), Shared->Rate};
   Shared->Changed.notify_all();
 }
 
@@ -182,9 +255,29 @@ void TSpeech::Cancel() {
   Shared->Changed.notify_all();
 }
 
-bool TSpeech::WaitUntilSettled(std::chrono::milliseconds timeout) const {
+bool TSpeech::WaitUntilSettled(std::chrono::milliseconds timeout) {
   std::unique_lock lock(Shared->Mutex);
+  Shared->CheckAsked = true;
+  Shared->Changed.notify_all();
   return Shared->Changed.wait_for(lock, timeout, [&] {
-    return Shared->State == TSpeechState::Ready || Shared->State == TSpeechState::Unavailable;
+    return Shared->State == TSpeechState::Unavailable || (Shared->State == TSpeechState::Ready && Shared->Checked);
   });
+}
+
+std::string_view SpeechProblemText(TSpeechProblem problem) {
+  switch (problem) {
+    case TSpeechProblem::NoProblem:
+      return "";
+    case TSpeechProblem::NotInstalled:
+      return "Speech service not installed";
+    case TSpeechProblem::NotReachable:
+      return "Speech service not reachable";
+    case TSpeechProblem::NotStarted:
+      return "Speech service could not be started";
+    case TSpeechProblem::NotAvailable:
+      return "Speech service not available";
+    case TSpeechProblem::NoJapaneseVoice:
+      return "No Japanese voice found";
+  }
+  return "";
 }

@@ -9,13 +9,37 @@
 #include <string_view>
 
 // Where a TSpeech stands. It starts Closed and contacts the service only when first
-// asked to (Open or Speak); it then settles on Ready or Unavailable and stays there.
+// asked to (Open or Speak). Once connected it is Ready and speaks at once; whether the
+// service has a Japanese voice is checked after the first reading (so the check, which
+// can take seconds, never delays it), and when there is none the speech becomes
+// Unavailable. Unavailable is final.
 enum class TSpeechState {
   Closed,       // nothing asked yet: no thread, no connection, nothing loaded
   Opening,      // the service is being reached (and started, if need be) in the background
-  Ready,        // a Japanese voice is there: Speak is heard
-  Unavailable,  // no speaking in this run; Reason() says why in one short line
+  Ready,        // connected: Speak is heard (the voice check may still be to come)
+  Unavailable,  // no speaking in this run; Problem() says why
 };
+
+// Why speaking is unavailable. SpeechProblemText gives the line a user sees.
+enum class TSpeechProblem {
+  NoProblem,        // speaking is not unavailable (not "None": X11 defines that)
+  NotInstalled,     // no client library, or no service to start
+  NotReachable,     // nothing answers where the service should be, and none is started
+  NotStarted,       // no service answered, and starting one failed
+  NotAvailable,     // the platform's speech system failed (Windows: COM or SAPI)
+  NoJapaneseVoice,  // the service speaks, but has no voice whose language is Japanese
+};
+
+// The one short line saying why speaking is unavailable, fit for a disabled menu item:
+// "Speech service not installed", "Speech service not reachable", "Speech service
+// could not be started", "Speech service not available", "No Japanese voice found";
+// empty for NoProblem.
+std::string_view SpeechProblemText(TSpeechProblem problem);
+
+// How fast readings are spoken. Slow speaks about two thirds of Normal's syllables
+// per second, Fast about one and a half times as many; each platform maps the three
+// to its service's own rate in one table (speech/linux, speech/windows).
+enum class TSpeechRate { Slow, Normal, Fast };
 
 // How a TSpeech reaches its service. The defaults are what the program uses; tests
 // and the benchmark change them to point at a service of their own or at none.
@@ -28,13 +52,15 @@ struct TSpeechOptions {
   std::string ClientLibrary;
 };
 
-// Speech of one program. Every member returns at once (microseconds): the service is
-// reached, started and spoken to from a thread of the TSpeech's own, so a slow or
-// hung service never holds the caller. Members are called from one thread (the UI's).
+// Speech of one program. Every member returns at once (microseconds), but for
+// WaitUntilSettled: the service is reached, started and spoken to from a thread of the
+// TSpeech's own, so a slow or hung service never holds the caller. Members are called
+// from one thread (the UI's).
 //
-// Language: Japanese. On Linux the connection asks for language "ja" and is Ready
-// only when the output module it gets offers a voice whose language is Japanese; on
-// Windows it chooses an installed SAPI voice whose language is Japanese (0x411).
+// Language: Japanese. On Linux the connection asks for language "ja", and the voice
+// check asks whether the output module it gets offers a voice whose language is
+// Japanese; on Windows the connection chooses an installed SAPI voice whose language
+// is Japanese (0x411), so there the check is part of it and costs nothing after.
 class TSpeech {
  public:
   TSpeech();
@@ -54,22 +80,32 @@ class TSpeech {
   TSpeechState State() const;
   // True when State() is Ready.
   bool Available() const;
-  // Why speaking is unavailable, one short line fit for a disabled menu item ("No
-  // Japanese voice found", "Speech service not reachable", ...); empty unless
-  // State() is Unavailable.
+  // Why speaking is unavailable; NoProblem unless State() is Unavailable.
+  TSpeechProblem Problem() const;
+  // SpeechProblemText(Problem()).
   std::string Reason() const;
 
+  // The speed of the readings spoken from the next Speak on (what is being spoken
+  // goes on as it was). Any time, in any state, before Open too; Normal at first.
+  void SetRate(TSpeechRate rate);
+  TSpeechRate Rate() const;
+
   // Speaks `text` (UTF-8; for a Japanese voice, hiragana reads right where romaji
-  // does not), first cancelling what this TSpeech is still speaking. Opens the
-  // service when Closed. While Opening the text waits and is spoken once Ready (a
-  // later Speak or Cancel replaces or drops it). When Unavailable it does nothing.
+  // does not) at the rate set, first cancelling what this TSpeech is still speaking.
+  // Opens the service when Closed. While Opening the text waits and is spoken as soon
+  // as the connection is made (a later Speak or Cancel replaces or drops it). The
+  // first text spoken is followed by the voice check: a text asked for during it waits
+  // for it, and is dropped if the check finds no Japanese voice (so at most one
+  // reading is heard in a wrong voice). When Unavailable it does nothing.
   void Speak(std::string_view text);
   // Stops what is being spoken, and drops a text still waiting; harmless at any time.
   void Cancel();
 
-  // Blocks until State() is Ready or Unavailable, at most `timeout`; true when it is.
-  // For tests and tools: a UI looks at State() when it shows what depends on it.
-  bool WaitUntilSettled(std::chrono::milliseconds timeout) const;
+  // Blocks until the speech has settled, at most `timeout`: Unavailable, or Ready with
+  // the voice checked (a check still put off until the first reading is made at once);
+  // true when it has. Does not open the speech. For tests and tools: a UI looks at
+  // State() when it shows what depends on it.
+  bool WaitUntilSettled(std::chrono::milliseconds timeout);
 
   struct TShared;
 
@@ -77,12 +113,13 @@ class TSpeech {
   std::shared_ptr<TShared> Shared;
 };
 
-// Linux: forks, as the first thing in main() and before the file-write guard
+// Linux: starts, as the first thing in main() and before the file-write guard
 // (ForbidFileWrites) is installed, the small process through which a TSpeech later
 // starts speech-dispatcher when speaking is turned on and no service answers. The
 // guard holds every child of the guarded process, and the service it would start
 // could not write its socket, its logs or even redirect its output; started through
 // this process, which the guard does not hold, the service runs as a system service
-// should, outside the program. The process waits idle on a pipe and ends with the
+// should, outside the program. The process (launched on the program's memory, not a
+// copy of it) sleeps until the first request, becomes a shell then, and ends with the
 // program. Elsewhere, and when called again, it does nothing.
 void PrepareSpeechServiceStarter();

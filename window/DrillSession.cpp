@@ -99,6 +99,7 @@ void TDrillSession::SetMode(TMode mode, long long maximum) {
   help_.clear();
   verdict_.reset();
   returning_.clear();
+  lastReturned_ = false;
   if (mode == TMode::Write) {
     AskNext(maximum);
   } else {
@@ -139,11 +140,11 @@ void TDrillSession::SayAgain() {
   if (!spokenOf_.empty()) Speak(spokenOf_);
 }
 
-void TDrillSession::SetSpeechState(TSpeechState state, std::string_view reason) {
+void TDrillSession::SetSpeechState(TSpeechState state, TSpeechProblem problem) {
   const bool lost = state == TSpeechState::Unavailable && speechState_ != TSpeechState::Unavailable;
   speechState_ = state;
   if (!lost) return;
-  speechReason_ = reason;
+  speechProblem_ = problem;
   speaking_ = false;
   listenOnly_ = false;
   RevealUnlessListening();
@@ -183,20 +184,25 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
       .AgainEnabled = speaking_ && !unavailable,
       .ListenChecked = listenOnly_,
       .ListenEnabled = speaking_ && Writing() && speechState_ == TSpeechState::Ready,
-      .SpeechReason = unavailable ? speechReason_ : std::string(),
+      .CheckedRate = rate_,
+      .SpeechProblem = unavailable ? speechProblem_ : TSpeechProblem::NoProblem,
   };
 }
 
 void TDrillSession::AskNext(long long maximum) {
+  // A number due again is asked, but never two in a row: a learner who misses many
+  // still meets new numbers between them.
   std::string number;
   const auto due = std::find_if(returning_.begin(), returning_.end(), [this](const TReturning& item) {
     return item.Topic == topic_ && item.DueAt <= drill_.AskedCount();
   });
-  if (due != returning_.end()) {
+  if (due != returning_.end() && !lastReturned_) {
     number = due->Asked;
     returning_.erase(due);
+    lastReturned_ = true;
   } else {
     number = DrawText(topic_, maximum);
+    lastReturned_ = false;
   }
   counter_ = CounterOf(number);
   drill_.Ask(number, topic_);

@@ -46,8 +46,9 @@ class TDrillSession {
     bool AgainEnabled = false;
     bool ListenChecked = false;
     bool ListenEnabled = false;
-    // The disabled line saying why speaking is unavailable: shown when not empty.
-    std::string SpeechReason = {};
+    TSpeechRate CheckedRate = TSpeechRate::Normal;
+    // Why speaking is unavailable, for the disabled line that says so (hidden for NoProblem).
+    TSpeechProblem SpeechProblem = TSpeechProblem::NoProblem;
     bool operator==(const TMenuView&) const = default;
   };
 
@@ -85,7 +86,10 @@ class TDrillSession {
   void SayAgain();
   // Where the speech stands, as the window last learned it, and why it is unavailable.
   // Becoming unavailable turns speaking and listening off and reveals an asked reading.
-  void SetSpeechState(TSpeechState state, std::string_view reason);
+  void SetSpeechState(TSpeechState state, TSpeechProblem problem);
+  // How fast readings are spoken, from the next one on ("say it again" included).
+  void SetRate(TSpeechRate rate) { rate_ = rate; }
+  TSpeechRate Rate() const { return rate_; }
 
   // What the window shows.
   TMode Mode() const { return mode_; }
@@ -137,6 +141,7 @@ class TDrillSession {
     int DueAt;
   };
   std::vector<TReturning> returning_;
+  bool lastReturned_ = false;  // whether the number asked now came back
   // The writing drill's help line: empty while none was asked, else asking or the verdict.
   std::string help_;
   // The number text whose reading is shown, and that reading; empty when none is.
@@ -152,5 +157,6 @@ class TDrillSession {
   bool speaking_ = false;
   bool listenOnly_ = false;
   TSpeechState speechState_ = TSpeechState::Closed;
-  std::string speechReason_;
+  TSpeechProblem speechProblem_ = TSpeechProblem::NoProblem;
+  TSpeechRate rate_ = TSpeechRate::Normal;
 };

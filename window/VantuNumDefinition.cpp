@@ -52,7 +52,7 @@ const TFormDef& VantuNumsFormDefinition() {
   // The context menu: the script of the readings, then the drill (Ctrl+R, shared by
   // both drills, switches between them), then the topic, then speaking. SpeechMI,
   // shown only when speaking is unavailable, says why. Last, the help (F1).
-  static const std::array<TMenuItemDef, 20> menu = {{
+  static const std::array<TMenuItemDef, 23> menu = {{
       {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
        .GroupIndex = 1, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
       {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
@@ -79,11 +79,17 @@ const TFormDef& VantuNumsFormDefinition() {
        .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
       {.Name = "N3", .Caption = "-"},
       {.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings", .ShortCut = {'T', ssCtrl},
-       .OnClick = &TVantuNumsForm::SpeakClick},
+       .CheckItem = true, .OnClick = &TVantuNumsForm::SpeakClick},
       {.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again", .ShortCut = {'G', ssCtrl},
        .Enabled = false, .OnClick = &TVantuNumsForm::AgainClick},
       {.Name = "ListenMI", .Field = &TVantuNumsForm::ListenMI, .Caption = "Listen only", .ShortCut = {'L', ssCtrl},
-       .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
+       .CheckItem = true, .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
+      {.Name = "SlowMI", .Field = &TVantuNumsForm::SlowMI, .Caption = "Slow", .GroupIndex = 4, .RadioItem = true,
+       .OnClick = &TVantuNumsForm::RateClick},
+      {.Name = "NormalMI", .Field = &TVantuNumsForm::NormalMI, .Caption = "Normal", .GroupIndex = 4, .RadioItem = true,
+       .Checked = true, .OnClick = &TVantuNumsForm::RateClick},
+      {.Name = "FastMI", .Field = &TVantuNumsForm::FastMI, .Caption = "Fast", .GroupIndex = 4, .RadioItem = true,
+       .OnClick = &TVantuNumsForm::RateClick},
       {.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false, .Visible = false},
       {.Name = "N4", .Caption = "-"},
       {.Name = "HelpMI", .Field = &TVantuNumsForm::HelpMI, .Caption = "Keys and modes...", .ShortCut = {TKey::F1},

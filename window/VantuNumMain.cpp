@@ -54,7 +54,9 @@ const TControlDef& DefinedControl(std::string_view name) {
 
 TVantuNumsForm::TVantuNumsForm()
     : TForm(VantuNumsFormDefinition()), DrillSession([this](std::string_view hiragana) {
-        if (SpeechPtr) SpeechPtr->Speak(hiragana);
+        if (!SpeechPtr) return;
+        SpeechPtr->SetRate(DrillSession.Rate());
+        SpeechPtr->Speak(hiragana);
       }) {}
 
 void TVantuNumsForm::FormCreate(TObject* /*Sender*/) {
@@ -181,6 +183,13 @@ void TVantuNumsForm::AgainClick(TObject* /*Sender*/) {
   Render();
 }
 
+void TVantuNumsForm::RateClick(TObject* Sender) {
+  DrillSession.SetRate(Sender == SlowMI   ? TSpeechRate::Slow
+                       : Sender == FastMI ? TSpeechRate::Fast
+                                          : TSpeechRate::Normal);
+  Render();
+}
+
 void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
   SyncSpeech();
   DrillSession.SetListenOnly(!DrillSession.Menu().ListenChecked);
@@ -190,7 +199,7 @@ void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
 void TVantuNumsForm::HelpClick(TObject* /*Sender*/) { ShowHelp(kHelpTitle, kHelpLines); }
 
 void TVantuNumsForm::SyncSpeech() {
-  if (SpeechPtr) DrillSession.SetSpeechState(SpeechPtr->State(), SpeechPtr->Reason());
+  if (SpeechPtr) DrillSession.SetSpeechState(SpeechPtr->State(), SpeechPtr->Problem());
 }
 
 void TVantuNumsForm::Render() {
@@ -314,8 +323,11 @@ void TVantuNumsForm::RenderMenu() {
   AgainMI->Enabled = menu.AgainEnabled;
   ListenMI->Checked = menu.ListenChecked;
   ListenMI->Enabled = menu.ListenEnabled;
-  SpeechMI->Caption = menu.SpeechReason;
-  SpeechMI->Visible = !menu.SpeechReason.empty();
+  SlowMI->Checked = menu.CheckedRate == TSpeechRate::Slow;
+  NormalMI->Checked = menu.CheckedRate == TSpeechRate::Normal;
+  FastMI->Checked = menu.CheckedRate == TSpeechRate::Fast;
+  SpeechMI->Caption = SpeechProblemText(menu.SpeechProblem);
+  SpeechMI->Visible = menu.SpeechProblem != TSpeechProblem::NoProblem;
 }
 
 void TVantuNumsForm::FitReadingFont(std::string_view reading) {
@@ -399,4 +411,11 @@ void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
       scaled.Color != Label4->Font().Color) {
     Label4->SetFont(font);
   }
+  // The Japanese font, taller than the line's own, keeps the line inside the window: it
+  // moves up. In its own font the line stands where it is defined.
+  const TControlDef& defined = DefinedControl("Label4");
+  const int top = font.Name == defined.Font.Name
+                      ? DesignScale()(defined.Top)
+                      : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
+  if (top != Label4->Top()) Label4->SetBounds(Label4->Left(), top, Label4->Width(), Label4->Height());
 }

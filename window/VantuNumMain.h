@@ -45,6 +45,9 @@ class TVantuNumsForm : public TForm {
   TMenuItem* SpeakMI = nullptr;     // speak each reading (off at start)
   TMenuItem* AgainMI = nullptr;     // speak the current reading again
   TMenuItem* ListenMI = nullptr;    // the writing drill's asked reading only heard
+  TMenuItem* SlowMI = nullptr;      // readings spoken slowly
+  TMenuItem* NormalMI = nullptr;    // at the voice's own pace (the default)
+  TMenuItem* FastMI = nullptr;      // faster
   TMenuItem* SpeechMI = nullptr;    // disabled line: why speaking is unavailable
   TMenuItem* HelpMI = nullptr;      // the box of keys and modes (F1)
 
@@ -61,6 +64,8 @@ class TVantuNumsForm : public TForm {
   void SpeakClick(TObject* Sender);
   void AgainClick(TObject* Sender);
   void ListenClick(TObject* Sender);
+  // How fast readings are spoken.
+  void RateClick(TObject* Sender);
   // Shows the keys and modes in a box of their own.
   void HelpClick(TObject* Sender);
 

@@ -34,7 +34,8 @@ inline constexpr std::string_view kAlsoRight = "Also right: ";
 // The help box that F1 and the context menu's last item open: every key, the drills,
 // the scripts, the topics and speaking. A row is "key<TAB>what it does"; a line
 // without a tab is a heading; an empty line a gap (forms/Dialogs.h, LayOutHelp).
-// Each menu item is named in the row of its shortcut.
+// Each menu item is named in the row of its shortcut, or in a row of its own when it
+// has none.
 inline constexpr std::string_view kHelpTitle = "Keys and modes";
 inline constexpr std::string_view kHelpLines[] = {
     "The window",
@@ -65,4 +66,5 @@ inline constexpr std::string_view kHelpLines[] = {
     "Ctrl+T\tSpeak readings: each reading shown is also spoken",
     "Ctrl+G\tSay it again",
     "Ctrl+L\tListen only: in Write the number, hear the number asked",
+    "Menu only\tSlow, Normal or Fast: how fast readings are spoken",
 };

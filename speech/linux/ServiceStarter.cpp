@@ -1,79 +1,97 @@
-// The starter of speech-dispatcher. Forked first thing in main(), while the process is
-// still one thread and unguarded, it holds one end of a socket pair and waits. Asked
+// The starter of speech-dispatcher. Launched first thing in main(), while the process
+// is still unguarded, it holds one end of a socket pair and waits. Asked
 // "ID SOCKET-PATH", it runs "speech-dispatcher --spawn ..." (which returns once the
 // server answers on that socket, the server itself having left as a daemon) and
-// answers "ID STATUS". It ends when the program closes its end, or dies with it.
+// answers "ID STATUS". It ends when the program's end of the pair closes, however
+// the program ends.
+//
+// It costs the program's start-up next to nothing: the process is launched on the
+// program's own memory (not a copy of it) and waits there, asleep, for the first
+// request; only then does it become the shell that serves the requests (the loop
+// below). Most runs never speak, or find the service running, and never pay for
+// more than the launch.
 #include "speech/linux/ServiceStarter.h"
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "speech/Speech.h"
 
+extern char** environ;
+
 namespace {
 
-constexpr char kDefaultServer[] = "/usr/bin/speech-dispatcher";
-// Exit statuses of the child that runs the server, when exec fails.
+// The shell's exit status for a command it cannot find (126: found, but it cannot run).
 constexpr int kNoServer = 127;
-constexpr int kExecFailed = 126;
+
+// The starter's loop, its input and output the socket. SIGINT is ignored, by it and by
+// the server it starts: a Ctrl+C meant for the program in a terminal ends the program,
+// and so this, through the closed socket. Its errors, and the server's input and
+// output, go to /dev/null (opened for reading only, so nothing here opens a file to
+// write). The server is executed by a subshell, a plain fork of the shell (dash runs a
+// simple command through vfork, which splits the command's execve in a trace of the
+// program). The program SPEECHD_CMD names, if any, is run in place of the system's
+// server, by its path, as the client library does.
+constexpr char kStarterLoop[] = R"(trap '' INT
+exec 2</dev/null
+server=${SPEECHD_CMD:-/usr/bin/speech-dispatcher}
+case $server in */*) ;; *) server=./$server ;; esac
+while IFS= read -r request; do
+  (exec "$server" --spawn --communication-method unix_socket --socket-path "${request#* }" <&2 >&2)
+  echo "${request%% *} $?" || exit 0
+done)";
+
+constexpr char kShell[] = "/bin/sh";
+char* const kShellArguments[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(kStarterLoop),
+                                 const_cast<char*>("vantunum-speech-starter"), nullptr};
 
 std::mutex StarterMutex;
 int StarterFd = -1;        // the program's end of the socket pair
 unsigned LastRequest = 0;  // requests are numbered, so a late answer is told apart
 std::string Unread;        // answers received but not yet taken
 
-// Runs the server for one socket path; returns its exit status.
-int RunServer(const char* socketPath) {
-  const pid_t child = fork();
-  if (child < 0) return kExecFailed;
-  if (child == 0) {
-    const int null = open("/dev/null", O_RDWR);
-    if (null >= 0) {
-      dup2(null, STDIN_FILENO);
-      dup2(null, STDOUT_FILENO);
-      dup2(null, STDERR_FILENO);
-    }
-    const char* server = std::getenv("SPEECHD_CMD");
-    if (server == nullptr || *server == '\0') server = kDefaultServer;
-    execl(server, server, "--spawn", "--communication-method", "unix_socket", "--socket-path", socketPath,
-          static_cast<char*>(nullptr));
-    _exit(errno == ENOENT ? kNoServer : kExecFailed);
-  }
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return kExecFailed;
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : kExecFailed;
-}
+// What the launched process reads until it executes the shell. It shares the
+// program's memory until then, while the program goes on: all of it is set before the
+// launch and left as it is after. The environment's list is a copy, the one of the
+// program's start (a fork's), since the program may change its own later (the strings
+// themselves are never freed).
+struct TLaunch {
+  int ProgramEnd = -1, StarterEnd = -1;
+  std::vector<char*> Environment;
+};
+TLaunch Launch;
+char FirstByte;  // where the launched process peeks at the first request
+// Its stack until then, used by nothing else.
+alignas(64) std::byte LaunchStack[64 * 1024];
 
-[[noreturn]] void ServeRequests(int fd) {
-  std::string pending;
-  char buffer[4096];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof(buffer));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) _exit(0);
-    pending.append(buffer, static_cast<size_t>(got));
-    for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-      const std::string line = pending.substr(0, end);
-      const size_t blank = line.find(' ');
-      if (blank == std::string::npos) continue;
-      const int status = RunServer(line.c_str() + blank + 1);
-      const std::string answer = line.substr(0, blank) + " " + std::to_string(status) + "\n";
-      if (send(fd, answer.data(), answer.size(), MSG_NOSIGNAL) < 0) _exit(0);
-    }
+// The launched process, up to the shell: raw system calls on its own stack, touching
+// none of the program's state (no library's, no sanitizer's). It sleeps in recvfrom
+// until the first request comes or the program ends (and then ends too); the calls
+// after it cannot fail but for the shell's execution, whose file was checked
+// beforehand. Should one fail, it sets errno, the one thing it writes in the program.
+int LaunchShell(void*) {
+  // The program's end, inherited, would keep the pair open after the program is gone.
+  syscall(SYS_close, Launch.ProgramEnd);
+  if (syscall(SYS_recvfrom, Launch.StarterEnd, &FirstByte, 1, MSG_PEEK, nullptr, nullptr) == 1 &&
+      syscall(SYS_dup3, Launch.StarterEnd, STDIN_FILENO, 0) >= 0 &&
+      syscall(SYS_dup3, Launch.StarterEnd, STDOUT_FILENO, 0) >= 0) {
+    syscall(SYS_execve, kShell, kShellArguments, Launch.Environment.data());
   }
+  syscall(SYS_exit, 0);
+  return 0;
 }
 
 }  // namespace
@@ -81,26 +99,40 @@ int RunServer(const char* socketPath) {
 void PrepareSpeechServiceStarter() {
   std::lock_guard lock(StarterMutex);
   if (StarterFd >= 0) return;
+  if (access(kShell, X_OK) != 0) return;
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
-  const pid_t program = getpid();
-  const pid_t starter = fork();
+  // The starter's end becomes the shell's input and output; it must be neither yet (a
+  // program started with them closed).
+  if (ends[1] <= STDOUT_FILENO) {
+    const int moved = fcntl(ends[1], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(ends[1]);
+    ends[1] = moved;
+    if (moved < 0) {
+      close(ends[0]);
+      return;
+    }
+  }
+  Launch.ProgramEnd = ends[0];
+  Launch.StarterEnd = ends[1];
+  Launch.Environment.clear();
+  for (char** variable = environ; variable != nullptr && *variable != nullptr; ++variable) {
+    Launch.Environment.push_back(*variable);
+  }
+  Launch.Environment.push_back(nullptr);
+  // A process of its own (its own file table and signal handlers, outside the guard
+  // the program installs next) on the program's memory. A fork would cost the program
+  // a copy of its page tables and then a fault and a page copy for each page it writes
+  // while the starter shares them; posix_spawn would have it wait until the shell is
+  // executed (on a busy machine the new process can wait long for a processor), and
+  // the shell's own start would compete with the program's: all of it on the way to
+  // the first frame. valgrind refuses such a process: there is no starter under it.
+  const int starter = clone(LaunchShell, LaunchStack + sizeof LaunchStack, CLONE_VM | SIGCHLD, nullptr);
+  close(ends[1]);
   if (starter < 0) {
     close(ends[0]);
-    close(ends[1]);
     return;
   }
-  if (starter == 0) {
-    close(ends[0]);
-    // It ends with the program, however the program ends.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != program) _exit(0);
-    // A Ctrl+C meant for the program in a terminal ends it, and so this, through the
-    // closed socket; the server started is not to be hit by it either.
-    signal(SIGINT, SIG_IGN);
-    ServeRequests(ends[1]);
-  }
-  close(ends[1]);
   StarterFd = ends[0];
 }
 

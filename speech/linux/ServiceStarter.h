@@ -1,4 +1,4 @@
-// The starter of speech-dispatcher: a process forked before the file-write guard, so
+// The starter of speech-dispatcher: a process started before the file-write guard, so
 // that the service it starts runs outside the guard (see PrepareSpeechServiceStarter
 // in speech/Speech.h).
 #pragma once

@@ -4,7 +4,8 @@
 //
 // Every call here runs on the TSpeech's own thread, in the library's single-threaded
 // mode: each command waits for the server's reply (1 to 30 ms, up to 100 ms while the
-// server is busy cancelling), which is why the UI thread never makes one.
+// server is busy cancelling, seconds while it answers a voice list), which is why the
+// UI thread never makes one.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -32,6 +33,22 @@ namespace {
 
 constexpr char kDefaultClientLibrary[] = "libspeechd.so.2";
 
+// The service's rate (-100 to 100) for each speed. espeak-ng's module maps the range
+// onto words per minute through EspeakMinRate, EspeakNormalRate and EspeakMaxRate (80,
+// 170 and 449 by default): -65 gives 0.66 times Normal's syllables per second, 40 gives
+// 1.54 times (measured over the longest reading at the sink).
+int ServiceRate(TSpeechRate rate) {
+  switch (rate) {
+    case TSpeechRate::Slow:
+      return -65;
+    case TSpeechRate::Normal:
+      return 0;
+    case TSpeechRate::Fast:
+      return 40;
+  }
+  return 0;
+}
+
 // Whether a voice's language (as the service lists it: "ja", "ja-JP", "ja_JP") is
 // Japanese.
 bool IsJapanese(std::string_view language) {
@@ -47,6 +64,7 @@ struct TClientLibrary {
   decltype(&spd_set_language) SetLanguage = nullptr;
   decltype(&spd_say) Say = nullptr;
   decltype(&spd_cancel) Cancel = nullptr;
+  decltype(&spd_set_voice_rate) SetVoiceRate = nullptr;
   decltype(&spd_list_synthesis_voices) ListSynthesisVoices = nullptr;
   decltype(&free_spd_voices) FreeVoices = nullptr;
 
@@ -58,7 +76,7 @@ struct TClientLibrary {
     };
     return find(GetDefaultAddress, "spd_get_default_address") && find(FreeAddress, "SPDConnectionAddress__free") &&
            find(Open2, "spd_open2") && find(Close, "spd_close") && find(SetLanguage, "spd_set_language") &&
-           find(Say, "spd_say") && find(Cancel, "spd_cancel") &&
+           find(Say, "spd_say") && find(Cancel, "spd_cancel") && find(SetVoiceRate, "spd_set_voice_rate") &&
            find(ListSynthesisVoices, "spd_list_synthesis_voices") && find(FreeVoices, "free_spd_voices");
   }
 };
@@ -86,30 +104,36 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
     // The library stays loaded: GLib, behind it, is not made to be unloaded.
   }
 
-  std::string Open() override {
+  TSpeechProblem Connect() override {
     const std::string name = Options.ClientLibrary.empty() ? kDefaultClientLibrary : Options.ClientLibrary;
     void* handle = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr || !Spd.Load(handle)) return "Speech service not installed";
+    if (handle == nullptr || !Spd.Load(handle)) return TSpeechProblem::NotInstalled;
 
     char* error = nullptr;
     Address = Spd.GetDefaultAddress(&error);
     free(error);
-    if (Address == nullptr) return "Speech service not reachable";
-    std::string reason = Connect(*Address);
-    if (reason.empty()) reason = CheckJapanese(*Address);
-    return reason;
+    if (Address == nullptr) return TSpeechProblem::NotReachable;
+    return Connect(*Address);
   }
 
-  void Speak(const std::string& text) override {
+  TSpeechProblem CheckVoice() override {
+    if (Address == nullptr || Connection == nullptr) return TSpeechProblem::NotReachable;
+    return CheckJapanese(*Address);
+  }
+
+  void Speak(const std::string& text, TSpeechRate rate) override {
     // A connection lost before (below) is sought again with each reading.
-    if (Connection == nullptr && (Address == nullptr || Interrupted || !Connect(*Address).empty())) return;
+    if (Connection == nullptr &&
+        (Address == nullptr || Interrupted || Connect(*Address) != TSpeechProblem::NoProblem)) {
+      return;
+    }
     Spd.Cancel(Connection);
-    if (Spd.Say(Connection, SPD_TEXT, text.c_str()) >= 0 || Interrupted) return;
+    if (SayAt(text, rate) || Interrupted) return;
     // The service has gone (a user restarts it to change the voice): reach it again,
     // starting it if need be, and speak there.
     Close();
     ForgetBrokenPipe();
-    if (Connect(*Address).empty()) Spd.Say(Connection, SPD_TEXT, text.c_str());
+    if (Connect(*Address) == TSpeechProblem::NoProblem) SayAt(text, rate);
   }
 
   void Cancel() override {
@@ -124,6 +148,12 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
       Connection = nullptr;
     }
     Spd.Close(connection);
+  }
+
+  void StopCheck() override {
+    CheckStopped = true;
+    std::lock_guard lock(FdMutex);
+    if (ListingSocket >= 0) shutdown(ListingSocket, SHUT_RDWR);
   }
 
   void Interrupt() override {
@@ -148,9 +178,20 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
     }
   }
 
+  // Says `text` at `rate` on the connection, setting the rate first when the
+  // connection has another; false when the service did not take it.
+  bool SayAt(const std::string& text, TSpeechRate rate) {
+    const int serviceRate = ServiceRate(rate);
+    if (ConnectionRate != serviceRate) {
+      if (Spd.SetVoiceRate(Connection, serviceRate) != 0) return false;
+      ConnectionRate = serviceRate;
+    }
+    return Spd.Say(Connection, SPD_TEXT, text.c_str()) >= 0;
+  }
+
   // Opens the connection, starting the service when none answers and the options
-  // allow it. Returns "" or the reason.
-  std::string Connect(const SPDConnectionAddress& address) {
+  // allow it.
+  TSpeechProblem Connect(const SPDConnectionAddress& address) {
     char* error = nullptr;
     SPDConnection* connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 0, &error);
     free(error);
@@ -159,44 +200,45 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
       if (SpeechServiceStarterReady()) {
         // Started from outside the file-write guard, then reached as usual.
         if (address.method != SPD_METHOD_UNIX_SOCKET || address.unix_socket_name == nullptr) {
-          return "Speech service not reachable";
+          return TSpeechProblem::NotReachable;
         }
         const TStartOutcome outcome = StartSpeechService(address.unix_socket_name, StopPipe[0]);
-        if (outcome == TStartOutcome::NotInstalled) return "Speech service not installed";
-        if (outcome == TStartOutcome::Interrupted) return "Speech service not reachable";
+        if (outcome == TStartOutcome::NotInstalled) return TSpeechProblem::NotInstalled;
+        if (outcome == TStartOutcome::Interrupted) return TSpeechProblem::NotReachable;
         // A refusal may also mean another client started it meanwhile: try it anyway.
         connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 0, &error);
         if (connection == nullptr && outcome == TStartOutcome::Failed) {
           free(error);
-          return "Speech service could not be started";
+          return TSpeechProblem::NotStarted;
         }
       } else {
         // The library starts it, as a child of this process.
         connection = Spd.Open2("vantunum", "speech", nullptr, SPD_MODE_SINGLE, &address, 1, &error);
         const bool refused = connection == nullptr && error != nullptr && std::strstr(error, "Autospawn failed");
         free(error);
-        if (refused) return "Speech service could not be started";
+        if (refused) return TSpeechProblem::NotStarted;
         error = nullptr;
       }
       free(error);
     }
-    if (connection == nullptr) return "Speech service not reachable";
+    if (connection == nullptr) return TSpeechProblem::NotReachable;
     {
       std::lock_guard lock(FdMutex);
       Connection = connection;
     }
-    if (Interrupted) return "Speech service not reachable";
-    if (Spd.SetLanguage(Connection, "ja") != 0) return "No Japanese voice found";
-    return "";
+    ConnectionRate.reset();  // the service's default, as far as this side knows
+    if (Interrupted) return TSpeechProblem::NotReachable;
+    if (Spd.SetLanguage(Connection, "ja") != 0) return TSpeechProblem::NoJapaneseVoice;
+    return TSpeechProblem::NoProblem;
   }
 
   // Whether the output module the service chose for Japanese has a Japanese voice.
-  std::string CheckJapanese(const SPDConnectionAddress& address) {
+  TSpeechProblem CheckJapanese(const SPDConnectionAddress& address) {
     std::optional<bool> found;
-    if (address.method == SPD_METHOD_UNIX_SOCKET && address.unix_socket_name != nullptr) {
+    if (address.method == SPD_METHOD_UNIX_SOCKET && address.unix_socket_name != nullptr && !CheckStopped) {
       found = ListJapaneseBySocket(address.unix_socket_name);
     }
-    if (!found && !Interrupted) {
+    if (!found && !Interrupted && !CheckStopped) {
       // The library's own listing, the same answer read more slowly.
       found = false;
       SPDVoice** voices = Spd.ListSynthesisVoices(Connection);
@@ -205,8 +247,8 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
       }
       if (voices != nullptr) Spd.FreeVoices(voices);
     }
-    if (Interrupted) return "Speech service not reachable";
-    return *found ? "" : "No Japanese voice found";
+    if (Interrupted || CheckStopped || !found) return TSpeechProblem::NotReachable;
+    return *found ? TSpeechProblem::NoProblem : TSpeechProblem::NoJapaneseVoice;
   }
 
   // The voice list, asked for on a connection of its own and read here: the client
@@ -219,6 +261,8 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
     {
       std::lock_guard lock(FdMutex);
       ListingSocket = fd;
+      // Stopped or interrupted between the caller's look and now: the listing fails.
+      if (CheckStopped || Interrupted) shutdown(fd, SHUT_RDWR);
     }
     std::optional<bool> found = ListJapanese(fd, path);
     {
@@ -278,7 +322,9 @@ class TSpeechDispatcherEngine final : public TSpeechEngine {
   int ListingSocket = -1;
   std::mutex FdMutex;  // Connection and ListingSocket against Interrupt
   int StopPipe[2] = {-1, -1};
+  std::optional<int> ConnectionRate;  // the rate last set on Connection
   std::atomic<bool> Interrupted = false;
+  std::atomic<bool> CheckStopped = false;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sapi.h>
 
 #include <cwchar>
+#include <optional>
 #include <string>
 
 #include "speech/SpeechEngine.h"
@@ -16,6 +17,20 @@ namespace {
 
 // The attribute a voice's token carries when its language is Japanese.
 constexpr wchar_t kJapanese[] = L"Language=411";
+
+// SAPI's rate (-10 to 10) for each speed. Each step multiplies the voice's own speed by
+// the tenth root of 3 (10 is three times it): -4 gives 0.64 times, 4 gives 1.55 times.
+long VoiceRate(TSpeechRate rate) {
+  switch (rate) {
+    case TSpeechRate::Slow:
+      return -4;
+    case TSpeechRate::Normal:
+      return 0;
+    case TSpeechRate::Fast:
+      return 4;
+  }
+  return 0;
+}
 
 // A COM pointer released when it goes.
 template <typename T>
@@ -43,8 +58,8 @@ class TComPtr {
 // UTF-8 to UTF-16; empty for text that is not UTF-8.
 std::wstring Widen(const std::string& text) {
   if (text.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), nullptr, 0);
   if (size <= 0) return {};
   std::wstring wide(static_cast<size_t>(size), L'\0');
   MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), static_cast<int>(text.size()), wide.data(), size);
@@ -74,14 +89,16 @@ class TSapiEngine final : public TSpeechEngine {
  public:
   ~TSapiEngine() override { Close(); }
 
-  std::string Open() override {
-    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return "Speech service not available";
+  // The Japanese voice is chosen here: listing SAPI's voices takes milliseconds, and
+  // the voice is needed before anything is spoken.
+  TSpeechProblem Connect() override {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) return TSpeechProblem::NotAvailable;
     ComReady = true;
     TComPtr<ISpObjectTokenCategory> voices;
     if (FAILED(CoCreateInstance(CLSID_SpObjectTokenCategory, nullptr, CLSCTX_ALL, IID_ISpObjectTokenCategory,
                                 reinterpret_cast<void**>(voices.Out()))) ||
         FAILED(voices->SetId(SPCAT_VOICES, FALSE))) {
-      return "Speech service not available";
+      return TSpeechProblem::NotAvailable;
     }
     // The category is asked for Japanese voices, and each one it gives is checked
     // again: Wine's SAPI ignores the request and offers its one voice, which has no
@@ -89,28 +106,34 @@ class TSapiEngine final : public TSpeechEngine {
     TComPtr<IEnumSpObjectTokens> japanese;
     TComPtr<ISpObjectToken> token;
     if (FAILED(voices->EnumTokens(kJapanese, nullptr, japanese.Out())) || japanese.Get() == nullptr) {
-      return "No Japanese voice found";
+      return TSpeechProblem::NoJapaneseVoice;
     }
     for (;;) {
-      if (japanese->Next(1, token.Out(), nullptr) != S_OK || token.Get() == nullptr) return "No Japanese voice found";
+      if (japanese->Next(1, token.Out(), nullptr) != S_OK || token.Get() == nullptr) {
+        return TSpeechProblem::NoJapaneseVoice;
+      }
       if (SpeaksJapanese(*token.Get())) break;
     }
     if (FAILED(CoCreateInstance(CLSID_SpVoice, nullptr, CLSCTX_ALL, IID_ISpVoice,
                                 reinterpret_cast<void**>(Voice.Out()))) ||
         FAILED(Voice->SetVoice(token.Get()))) {
       Voice.Reset();
-      return "Speech service not available";
+      return TSpeechProblem::NotAvailable;
     }
-    return "";
+    return TSpeechProblem::NoProblem;
   }
 
-  void Speak(const std::string& text) override {
+  TSpeechProblem CheckVoice() override { return TSpeechProblem::NoProblem; }
+
+  void Speak(const std::string& text, TSpeechRate rate) override {
     if (Voice.Get() == nullptr) return;
     const std::wstring wide = Widen(text);
     if (wide.empty()) {
       Cancel();
       return;
     }
+    const long voiceRate = VoiceRate(rate);
+    if (CurrentRate != voiceRate && SUCCEEDED(Voice->SetRate(voiceRate))) CurrentRate = voiceRate;
     Voice->Speak(wide.c_str(), SPF_ASYNC | SPF_PURGEBEFORESPEAK | SPF_IS_NOT_XML, nullptr);
   }
 
@@ -126,11 +149,13 @@ class TSapiEngine final : public TSpeechEngine {
   }
 
   // SAPI's calls here do not wait on the speech; there is nothing to break into.
+  void StopCheck() override {}
   void Interrupt() override {}
 
  private:
   TComPtr<ISpVoice> Voice;
   bool ComReady = false;
+  std::optional<long> CurrentRate;  // the rate last set on Voice
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ using TMenuView = TDrillSession::TMenuView;
 void PrintTo(const TMenuView& m, std::ostream* os) {
   *os << "{script " << static_cast<int>(m.CheckedScript) << ", mode " << static_cast<int>(m.CheckedMode) << ", speak "
       << m.SpeakChecked << "/" << m.SpeakEnabled << ", again " << m.AgainEnabled << ", listen " << m.ListenChecked
-      << "/" << m.ListenEnabled << ", reason \"" << m.SpeechReason << "\"}";
+      << "/" << m.ListenEnabled << ", topic " << static_cast<int>(m.CheckedTopic) << ", rate "
+      << static_cast<int>(m.CheckedRate) << ", problem " << static_cast<int>(m.SpeechProblem) << "}";
 }
 
 namespace {
@@ -206,13 +207,13 @@ const MenuCase kMenuCases[] = {
     {"SpeakingReadyReading",
      [](TDrillSession& s) {
        s.SetSpeaking(true);
-       s.SetSpeechState(TSpeechState::Ready, "");
+       s.SetSpeechState(TSpeechState::Ready, TSpeechProblem::NoProblem);
      },
      {.SpeakChecked = true, .AgainEnabled = true}},
     {"SpeakingReadyWritingListening",
      [](TDrillSession& s) {
        s.SetSpeaking(true);
-       s.SetSpeechState(TSpeechState::Ready, "");
+       s.SetSpeechState(TSpeechState::Ready, TSpeechProblem::NoProblem);
        s.SetMode(TMode::Write, 9);
        s.SetListenOnly(true);
      },
@@ -224,7 +225,7 @@ const MenuCase kMenuCases[] = {
     {"SpeakingTurnedOffKeepsListenCheckedButOff",
      [](TDrillSession& s) {
        s.SetSpeaking(true);
-       s.SetSpeechState(TSpeechState::Ready, "");
+       s.SetSpeechState(TSpeechState::Ready, TSpeechProblem::NoProblem);
        s.SetMode(TMode::Write, 9);
        s.SetListenOnly(true);
        s.SetSpeaking(false);
@@ -235,17 +236,23 @@ const MenuCase kMenuCases[] = {
        s.SetSpeaking(true);
        s.SetMode(TMode::Write, 9);
        s.SetListenOnly(true);
-       s.SetSpeechState(TSpeechState::Unavailable, "No Japanese voice found");
+       s.SetSpeechState(TSpeechState::Unavailable, TSpeechProblem::NoJapaneseVoice);
      },
-     {.CheckedMode = TMode::Write, .SpeakEnabled = false, .SpeechReason = "No Japanese voice found"}},
+     {.CheckedMode = TMode::Write, .SpeakEnabled = false, .SpeechProblem = TSpeechProblem::NoJapaneseVoice}},
+    {"SlowWhileSpeaking",
+     [](TDrillSession& s) {
+       s.SetSpeaking(true);
+       s.SetRate(TSpeechRate::Slow);
+     },
+     {.SpeakChecked = true, .AgainEnabled = true, .CheckedRate = TSpeechRate::Slow}},
     {"UnavailableStaysSo",
      [](TDrillSession& s) {
        s.SetSpeaking(true);
-       s.SetSpeechState(TSpeechState::Unavailable, "Speech service not reachable");
+       s.SetSpeechState(TSpeechState::Unavailable, TSpeechProblem::NotReachable);
        s.SetSpeaking(true);
-       s.SetSpeechState(TSpeechState::Unavailable, "something else");
+       s.SetSpeechState(TSpeechState::Unavailable, TSpeechProblem::NotStarted);
      },
-     {.SpeakEnabled = false, .SpeechReason = "Speech service not reachable"}},
+     {.SpeakEnabled = false, .SpeechProblem = TSpeechProblem::NotReachable}},
 };
 
 class MenuTest : public testing::TestWithParam<MenuCase> {};
@@ -283,7 +290,7 @@ TEST_F(DrillSessionTest, SpeaksEachReadingInHiraganaOnlyWhileSpeakingIsOn) {
 
 TEST_F(DrillSessionTest, ListeningHidesTheAskedReadingUntilJudgedOrListeningStops) {
   session_.SetSpeaking(true);
-  session_.SetSpeechState(TSpeechState::Ready, "");
+  session_.SetSpeechState(TSpeechState::Ready, TSpeechProblem::NoProblem);
   StartWritingAsked(31);
   EXPECT_EQ(session_.Reading(), "san-juu ichi") << "not listening yet: shown";
   session_.SetListenOnly(true);
@@ -307,14 +314,14 @@ TEST_F(DrillSessionTest, ListeningHidesTheAskedReadingUntilJudgedOrListeningStop
 
 TEST_F(DrillSessionTest, SpeechLostWhileListeningRevealsTheAskedReadingAndTurnsSpeakingOff) {
   session_.SetSpeaking(true);
-  session_.SetSpeechState(TSpeechState::Ready, "");
+  session_.SetSpeechState(TSpeechState::Ready, TSpeechProblem::NoProblem);
   session_.SetMode(TMode::Write, 9);
   session_.SetListenOnly(true);
   session_.Answer("", 9);
   RandSeed = GuiTest::SeedDrawing(10, 5);
   session_.Answer("", 9);
   ASSERT_EQ(session_.Reading(), "");
-  session_.SetSpeechState(TSpeechState::Unavailable, "No Japanese voice found");
+  session_.SetSpeechState(TSpeechState::Unavailable, TSpeechProblem::NoJapaneseVoice);
   EXPECT_EQ(session_.Reading(), "go");
   EXPECT_FALSE(session_.Speaking());
   EXPECT_FALSE(session_.Listening());
@@ -374,13 +381,30 @@ TEST_F(DrillSessionTest, FullWidthDigitsAnswerBeyondTheDrillsOwnGrammar) {
 
 TEST_F(DrillSessionTest, WhileListeningTheHelpLineSaysHowToHearItAgain) {
   session_.SetSpeaking(true);
-  session_.SetSpeechState(TSpeechState::Ready, "");
+  session_.SetSpeechState(TSpeechState::Ready, TSpeechProblem::NoProblem);
   session_.SetMode(TMode::Write, 9);
   EXPECT_EQ(session_.Help(), kAskingHelp);
   session_.SetListenOnly(true);
   EXPECT_EQ(session_.Help(), kListeningHelp);
   session_.Answer("", 9);
   EXPECT_TRUE(session_.Help().starts_with("The number was")) << "a verdict is told while listening too";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrillSessionTest, ALearnerWhoMissesEveryNumberStillMeetsNewOnes) {
+  StartWritingAsked(0, 9);
+  std::vector<std::string> seen;
+  for (int i = 0; i < 60; ++i) {
+    const std::string asked = session_.Drill().Asked();
+    if (std::find(seen.begin(), seen.end(), asked) == seen.end()) seen.push_back(asked);
+    session_.Answer(asked == "9" ? "8" : "9", 9);  // always wrong
+    session_.Answer("", 9);                        // the next
+  }
+  // Were every question a number coming back, the first few would be all there is.
+  EXPECT_GE(seen.size(), 7u) << "new numbers stopped coming once the learner kept missing";
 }
 
 }  // namespace

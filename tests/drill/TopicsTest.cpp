@@ -257,3 +257,32 @@ TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// A megabyte pasted into the field is refused in every topic as in the drill's own: digits
+// as too large where a number is read (a count too), anything else as no number.
+TEST(TopicsTest, AMegabytePastedIsRefusedInEveryTopic) {
+  const std::string digits(1 << 20, '7');
+  const std::string junk = std::string(1 << 20, '7') + "x";
+  const struct {
+    Topic topic;
+    TDrillSession::TRefusal digits;
+  } cases[] = {
+      {Topic::Number, TDrillSession::TRefusal::TooLarge}, {Topic::LargeNumber, TDrillSession::TRefusal::TooLarge},
+      {Topic::Price, TDrillSession::TRefusal::TooLarge},  {Topic::Time, TDrillSession::TRefusal::NotANumber},
+      {Topic::Date, TDrillSession::TRefusal::NotANumber}, {Topic::Counter, TDrillSession::TRefusal::TooLarge},
+  };
+  for (const auto& c : cases) {
+    TDrillSession session;
+    session.SetTopic(c.topic, 0);
+    const unsigned serial = session.Field().Serial;
+    EXPECT_EQ(session.Translate(digits), c.digits) << static_cast<int>(c.topic);
+    EXPECT_EQ(session.Field().Serial, serial + (c.digits == TDrillSession::TRefusal::NotANumber ? 1u : 0u))
+        << "the field is emptied only for no number";
+    EXPECT_EQ(session.Translate(junk), TDrillSession::TRefusal::NotANumber) << static_cast<int>(c.topic);
+    EXPECT_FALSE(session.Translated());
+  }
+}
+
+}  // namespace

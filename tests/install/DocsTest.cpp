@@ -66,14 +66,15 @@ std::string PlainText(std::string line) {
   return text;
 }
 
-// The tags of the manual page's tagged paragraphs: the line after each ".TP".
+// The tags of the manual page's tagged paragraphs: the line after each ".TP", and after
+// each ".TQ" (a further tag of the same paragraph).
 std::vector<std::string> ManPageTags(const std::string& path) {
   std::ifstream file(path);
   std::vector<std::string> tags;
   bool tagNext = false;
   for (std::string line; std::getline(file, line);) {
     if (tagNext) tags.push_back(PlainText(line));
-    tagNext = line == ".TP";
+    tagNext = line == ".TP" || line == ".TQ";
   }
   return tags;
 }
@@ -102,11 +103,12 @@ TEST(MenuInTheHelp, EveryItemIsNamedInTheRowOfItsShortcut) {
     for (const std::string_view line : kHelpLines) {
       const size_t tab = line.find('\t');
       if (tab == std::string_view::npos) continue;
-      found = found || (line.substr(0, tab) == item.ShortCut &&
-                        line.substr(tab + 1).find(Named(item.Caption)) != std::string_view::npos);
+      // An item without a shortcut is named in any row.
+      const bool keyMatches = item.ShortCut.empty() || line.substr(0, tab) == item.ShortCut;
+      found = found || (keyMatches && line.substr(tab + 1).find(Named(item.Caption)) != std::string_view::npos);
     }
-    EXPECT_TRUE(found) << "no row of the help reads \"" << item.ShortCut << "<TAB>... " << Named(item.Caption)
-                       << " ...\"";
+    EXPECT_TRUE(found) << "no row of the help reads \"" << (item.ShortCut.empty() ? "..." : item.ShortCut)
+                       << "<TAB>... " << Named(item.Caption) << " ...\"";
   }
 }
 

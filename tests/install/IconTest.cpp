@@ -152,6 +152,15 @@ TEST(Icons, EverySizeIsTheIconDrawnAtThatSize) {
   }
 }
 
+// The window's icon is drawn by the compiler (constexpr), the files' at run time: the
+// same picture.
+TEST(Icons, TheWindowsIconIsTheIconDrawnAt32) {
+  const TIcon& window = MainIcon32();
+  EXPECT_EQ(window.Width, 32);
+  EXPECT_EQ(window.Height, 32);
+  EXPECT_TRUE(window.Rgba == DrawMainIcon(32).Rgba) << "MainIcon32() is not DrawMainIcon(32)";
+}
+
 TEST(Icons, SmallSizesAreNotTheLargestResized) {
   // A plain resize of the 256 picture (ImageMagick's default filter) gives other
   // pixels than drawing at the size: the edges and bars fall elsewhere.

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -115,4 +118,26 @@ void StopSpeechServiceOfSession() {
   kill(pid, SIGTERM);
   const TClock::time_point deadline = TClock::now() + std::chrono::seconds(10);
   while (!Ended(pid) && TClock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+bool WaitUntilSpeechServiceAnswers(std::chrono::milliseconds timeout) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime == nullptr) return false;
+  const std::string path = std::string(runtime) + "/speech-dispatcher/speechd.sock";
+  sockaddr_un where{};
+  where.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(where.sun_path)) return false;
+  std::strcpy(where.sun_path, path.c_str());
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  bool answered = false;
+  constexpr char kAsk[] = "QUIT\r\n";
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof(where)) == 0 &&
+      send(fd, kAsk, sizeof(kAsk) - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof(kAsk) - 1)) {
+    pollfd wait{fd, POLLIN, 0};
+    char reply[256];
+    answered = poll(&wait, 1, static_cast<int>(timeout.count())) > 0 && recv(fd, reply, sizeof(reply), 0) > 0;
+  }
+  close(fd);
+  return answered;
 }

@@ -24,6 +24,8 @@ class TSayProgram {
   void CloseInput();
   // Its exit status once it has ended; nothing if it has not within `timeout`.
   std::optional<int> Wait(std::chrono::milliseconds timeout);
+  // Its process id while it runs.
+  pid_t ProcessId() const { return Pid; }
 
  private:
   pid_t Pid = -1;
@@ -35,3 +37,8 @@ class TSayProgram {
 // Ends the session's speech service (started by a test or on demand) and waits until
 // it has gone, so the next test finds none running.
 void StopSpeechServiceOfSession();
+
+// Waits until the session's running speech service answers a command (it answers
+// none while it is busy with another client's voice list), at most `timeout`; false
+// when it did not, or none runs.
+bool WaitUntilSpeechServiceAnswers(std::chrono::milliseconds timeout);

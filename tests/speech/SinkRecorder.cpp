@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,8 +17,13 @@ TSinkRecorder::TSinkRecorder() {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC) != 0) return;
   const std::string device = std::string("--device=") + monitor;
+  // Room for some 20 s of sound in the pipe, so that a reader held back by a loaded
+  // machine does not make the sound server drop what it records.
+  fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
   Parec = fork();
   if (Parec == 0) {
+    // The recorder keeps up with the sink where it may (see sound-session).
+    setpriority(PRIO_PROCESS, 0, -10);
     dup2(ends[1], STDOUT_FILENO);
     execlp("parec", "parec", device.c_str(), "--raw", "--format=s16le", "--rate=22050", "--channels=1",
            "--latency-msec=10", static_cast<char*>(nullptr));
@@ -78,8 +84,8 @@ void TSinkRecorder::Read() {
 }
 
 TClock::time_point TSinkRecorder::TimeOf(size_t index) const {
-  const auto read = std::upper_bound(Reads.begin(), Reads.end(), index,
-                                     [](size_t i, const auto& entry) { return i < entry.first; });
+  const auto read =
+      std::upper_bound(Reads.begin(), Reads.end(), index, [](size_t i, const auto& entry) { return i < entry.first; });
   if (read == Reads.end()) return Reads.back().second;
   const auto after = std::chrono::duration<double>(static_cast<double>(read->first - index) / kRate);
   return read->second - std::chrono::duration_cast<TClock::duration>(after);
@@ -100,12 +106,13 @@ std::optional<TSound> TSinkRecorder::SoundBetween(TClock::time_point from, TCloc
     if (at < from || at > to || FrameRms(frame) <= kLoudRms) continue;
     if (!sound) sound = TSound{at, at};
     sound->End = TimeOf((frame + 1) * kFrame - 1);
+    sound->LoudSeconds += static_cast<double>(kFrame) / kRate;
   }
   return sound;
 }
 
 std::optional<TClock::time_point> TSinkRecorder::WaitForSound(TClock::time_point after,
-                                                               std::chrono::milliseconds timeout) {
+                                                              std::chrono::milliseconds timeout) {
   std::unique_lock lock(Mutex);
   size_t frame = 0;
   std::optional<TClock::time_point> heard;

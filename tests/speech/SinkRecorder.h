@@ -14,10 +14,14 @@
 
 using TClock = std::chrono::steady_clock;
 
-// A stretch of sound: the times its first and its last loud frame reached the sink.
+// A stretch of sound: the times its first and its last loud frame reached the sink,
+// and how much of it was loud. A loaded machine stretches a reading by the gaps it
+// leaves between the pieces the service hands to the sound server; the loud part
+// stays what the voice said.
 struct TSound {
   TClock::time_point Start;
   TClock::time_point End;
+  double LoudSeconds = 0;
   double Seconds() const { return std::chrono::duration<double>(End - Start).count(); }
 };
 
@@ -31,8 +35,9 @@ class TSinkRecorder {
   // A reading's sound is over once the sink has been this long without a loud frame.
   // espeak-ng pauses at most 40 ms inside a reading (measured over the longest
   // readings, 10 ms frames); the rest is room for the gaps a loaded machine puts
-  // between the pieces the service hands to the sound server.
-  static constexpr std::chrono::milliseconds kReadingOver{500};
+  // between the pieces the service hands to the sound server: up to 1.6 s inside one
+  // reading with two CPU hogs beside a load of 6.
+  static constexpr std::chrono::milliseconds kReadingOver{2500};
 
   // Starts recording the monitor named by SOUND_SESSION_MONITOR (see sound-session)
   // and returns once the first samples have come. Fails the test without it.

@@ -1,22 +1,38 @@
-// Latency of speech: from Speak() to the first loud frame at the sound session's null
-// sink (TSinkRecorder reads the samples; its times are when a sample reached the sink,
-// the monitor's own latency of about 10 ms not taken off). Three ways:
-//   warm   the service running and this TSpeech ready: what every reading but the
-//          first costs
-//   first  the service running, a fresh TSpeech: the first reading after speaking
-//          is turned on (connection and voice check included)
-//   cold   no service running: it is started on demand through the starter
+// The speech's figures, read at the sound session's null sink (TSinkRecorder reads the
+// samples; its times are when a sample reached the sink, the monitor's own latency of
+// about 10 ms not taken off). Each mode prints lines "FIGURE MS":
+//   warm     warm: Speak() to the first sound, the service running and this TSpeech
+//            ready (every reading but the first); speak-call: how long Speak() itself
+//            took
+//   first    first: the same for the first reading of a fresh TSpeech, the service
+//            running (speaking just turned on: connection included, the voice check
+//            after it); settled: Speak() to the voice checked; after-check: the
+//            reading asked for next, once the first has ended
+//   cold     cold: the same with no service running: it is started on demand through
+//            the starter
+//   cut      cut: Cancel() 0.5 s into a long reading to its last sound; end: the same
+//            for the TSpeech's end; end-call: how long the destructor itself took
+//   rates    rate-slow, rate-normal, rate-fast: how long the longest reading is loud
+//            (its sound less the pauses in it and any gaps a loaded machine leaves)
+//   program  program-end: a speaking program (vantunum_speech_say) from the end of its
+//            input, 0.5 s into its reading, to its exit; program-quiet: to the last
+//            sound of its reading; program-check-end, program-check-quiet: the same
+//            for a program that spoke at once and ends 1.5 s into its reading, during
+//            the voice check
 // Run by bench/speech inside sound-session. The probe is the pair (a moment, the
-// recorder): a window test takes its moment when it sends the key instead.
+// recorder): a window benchmark takes its moment when it sends the key instead.
 //
 //   vantunum_speech_bench MODE RUNS
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "speech/Speech.h"
 #include "tests/speech/SayProgram.h"
@@ -26,18 +42,54 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kText[] = "いちまんにせんさんびゃくよんじゅうご";
+constexpr char kText[] = "いちまんにせんさんびゃくよんじゅうご";                // 12345
+constexpr char kLong[] = "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう";  // 99999
+const std::string kTwoLong = std::string(kLong) + " " + kLong;
 
 double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// One latency: Speak at once, then wait for the sound and for its end.
-std::optional<double> Measure(TSpeech& speech, TSinkRecorder& sink) {
+void Print(const char* figure, double ms) {
+  std::printf("%s %.3f\n", figure, ms);
+  std::fflush(stdout);
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "speech bench: %s\n", why.c_str());
+  std::exit(1);
+}
+
+// One latency: Speak at once, then wait for the sound and for its end. Prints how
+// long the call took as `call` when given.
+std::optional<double> Measure(TSpeech& speech, TSinkRecorder& sink, const char* call = nullptr) {
   const TClock::time_point asked = TClock::now();
   speech.Speak(kText);
+  if (call != nullptr) Print(call, Ms(TClock::now() - asked));
   const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
   if (!heard) return std::nullopt;
   sink.WaitForQuiet(*heard, 30s);
   return Ms(*heard - asked);
+}
+
+// A settled, ready TSpeech, its first reading (which warms the synthesizer) heard.
+std::unique_ptr<TSpeech> Warmed(TSinkRecorder& sink) {
+  auto speech = std::make_unique<TSpeech>();
+  speech->Open();
+  if (!speech->WaitUntilSettled(60s) || !speech->Available()) Fail(speech->Reason());
+  if (!Measure(*speech, sink)) Fail("no sound");
+  return speech;
+}
+
+// A long reading, cut 0.5 s into its sound by `cut`; from the cut to its last sound.
+double Cut(TSpeech& speech, TSinkRecorder& sink, const std::function<void()>& cut) {
+  const TClock::time_point asked = TClock::now();
+  speech.Speak(kTwoLong);
+  const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
+  if (!heard || !sink.WaitForSound(*heard + 500ms, 60s)) Fail("no sound");
+  const TClock::time_point at = TClock::now();
+  cut();
+  const std::optional<TClock::time_point> end = sink.WaitForQuiet(at, 30s);
+  if (!end) Fail("the sound did not end");
+  return Ms(*end - at);
 }
 
 }  // namespace
@@ -46,46 +98,102 @@ int main(int argc, char** argv) {
   // Before any thread, as the program does.
   PrepareSpeechServiceStarter();
   if (argc != 3) {
-    std::fprintf(stderr, "usage: vantunum_speech_bench warm|first|cold RUNS\n");
+    std::fprintf(stderr, "usage: vantunum_speech_bench warm|first|cold|cut|rates|program RUNS\n");
     return 2;
   }
   const std::string mode = argv[1];
   const int runs = std::atoi(argv[2]);
   TSinkRecorder sink;
-  if (!sink.Recording()) {
-    std::fprintf(stderr, "speech bench: no recording (run inside sound-session)\n");
-    return 1;
-  }
-  std::unique_ptr<TSpeech> kept;
+  if (!sink.Recording()) Fail("no recording (run inside sound-session)");
+
   if (mode == "warm") {
-    kept = std::make_unique<TSpeech>();
-    kept->Open();
-    if (!kept->WaitUntilSettled(60s) || !kept->Available()) {
-      std::fprintf(stderr, "speech bench: %s\n", kept->Reason().c_str());
-      return 1;
+    std::unique_ptr<TSpeech> speech = Warmed(sink);
+    for (int run = 0; run < runs; ++run) {
+      const std::optional<double> ms = Measure(*speech, sink, "speak-call");
+      if (!ms) Fail("no sound in run " + std::to_string(run + 1));
+      Print("warm", *ms);
     }
-    Measure(*kept, sink);  // not counted: the first reading warms the synthesizer
-  }
-  for (int run = 0; run < runs; ++run) {
-    std::optional<double> ms;
-    if (mode == "warm") {
-      ms = Measure(*kept, sink);
-    } else {
+  } else if (mode == "first" || mode == "cold") {
+    for (int run = 0; run < runs; ++run) {
       if (mode == "cold") StopSpeechServiceOfSession();
       TSpeech speech;
-      ms = Measure(speech, sink);
-      if (!speech.Available() && !speech.Reason().empty()) {
-        std::fprintf(stderr, "speech bench: %s\n", speech.Reason().c_str());
-        return 1;
+      const TClock::time_point asked = TClock::now();
+      speech.Speak(kText);
+      const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
+      if (!heard) Fail("no sound in run " + std::to_string(run + 1) + " " + speech.Reason());
+      Print(mode.c_str(), Ms(*heard - asked));
+      // The voice check follows the first reading; the next run begins once it is
+      // over (it holds the service meanwhile) and the reading has ended.
+      if (!speech.WaitUntilSettled(60s) || !speech.Available()) Fail(speech.Reason());
+      if (mode == "first") Print("settled", Ms(TClock::now() - asked));
+      sink.WaitForQuiet(*heard, 30s);
+      if (mode != "first") continue;
+      const std::optional<double> next = Measure(speech, sink);
+      if (!next) Fail("no sound after the voice check");
+      Print("after-check", *next);
+    }
+    if (mode == "cold") StopSpeechServiceOfSession();
+  } else if (mode == "cut") {
+    for (int run = 0; run < runs; ++run) {
+      std::unique_ptr<TSpeech> speech = Warmed(sink);
+      Print("cut", Cut(*speech, sink, [&] { speech->Cancel(); }));
+      Print("end", Cut(*speech, sink, [&] {
+              const TClock::time_point asked = TClock::now();
+              speech.reset();
+              Print("end-call", Ms(TClock::now() - asked));
+            }));
+    }
+  } else if (mode == "rates") {
+    std::unique_ptr<TSpeech> speech = Warmed(sink);
+    const std::map<std::string, TSpeechRate> rates = {
+        {"rate-slow", TSpeechRate::Slow}, {"rate-normal", TSpeechRate::Normal}, {"rate-fast", TSpeechRate::Fast}};
+    for (int run = 0; run < runs; ++run) {
+      for (const auto& [figure, rate] : rates) {
+        speech->SetRate(rate);
+        const TClock::time_point asked = TClock::now();
+        speech->Speak(kLong);
+        if (!sink.WaitForSound(asked, 60s)) Fail("no sound at " + figure);
+        const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 60s);
+        const std::optional<TSound> sound = end ? sink.SoundBetween(asked, *end) : std::nullopt;
+        if (!sound) Fail("no sound at " + figure);
+        Print(figure.c_str(), sound->LoudSeconds * 1000);
       }
     }
-    if (!ms) {
-      std::fprintf(stderr, "speech bench: no sound in run %d\n", run + 1);
-      return 1;
+  } else if (mode == "program") {
+    const struct {
+      std::vector<std::string> Arguments;
+      std::vector<std::string> Lines;
+      std::chrono::milliseconds Into;  // how far into the reading's sound it is ended
+      const char* End;
+      const char* Quiet;
+    } ways[] = {
+        {{"--starter", kTwoLong}, {"ready", "spoke"}, 500ms, "program-end", "program-quiet"},
+        // The check begins half a second after the first reading and lasts until that
+        // reading is over.
+        {{"--starter", "--at-once", kTwoLong}, {"spoke"}, 1500ms, "program-check-end", "program-check-quiet"},
+    };
+    for (int run = 0; run < runs; ++run) {
+      for (const auto& way : ways) {
+        const TClock::time_point started = TClock::now();
+        TSayProgram say(way.Arguments);
+        for (const std::string& line : way.Lines) {
+          if (say.ReadLine(60s) != line) Fail("the program did not speak");
+        }
+        const std::optional<TClock::time_point> heard = sink.WaitForSound(started, 60s);
+        if (!heard || !sink.WaitForSound(*heard + way.Into, 60s)) Fail("no sound");
+        const TClock::time_point asked = TClock::now();
+        say.CloseInput();
+        const std::optional<int> status = say.Wait(60s);
+        const TClock::time_point ended = TClock::now();
+        if (status != 0) Fail("the program did not end with status 0");
+        const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 30s);
+        if (!end) Fail("the sound did not end");
+        Print(way.End, Ms(ended - asked));
+        Print(way.Quiet, Ms(*end - asked));
+      }
     }
-    std::printf("%s %.1f\n", mode.c_str(), *ms);
-    std::fflush(stdout);
+  } else {
+    Fail("unknown mode " + mode);
   }
-  if (mode == "cold") StopSpeechServiceOfSession();
   return 0;
 }

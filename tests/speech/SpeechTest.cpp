@@ -5,72 +5,159 @@
 //   OnDemand        no service running: it is started when first needed
 //   NoService       no service reachable and none to start
 //   NoVoice         a service whose output module has no Japanese voice
+// (ProblemText needs none.) The tests check what happens, with deadlines a loaded
+// machine meets that end at the first sign of success; how long it takes (a Speak
+// call, the first sound, a cut, an end) is bench/speech's to measure and report.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "speech/Speech.h"
-#include "tests/speech/SinkRecorder.h"
 #include "tests/speech/SayProgram.h"
+#include "tests/speech/SinkRecorder.h"
+#include "tests/support/WaitUntil.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-constexpr char kShort[] = "ご";                                                  // 5
-constexpr char kMedium[] = "いちまんにせんさんびゃくよんじゅうご";                        // 12345
-constexpr char kLong[] = "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう";               // 99999
+constexpr char kShort[] = "ご";                                                 // 5
+constexpr char kMedium[] = "いちまんにせんさんびゃくよんじゅうご";              // 12345
+constexpr char kLong[] = "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう";  // 99999
 // Two readings in a row, some 5 s of speech: long enough that a cut shows.
 const std::string kTwoLong = std::string(kLong) + " " + kLong;
-// Sound still heard after a reading is cut: the service's cancel, and the audio the
-// output module has already handed to the sound server (espeak-ng's goes out in
-// chunks), some 100 to 500 ms on a loaded machine.
-constexpr double kMostToStopMs = 700;
 
-double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+// How long sound may take to come, a service to settle or a program to end: far
+// beyond what a loaded machine takes (bench/speech: tens of milliseconds for sound
+// from a running service, seconds for a start), and each wait ends when it comes.
+constexpr auto kSoundDeadline = 30s;
+constexpr auto kSettleDeadline = 60s;
+constexpr auto kEndDeadline = 30s;
+// Silence can only be shown by listening: the sink is watched this long, well past the
+// time a running service takes to be heard, and the watch ends at the first sound.
+constexpr auto kSilenceWatch = 1500ms;
+// A reading counts as cut short when it was loud this much less than the whole
+// reading: far more than the sound still let out after a cut (the service's cancel and
+// the audio already handed to the sound server). Loud time, not the span of the sound:
+// a loaded machine stretches sound by gaps.
+constexpr double kCutShortBySeconds = 1.5;
 
-// A TSpeech that has settled; fails the test if it does not within `timeout`.
-std::unique_ptr<TSpeech> Settled(TSpeechOptions options = {}, std::chrono::milliseconds timeout = 30s) {
+// A TSpeech that has settled; fails the test if it does not in time.
+std::unique_ptr<TSpeech> Settled(TSpeechOptions options = {}) {
   auto speech = std::make_unique<TSpeech>(std::move(options));
   speech->Open();
-  EXPECT_TRUE(speech->WaitUntilSettled(timeout)) << "the speech did not settle";
+  EXPECT_TRUE(speech->WaitUntilSettled(kSettleDeadline)) << "the speech did not settle";
   return speech;
 }
 
+// The state letter of a process (/proc/PID/stat: R, S, Z ...), or '-' once it is gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return '-';
+  const size_t name = line.rfind(')');
+  return name != std::string::npos && name + 2 < line.size() ? line[name + 2] : '-';
+}
+
+// The processes whose parent is `parent`.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const size_t end = line.rfind(')');
+    if (end == std::string::npos || end + 4 >= line.size()) continue;
+    if (std::atoi(line.c_str() + end + 4) == parent) children.push_back(std::stoi(name));
+  }
+  return children;
+}
+
 // Speaks `text` and returns the sound it made at the sink, start to end.
-std::optional<TSound> SoundOf(TSpeech& speech, TSinkRecorder& sink, const char* text) {
+std::optional<TSound> SoundOf(TSpeech& speech, TSinkRecorder& sink, const std::string& text) {
   const TClock::time_point asked = TClock::now();
   speech.Speak(text);
-  if (!sink.WaitForSound(asked, 5s)) return std::nullopt;
-  const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 20s);
+  if (!sink.WaitForSound(asked, kSoundDeadline)) return std::nullopt;
+  const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, kSoundDeadline);
   if (!end) return std::nullopt;
   return sink.SoundBetween(asked, *end);
 }
 
-TEST(RunningService, SpeakReturnsAtOnceAndSoundReachesTheSinkWithinABound) {
+TEST(ProblemText, EachProblemHasItsLineAndNoProblemNone) {
+  const struct {
+    TSpeechProblem Problem;
+    const char* Text;
+  } cases[] = {
+      {TSpeechProblem::NoProblem, ""},
+      {TSpeechProblem::NotInstalled, "Speech service not installed"},
+      {TSpeechProblem::NotReachable, "Speech service not reachable"},
+      {TSpeechProblem::NotStarted, "Speech service could not be started"},
+      {TSpeechProblem::NotAvailable, "Speech service not available"},
+      {TSpeechProblem::NoJapaneseVoice, "No Japanese voice found"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SpeechProblemText(c.Problem), c.Text) << "problem " << static_cast<int>(c.Problem);
+  }
+  // A speech never opened has no problem, and so no reason.
+  TSpeech speech;
+  EXPECT_EQ(speech.Problem(), TSpeechProblem::NoProblem);
+  EXPECT_EQ(speech.Reason(), "");
+}
+
+// The first reading of a new speech, spoken as soon as the connection is made, and
+// every reading after it are heard; the speech settles Ready.
+TEST(RunningService, TheFirstReadingAndEachAfterItAreHeard) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
-  std::unique_ptr<TSpeech> speech = Settled();
-  ASSERT_TRUE(speech->Available()) << speech->Reason();
-  EXPECT_EQ(speech->State(), TSpeechState::Ready);
-  EXPECT_EQ(speech->Reason(), "");
-
+  TSpeech speech;
+  EXPECT_EQ(speech.State(), TSpeechState::Closed);
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     const TClock::time_point asked = TClock::now();
-    speech->Speak(kMedium);
-    const TClock::duration call = TClock::now() - asked;
-    EXPECT_LT(Ms(call), 5) << "Speak held its caller";
-    const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 5s);
-    ASSERT_TRUE(heard) << "no sound at the sink";
-    // The benchmark measures this against its goal (300 ms); here a loaded machine
-    // gets room, but not seconds.
-    EXPECT_LT(Ms(*heard - asked), 1500) << "sound came late";
-    ASSERT_TRUE(sink.WaitForQuiet(asked, 20s));
+    speech.Speak(kMedium);
+    ASSERT_TRUE(sink.WaitForSound(asked, kSoundDeadline)) << "no sound at the sink";
+    ASSERT_TRUE(sink.WaitForQuiet(asked, kSoundDeadline)) << "the sound did not end";
+    ASSERT_TRUE(speech.WaitUntilSettled(kSettleDeadline)) << "the speech did not settle";
+    EXPECT_EQ(speech.State(), TSpeechState::Ready);
+    EXPECT_EQ(speech.Problem(), TSpeechProblem::NoProblem);
+    EXPECT_EQ(speech.Reason(), "");
   }
+}
+
+// Where the first reading stands against the voice check, read from what the program
+// sends the service (strace): the reading first, then the voice list asked for.
+TEST(RunningService, TheVoiceCheckComesAfterTheFirstReading) {
+  const char* session = std::getenv("SOUND_SESSION_DIR");
+  ASSERT_NE(session, nullptr) << "run in a sound session";
+  const std::filesystem::path log = std::filesystem::path(session) / "sends";
+  {
+    TSayProgram say({"--at-once", kMedium},
+                    {"strace", "-f", "-qq", "-s", "256", "-e", "trace=write,sendto,sendmsg", "-o", log.string()});
+    ASSERT_EQ(say.ReadLine(kSettleDeadline), "spoke");
+    ASSERT_EQ(say.ReadLine(kSettleDeadline), "ready");
+    say.CloseInput();
+    ASSERT_EQ(say.Wait(kEndDeadline), 0);
+  }
+  std::ifstream trace(log);
+  int line = 0, reading = 0, check = 0;
+  for (std::string text; std::getline(trace, text);) {
+    ++line;
+    // The client library sends the command in lower case.
+    if (reading == 0 && text.find("\"speak\\r\\n\"") != std::string::npos) reading = line;
+    if (check == 0 && text.find("LIST SYNTHESIS_VOICES") != std::string::npos) check = line;
+  }
+  ASSERT_NE(reading, 0) << "no reading sent";
+  ASSERT_NE(check, 0) << "no voice check sent";
+  EXPECT_LT(reading, check) << "the voice check went before the first reading";
 }
 
 TEST(RunningService, ALongerReadingGivesLongerSound) {
@@ -82,11 +169,65 @@ TEST(RunningService, ALongerReadingGivesLongerSound) {
   for (const char* text : {kShort, kMedium, kLong}) {
     const std::optional<TSound> sound = SoundOf(*speech, sink, text);
     ASSERT_TRUE(sound) << "no sound for " << text;
-    EXPECT_GT(sound->Seconds(), previous) << text << " is not longer than the reading before it";
-    if (shortest == 0) shortest = sound->Seconds();
-    previous = sound->Seconds();
+    EXPECT_GT(sound->LoudSeconds, previous) << text << " is not longer than the reading before it";
+    if (shortest == 0) shortest = sound->LoudSeconds;
+    previous = sound->LoudSeconds;
   }
   EXPECT_GT(previous, 3 * shortest) << "the longest reading is not much longer than the shortest";
+}
+
+// With the service running the starter is never asked: it stays the program's own
+// process, asleep (it has not become the shell that starts the service), and ends
+// with the program.
+TEST(RunningService, AStarterNeverAskedSleepsAndEndsWithTheProgram) {
+  TSayProgram say({"--starter", "--guard", kShort});
+  std::string line = say.ReadLine(30s);
+  if (line == "unguarded") line = say.ReadLine(30s);  // a sanitizer build has no guard
+  ASSERT_EQ(line, "ready");
+  ASSERT_EQ(say.ReadLine(10s), "spoke");
+  const std::vector<pid_t> children = ChildrenOf(say.ProcessId());
+  ASSERT_EQ(children.size(), 1u) << "the program's one child is its starter";
+  const pid_t starter = children[0];
+  const auto nap = [] { std::this_thread::sleep_for(10ms); };
+  EXPECT_TRUE(WaitUntil([&] { return ProcessState(starter) == 'S'; }, nap)) << "the starter is not asleep";
+  const std::string proc = "/proc/";
+  EXPECT_EQ(std::filesystem::read_symlink(proc + std::to_string(starter) + "/exe"),
+            std::filesystem::read_symlink(proc + std::to_string(say.ProcessId()) + "/exe"))
+      << "the starter runs another program before it was asked";
+  say.CloseInput();
+  ASSERT_EQ(say.Wait(5s), 0);
+  // Once the program has gone the starter has ended: a zombie until its new parent
+  // reaps it, or gone.
+  EXPECT_TRUE(WaitUntil([&] { return ProcessState(starter) == 'Z' || ProcessState(starter) == '-'; }, nap))
+      << "the starter outlived the program";
+}
+
+// The same reading at each rate, from the next Speak on; the rate is set before the
+// speech is opened, and later while it is Ready. Slow is meant to last about 1.5 times
+// Normal, Fast about 0.65 times; what is compared is the loud part of the sound, which
+// the gaps a loaded machine leaves do not stretch, and the margins are wide.
+TEST(RunningService, SlowLastsLongerThanNormalAndFastShorter) {
+  TSinkRecorder sink;
+  ASSERT_TRUE(sink.Recording());
+  TSpeech speech;
+  EXPECT_EQ(speech.Rate(), TSpeechRate::Normal) << "not Normal at first";
+  const struct {
+    TSpeechRate Rate;
+    const char* Name;
+  } rates[] = {{TSpeechRate::Slow, "Slow"}, {TSpeechRate::Normal, "Normal"}, {TSpeechRate::Fast, "Fast"}};
+  double seconds[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(rates[i].Name);
+    speech.SetRate(rates[i].Rate);
+    EXPECT_EQ(speech.Rate(), rates[i].Rate);
+    const std::optional<TSound> sound = SoundOf(speech, sink, kLong);
+    ASSERT_TRUE(sound) << "no sound";
+    seconds[i] = sound->LoudSeconds;
+    ASSERT_TRUE(speech.WaitUntilSettled(kSettleDeadline));
+    ASSERT_TRUE(speech.Available()) << speech.Reason();
+  }
+  EXPECT_GT(seconds[0], seconds[1] * 1.2) << "Slow " << seconds[0] << " s against Normal " << seconds[1] << " s";
+  EXPECT_LT(seconds[2] * 1.2, seconds[1]) << "Fast " << seconds[2] << " s against Normal " << seconds[1] << " s";
 }
 
 // What is being spoken ends when asked: by Cancel, by a new Speak, by the end of the
@@ -95,7 +236,7 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
   TSinkRecorder sink;
   std::unique_ptr<TSpeech> speech = Settled();
   ASSERT_TRUE(speech->Available()) << speech->Reason();
-  const std::optional<TSound> whole = SoundOf(*speech, sink, kTwoLong.c_str());
+  const std::optional<TSound> whole = SoundOf(*speech, sink, kTwoLong);
   ASSERT_TRUE(whole);
   const std::optional<TSound> shortOne = SoundOf(*speech, sink, kShort);
   ASSERT_TRUE(shortOne);
@@ -104,35 +245,40 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
   const struct {
     TCut Cut;
     const char* Name;
-    double MostAfterCutMs;  // sound allowed after the cut (a loaded machine is slow to cut)
+    double ThenHeard;  // loud seconds meant to follow the cut
   } cases[] = {
-      {TCut::Cancel, "Cancel", kMostToStopMs},
-      {TCut::Speak, "Speak of the short reading", kMostToStopMs + shortOne->Seconds() * 1000},
-      {TCut::End, "the TSpeech ended", kMostToStopMs},
+      {TCut::Cancel, "Cancel", 0},
+      {TCut::Speak, "Speak of the short reading", shortOne->LoudSeconds},
+      {TCut::End, "the TSpeech ended", 0},
   };
-  // Each allowance is far below what was left of the long reading.
-  ASSERT_GT(whole->Seconds(), 3.5);
+  // Sound well into the reading, and the margin, leave a second at least.
+  ASSERT_GT(whole->LoudSeconds, 0.5 + kCutShortBySeconds + 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TClock::time_point asked = TClock::now();
     speech->Speak(kTwoLong);
-    const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 5s);
+    const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, kSoundDeadline);
     ASSERT_TRUE(heard);
     // Well into the reading, still far from its end.
-    ASSERT_TRUE(sink.WaitForSound(*heard + 500ms, 5s));
-    const TClock::time_point cut = TClock::now();
+    ASSERT_TRUE(sink.WaitForSound(*heard + 500ms, kSoundDeadline));
     switch (c.Cut) {
-      case TCut::Cancel: speech->Cancel(); break;
-      case TCut::Speak: speech->Speak(kShort); break;
+      case TCut::Cancel:
+        speech->Cancel();
+        break;
+      case TCut::Speak:
+        speech->Speak(kShort);
+        break;
       case TCut::End:
         speech.reset();
-        EXPECT_LT(Ms(TClock::now() - cut), 150) << "the end of the TSpeech held its caller";
         break;
     }
-    const std::optional<TClock::time_point> end = sink.WaitForQuiet(cut, 20s);
-    ASSERT_TRUE(end);
-    EXPECT_LT(Ms(*end - cut), c.MostAfterCutMs) << "sound went on after the cut";
-    EXPECT_LT(Ms(*end - *heard), whole->Seconds() * 1000 - 1500) << "the reading was not cut short";
+    const TClock::time_point cut = TClock::now();
+    const std::optional<TClock::time_point> end = sink.WaitForQuiet(cut, kSoundDeadline);
+    ASSERT_TRUE(end) << "the sound did not end";
+    const std::optional<TSound> sound = sink.SoundBetween(*heard, *end);
+    ASSERT_TRUE(sound);
+    EXPECT_LT(sound->LoudSeconds, whole->LoudSeconds - kCutShortBySeconds + c.ThenHeard)
+        << "the reading was not cut short";
   }
 }
 
@@ -148,48 +294,53 @@ TEST(RunningService, SpeechComesBackWhenTheServiceHasGone) {
   // process with SIGPIPE): it reconnects, starting the service, and is heard.
   const TClock::time_point asked = TClock::now();
   speech->Speak(kMedium);
-  EXPECT_TRUE(sink.WaitForSound(asked, 20s)) << "no sound after the service came back";
+  EXPECT_TRUE(sink.WaitForSound(asked, kSoundDeadline)) << "no sound after the service came back";
   EXPECT_TRUE(speech->Available());
 }
 
-// How long a program may take to end. A sanitizer build's program first has its whole
-// heap searched for leaks (some 400 ms here).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr double kMostToEndMs = 1500;
-#else
-constexpr double kMostToEndMs = 300;
-#endif
-
-// The program ends while it speaks: at once, with status 0, and its reading with it,
-// whether its speech is destroyed or it leaves by exit() without.
-TEST(RunningService, AProgramSpeakingEndsAtOnceWithStatusZero) {
+// The program ends while it speaks, with status 0 and its reading with it: whether its
+// speech is destroyed or it leaves by exit() without, and also when it ends during the
+// voice check that follows its first reading (the service busy answering the voice
+// list while the reading goes on).
+TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
   TSinkRecorder sink;
+  ASSERT_TRUE(sink.Recording());
+  std::optional<TSound> whole;
+  {
+    std::unique_ptr<TSpeech> speech = Settled();
+    ASSERT_TRUE(speech->Available()) << speech->Reason();
+    whole = SoundOf(*speech, sink, kTwoLong);
+    ASSERT_TRUE(whole);
+  }
   const struct {
     const char* Name;
     std::vector<std::string> Arguments;
+    std::vector<std::string> Lines;  // what it says before it has spoken
+    std::chrono::milliseconds Into;  // how far into the reading's sound it is ended
   } cases[] = {
-      {"the speech destroyed", {kTwoLong}},
-      {"exit() with the speech alive", {"--exit", kTwoLong}},
+      {"the speech destroyed", {kTwoLong}, {"ready", "spoke"}, 300ms},
+      {"exit() with the speech alive", {"--exit", kTwoLong}, {"ready", "spoke"}, 300ms},
+      // The check begins half a second after the first reading and lasts until that
+      // reading is over (the service answers the voice list then).
+      {"during the voice check", {"--at-once", kTwoLong}, {"spoke"}, 1500ms},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     const TClock::time_point started = TClock::now();
     TSayProgram say(c.Arguments);
-    ASSERT_EQ(say.ReadLine(30s), "ready");
-    ASSERT_EQ(say.ReadLine(5s), "spoke");
-    const std::optional<TClock::time_point> heard = sink.WaitForSound(started, 5s);
+    for (const std::string& line : c.Lines) ASSERT_EQ(say.ReadLine(kSettleDeadline), line);
+    const std::optional<TClock::time_point> heard = sink.WaitForSound(started, kSoundDeadline);
     ASSERT_TRUE(heard) << "the program's reading made no sound";
-    ASSERT_TRUE(sink.WaitForSound(*heard + 300ms, 5s));
-    const TClock::time_point asked = TClock::now();
+    ASSERT_TRUE(sink.WaitForSound(*heard + c.Into, kSoundDeadline));
     say.CloseInput();
-    const std::optional<int> status = say.Wait(5s);
-    const TClock::time_point ended = TClock::now();
+    const std::optional<int> status = say.Wait(kEndDeadline);
     ASSERT_TRUE(status) << "the program did not end";
     EXPECT_EQ(*status, 0);
-    EXPECT_LT(Ms(ended - asked), kMostToEndMs) << "the program took long to end";
-    const std::optional<TClock::time_point> end = sink.WaitForQuiet(asked, 20s);
+    const std::optional<TClock::time_point> end = sink.WaitForQuiet(*heard, kSoundDeadline);
     ASSERT_TRUE(end);
-    EXPECT_LT(Ms(*end - asked), kMostToStopMs) << "its reading went on after it ended";
+    const std::optional<TSound> sound = sink.SoundBetween(*heard, *end);
+    ASSERT_TRUE(sound);
+    EXPECT_LT(sound->LoudSeconds, whole->LoudSeconds - kCutShortBySeconds) << "its reading went on after it ended";
   }
 }
 
@@ -208,12 +359,12 @@ TEST(OnDemand, TheServiceIsStartedAndSpeaks) {
     SCOPED_TRACE(c.Name);
     const TClock::time_point asked = TClock::now();
     TSayProgram say(c.Arguments);
-    std::string line = say.ReadLine(30s);
-    if (line == "unguarded") line = say.ReadLine(30s);  // a sanitizer build has no guard
+    std::string line = say.ReadLine(kSettleDeadline);
+    if (line == "unguarded") line = say.ReadLine(kSettleDeadline);  // a sanitizer build has no guard
     ASSERT_EQ(line, "ready");
-    EXPECT_TRUE(sink.WaitForSound(asked, 10s)) << "no sound";
+    EXPECT_TRUE(sink.WaitForSound(asked, kSoundDeadline)) << "no sound";
     say.CloseInput();
-    ASSERT_EQ(say.Wait(5s), 0);
+    ASSERT_EQ(say.Wait(kEndDeadline), 0);
     // The next case starts it again.
     StopSpeechServiceOfSession();
   }
@@ -221,14 +372,17 @@ TEST(OnDemand, TheServiceIsStartedAndSpeaks) {
 
 TEST(NoService, SpeechIsUnavailableWithItsReasonAndSpeakIsHarmless) {
   TSinkRecorder sink;
+  ASSERT_TRUE(sink.Recording());
   const struct {
     const char* Name;
     TSpeechOptions Options;
-    const char* Reason;
+    TSpeechProblem Problem;
   } cases[] = {
-      {"nothing answers, nothing started", {.StartService = false, .ClientLibrary = ""}, "Speech service not reachable"},
-      {"the client library cannot start the service", {}, "Speech service could not be started"},
-      {"no client library", {.StartService = true, .ClientLibrary = "libspeechd-nowhere.so.2"}, "Speech service not installed"},
+      {"nothing answers, nothing started", {.StartService = false, .ClientLibrary = ""}, TSpeechProblem::NotReachable},
+      {"the client library cannot start the service", {}, TSpeechProblem::NotStarted},
+      {"no client library",
+       {.StartService = true, .ClientLibrary = "libspeechd-nowhere.so.2"},
+       TSpeechProblem::NotInstalled},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -236,36 +390,62 @@ TEST(NoService, SpeechIsUnavailableWithItsReasonAndSpeakIsHarmless) {
     auto speech = std::make_unique<TSpeech>(c.Options);
     EXPECT_EQ(speech->State(), TSpeechState::Closed);
     speech->Speak(kMedium);
-    ASSERT_TRUE(speech->WaitUntilSettled(10s));
+    ASSERT_TRUE(speech->WaitUntilSettled(kSettleDeadline));
     EXPECT_EQ(speech->State(), TSpeechState::Unavailable);
     EXPECT_FALSE(speech->Available());
-    EXPECT_EQ(speech->Reason(), c.Reason);
+    EXPECT_EQ(speech->Problem(), c.Problem);
+    EXPECT_EQ(speech->Reason(), SpeechProblemText(c.Problem));
+    speech->SetRate(TSpeechRate::Fast);
     speech->Speak(kMedium);
     speech->Cancel();
-    const TClock::time_point end = TClock::now();
     speech.reset();
-    EXPECT_LT(Ms(TClock::now() - end), 50);
-    EXPECT_FALSE(sink.WaitForSound(asked, 1s)) << "sound with no service";
+    EXPECT_FALSE(sink.WaitForSound(asked, kSilenceWatch)) << "sound with no service";
   }
 }
 
 TEST(NoService, TheStarterFindsNoServiceToStart) {
   TSayProgram say({"--starter", "--guard", kMedium});
-  std::string line = say.ReadLine(30s);
-  if (line == "unguarded") line = say.ReadLine(30s);
-  EXPECT_EQ(line, "unavailable: Speech service not installed");
+  std::string line = say.ReadLine(kSettleDeadline);
+  if (line == "unguarded") line = say.ReadLine(kSettleDeadline);
+  EXPECT_EQ(line, "unavailable: " + std::string(SpeechProblemText(TSpeechProblem::NotInstalled)));
   say.CloseInput();
-  EXPECT_EQ(say.Wait(5s), 0);
+  EXPECT_EQ(say.Wait(kEndDeadline), 0);
 }
 
-TEST(NoVoice, SpeechIsUnavailableWithoutAJapaneseVoice) {
+// A service without a Japanese voice: the speech connects and is Ready, and the voice
+// check makes it Unavailable. A reading asked for at once is spoken before the check
+// (in the module's wrong voice: the dummy module plays a message of its own); at most
+// that one is heard (cancelled once the check finds no voice), and none after it.
+TEST(NoVoice, SpeechIsUnavailableWithoutAJapaneseVoiceAfterOneReadingAtMost) {
   TSinkRecorder sink;
-  const TClock::time_point asked = TClock::now();
-  std::unique_ptr<TSpeech> speech = Settled();
-  EXPECT_FALSE(speech->Available());
-  EXPECT_EQ(speech->Reason(), "No Japanese voice found");
-  speech->Speak(kMedium);
-  EXPECT_FALSE(sink.WaitForSound(asked, 1s)) << "sound without a voice";
+  ASSERT_TRUE(sink.Recording());
+  const struct {
+    const char* Name;
+    bool SpeakAtOnce;
+  } cases[] = {{"settled first", false}, {"a reading asked for at once", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TSpeech speech;
+    if (c.SpeakAtOnce) {
+      speech.Speak(kLong);
+      // Another asked for during the check waits for it, and is dropped.
+      speech.Speak(kMedium);
+    } else {
+      speech.Open();
+    }
+    ASSERT_TRUE(speech.WaitUntilSettled(kSettleDeadline));
+    EXPECT_EQ(speech.State(), TSpeechState::Unavailable);
+    EXPECT_EQ(speech.Problem(), TSpeechProblem::NoJapaneseVoice);
+    EXPECT_EQ(speech.Reason(), "No Japanese voice found");
+    // What was heard has ended; nothing more comes, whatever is asked.
+    const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(TClock::now(), kSoundDeadline);
+    ASSERT_TRUE(quiet) << "the wrong voice went on";
+    const TClock::time_point asked = TClock::now();
+    speech.Speak(kMedium);
+    EXPECT_FALSE(sink.WaitForSound(std::max(*quiet + 1ms, asked), kSilenceWatch))
+        << "sound once the voice was found missing";
+    EXPECT_TRUE(sink.Recording()) << "the sink was not listened to all along";
+  }
 }
 
 }  // namespace

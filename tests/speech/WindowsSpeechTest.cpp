@@ -1,6 +1,6 @@
 // TSpeech on Windows (run under Wine by ctest): SAPI 5 as the system offers it. Wine
 // ships SAPI without a Japanese voice, so there the speech must settle Unavailable
-// with its reason, and speaking must stay harmless and the end prompt.
+// with its problem, and speaking, a change of rate and the end must stay harmless.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,34 +13,31 @@
 namespace {
 
 using namespace std::chrono_literals;
-using TClock = std::chrono::steady_clock;
 
-double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-TEST(WindowsSpeech, SettlesWithAReasonAndStaysHarmless) {
+TEST(WindowsSpeech, SettlesWithItsProblemAndStaysHarmless) {
   auto speech = std::make_unique<TSpeech>();
   EXPECT_EQ(speech->State(), TSpeechState::Closed);
-  TClock::time_point asked = TClock::now();
+  speech->SetRate(TSpeechRate::Slow);
   speech->Speak("いちまんにせんさんびゃくよんじゅうご");
-  // The first call starts the speech's thread (some 10 ms under Wine); later ones
-  // only leave a message for it.
-  EXPECT_LT(Ms(TClock::now() - asked), 50) << "the first Speak held its caller";
-  ASSERT_TRUE(speech->WaitUntilSettled(30s)) << "the speech did not settle";
+  // Far beyond what SAPI takes under Wine; the wait ends when it settles.
+  ASSERT_TRUE(speech->WaitUntilSettled(60s)) << "the speech did not settle";
   std::printf("SAPI: %s%s\n", speech->Available() ? "ready" : "unavailable: ", speech->Reason().c_str());
   if (speech->Available()) {
-    EXPECT_EQ(speech->Reason(), "");
+    EXPECT_EQ(speech->Problem(), TSpeechProblem::NoProblem);
   } else {
-    const std::set<std::string> reasons = {"No Japanese voice found", "Speech service not available"};
-    EXPECT_TRUE(reasons.contains(speech->Reason())) << speech->Reason();
+    EXPECT_EQ(speech->State(), TSpeechState::Unavailable);
+    const std::set<TSpeechProblem> problems = {TSpeechProblem::NoJapaneseVoice, TSpeechProblem::NotAvailable};
+    EXPECT_TRUE(problems.contains(speech->Problem())) << speech->Reason();
   }
-  asked = TClock::now();
-  speech->Speak("ご");
-  speech->Cancel();
+  EXPECT_EQ(speech->Reason(), SpeechProblemText(speech->Problem()));
+  for (const TSpeechRate rate : {TSpeechRate::Fast, TSpeechRate::Normal}) {
+    speech->SetRate(rate);
+    EXPECT_EQ(speech->Rate(), rate);
+    speech->Speak("ご");
+    speech->Cancel();
+  }
   speech->Speak("きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう");
-  EXPECT_LT(Ms(TClock::now() - asked), 5) << "Speak or Cancel held its caller";
-  asked = TClock::now();
   speech.reset();
-  EXPECT_LT(Ms(TClock::now() - asked), 150) << "the end of the speech held its caller";
 }
 
 }  // namespace

@@ -99,12 +99,12 @@ TEST_F(MainWindowMenuTest, TheMenuShowsTheScriptAndTheDrillCheckedAsTheShortcuts
     std::vector<std::string_view> checked;
     std::string caption;
   } cases[] = {
-      {{}, {"RomajiMI", "ReadMI"}, Caption()},
-      {{VK_CONTROL, '2'}, {"HiraganaMI", "ReadMI"}, Caption()},
-      {{VK_CONTROL, 'R'}, {"HiraganaMI", "WriteMI"}, Caption("0/0")},
-      {{VK_CONTROL, '3'}, {"KanjiMI", "WriteMI"}, Caption("0/0")},
-      {{VK_CONTROL, 'R'}, {"KanjiMI", "ReadMI"}, Caption()},
-      {{VK_CONTROL, '1'}, {"RomajiMI", "ReadMI"}, Caption()},
+      {{}, {"RomajiMI", "ReadMI", "NumbersMI", "NormalMI"}, Caption()},
+      {{VK_CONTROL, '2'}, {"HiraganaMI", "ReadMI", "NumbersMI", "NormalMI"}, Caption()},
+      {{VK_CONTROL, 'R'}, {"HiraganaMI", "WriteMI", "NumbersMI", "NormalMI"}, Caption("0 of 0 right")},
+      {{VK_CONTROL, '3'}, {"KanjiMI", "WriteMI", "NumbersMI", "NormalMI"}, Caption("0 of 0 right")},
+      {{VK_CONTROL, 'R'}, {"KanjiMI", "ReadMI", "NumbersMI", "NormalMI"}, Caption()},
+      {{VK_CONTROL, '1'}, {"RomajiMI", "ReadMI", "NumbersMI", "NormalMI"}, Caption()},
   };
   for (const auto& c : cases) {
     const std::string& caption = c.caption;
@@ -129,7 +129,7 @@ TEST_F(MainWindowMenuTest, SpeakingTurnedOnUnderWineGreysTheItemsWithTheReason) 
   ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Speech() != nullptr; })) << "Ctrl+T did not turn speaking on";
   ASSERT_TRUE(PumpUntil([] { return VantuNumsForm->Speech()->State() == TSpeechState::Unavailable; }))
       << "the speech did not settle on unavailable";
-  EXPECT_EQ(ShownItems(), Expected({.Checked = {"RomajiMI", "ReadMI"},
+  EXPECT_EQ(ShownItems(), Expected({.Checked = {"RomajiMI", "ReadMI", "NumbersMI", "NormalMI"},
                                     .Disabled = {"SpeakMI", "AgainMI", "ListenMI"},
                                     .Reason = "No Japanese voice found"}));
   // Ctrl+T no longer takes, Ctrl+R still does, and the drill reads.

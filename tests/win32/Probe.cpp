@@ -37,6 +37,7 @@
 #include <windows.h>
 // After windows.h, which it builds on.
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +56,7 @@
 #include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"
+#include "window/Topics.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMessages.h"
 
@@ -440,6 +442,44 @@ void Reading(Script script) {
   if (shown) CheckReadingShown(main, c.ResultLbl, reading, script);
 }
 
+std::optional<Topic> TopicNamed(const std::string& name) {
+  const std::pair<const char*, Topic> topics[] = {{"number", Topic::Number}, {"large", Topic::LargeNumber},
+                                                  {"price", Topic::Price},   {"time", Topic::Time},
+                                                  {"date", Topic::Date},     {"counter", Topic::Counter}};
+  for (const auto& [named, topic] : topics) {
+    if (name == named) return topic;
+  }
+  return std::nullopt;
+}
+
+// A reading of a topic: what stands in the field, read in the topic, stands in the
+// reading's label, on one line or broken onto two at a group.
+void TopicReading(Topic topic, Script script) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const auto controls = FindControls(main);
+  if (!controls) return;
+  const Controls& c = *controls;
+  std::string field, reading, expected;
+  const bool shown = WaitUntil([&] {
+    field = Text(c.NumEB);
+    reading = Text(c.ResultLbl);
+    expected = ReadNumberText(ReadableText(topic, field, CounterOf(field)), script, topic).text;
+    std::string joined;
+    for (const char ch : reading) {
+      if (ch == '\r') continue;
+      if (ch == '\n') {
+        if (script == Script::Romaji) joined += ' ';
+        continue;
+      }
+      joined += ch;
+    }
+    return !expected.empty() && joined == expected;
+  });
+  Check(shown, "the reading is the field's (" + field + ") in its topic", reading + " for " + expected);
+  if (shown && reading.find('\n') == std::string::npos) CheckReadingShown(main, c.ResultLbl, reading, script);
+}
+
 // The reverse drill: a reading stands where readings do, the field is empty and
 // has the focus. The number asked is found from its reading.
 void Asked(Script script, int max) {
@@ -491,7 +531,9 @@ void Label(const std::string& name, const std::string& expected) {
     Check(WaitUntil([&] { return Text(window) == expected; }), name + " reads \"" + expected + "\"", Text(window));
     const RECT r = ChildRect(window);
     const TextSize size = Measure(Scaled(Row(name).Font), expected);
-    if (gPixelsPerInch == 96 || Row(name).Font.Name != "Small Fonts") {
+    // Kana, kanji and the verdict's marks are drawn in the Japanese font, not the row's.
+    const bool ascii = std::all_of(expected.begin(), expected.end(), [](char ch) { return (ch & 0x80) == 0; });
+    if (ascii && (gPixelsPerInch == 96 || Row(name).Font.Name != "Small Fonts")) {
       Check(r.right - r.left == size.width && r.bottom - r.top == size.height, name + " is sized to its text",
             Describe(r));
     }
@@ -837,6 +879,19 @@ void Resources(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The arguments as UTF-8: the C run-time's argv has them in the ANSI code page, which
+  // turns the marks and kana a check may expect into question marks.
+  int wideCount = 0;
+  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &wideCount);
+  std::vector<std::string> utf8Args;
+  std::vector<char*> utf8Argv;
+  if (wide != nullptr && wideCount == argc) {
+    for (int i = 0; i < wideCount; ++i) utf8Args.push_back(Narrow(wide[i]));
+    for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
+    utf8Argv.push_back(nullptr);
+    argv = utf8Argv.data();
+  }
+  if (wide != nullptr) LocalFree(wide);
   // Sizes as the program sees them: it scales itself and says so to the system.
   SetProcessDPIAware();
   HDC screen = GetDC(nullptr);
@@ -849,6 +904,8 @@ int main(int argc, char** argv) {
     Start();
   } else if (command == "reading" && ScriptNamed(argc > 2 ? argument : "romaji")) {
     Reading(*ScriptNamed(argc > 2 ? argument : "romaji"));
+  } else if (command == "topicreading" && argc > 3 && TopicNamed(argument) && ScriptNamed(argv[3])) {
+    TopicReading(*TopicNamed(argument), *ScriptNamed(argv[3]));
   } else if (command == "asked" && ScriptNamed(argument)) {
     Asked(*ScriptNamed(argument), argc > 3 ? std::atoi(argv[3]) : 9999);
   } else if (command == "caption" && argc > 2) {

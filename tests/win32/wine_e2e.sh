@@ -271,6 +271,19 @@ for step in "ctrl+3 kanji" "ctrl+1 romaji" "ctrl+2 hiragana"; do
 done
 probe field "99999"
 
+# The topics: one of each drawn and read with Enter, each in a script, every character
+# with a glyph; then the drill's own numbers again, in hiragana.
+for step in "ctrl+1 ctrl+5 large romaji" "ctrl+2 ctrl+6 price hiragana" "ctrl+3 ctrl+7 time kanji" \
+            "ctrl+2 ctrl+8 date hiragana" "ctrl+1 ctrl+9 counter romaji"; do
+  read -r scriptkey topickey topic script <<<"$step"
+  key "$scriptkey"
+  key "$topickey"
+  key Return
+  probe topicreading "$topic" "$script"
+done
+key ctrl+4
+key ctrl+2
+
 # asked SCRIPT: the writing drill asks a number; sets $asked to it.
 asked() {
   asked=""
@@ -289,35 +302,35 @@ answered() {
 
 # Ctrl+R: the writing drill, in hiragana.
 key ctrl+r
-probe caption "$form_caption - 0/0"
+probe caption "$form_caption - 0 of 0 right"
 asked hiragana
 probe label Label4 "$help_asking"
 
 # Right.
 xdotool type --delay 60 "$asked"
 key Return
-answered "$form_caption - 1/1" "Right: $asked" "$asked"
+answered "$form_caption - 1 of 1 right" "○ Right: $asked" "$asked"
 
-# Wrong: another number; the field then shows the one asked.
+# Wrong: another number; it stays in the field, the help line names the one asked.
 key Return
 asked hiragana
 other=$(((asked + 1) % 10000))
 xdotool type --delay 60 "$other"
 key Return
-answered "$form_caption - 1/2" "Wrong: it was $asked" "$asked"
+answered "$form_caption - 1 of 2 right" "× Wrong: $other - it was ○ $asked" "$other"
 
 # Above 99999: wrong too, no message box.
 key Return
 asked hiragana
 xdotool type --delay 60 100000
 key Return
-answered "$form_caption - 1/3" "Wrong: it was $asked" "$asked"
+answered "$form_caption - 1 of 3 right" "× Wrong: 100000 - it was ○ $asked" "100000"
 
 # Empty: the number is shown and counts as asked.
 key Return
 asked hiragana
 key Return
-answered "$form_caption - 1/4" "The number was $asked" "$asked"
+answered "$form_caption - 1 of 4 right" "The number was ○ $asked" "$asked"
 
 # Pasted junk: the box, the field emptied, the same number still asked, no score.
 key Return
@@ -331,7 +344,7 @@ probe box notanumber
 key Return
 probe nobox
 probe field ""
-probe caption "$form_caption - 1/4"
+probe caption "$form_caption - 1 of 4 right"
 asked hiragana
 [ "$asked" = "$junk_asked" ] && pass "the same number stays asked" || fail "asked $asked after the junk, not $junk_asked"
 
@@ -348,7 +361,7 @@ probe drawn
 
 # Esc ends the program from the writing drill too.
 key ctrl+r
-probe caption "$form_caption - 0/0"
+probe caption "$form_caption - 0 of 0 right"
 key Escape
 ended_with 0 "Esc in the writing drill"
 

@@ -25,6 +25,7 @@
 
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
+#include "forms/Menus.h"
 #include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 #include "reading/NumberReading.h"
@@ -198,9 +199,9 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
     // Painted at both ends, once the window has been redrawn.
     const Window window = GuiTest::WindowOf(*form_);
     const int tenth = width / 10;
-    EXPECT_TRUE(GuiTest::WaitUntil(
-        [&] { return GuiTest::CountRedPixels(window, label.Left(), label.Top(), tenth, label.Height()) > 0; }))
-        << "left end";
+    EXPECT_TRUE(GuiTest::WaitUntil([&] {
+      return GuiTest::CountRedPixels(window, label.Left(), label.Top(), tenth, label.Height()) > 0;
+    })) << "left end";
     EXPECT_TRUE(GuiTest::WaitUntil([&] {
       return GuiTest::CountRedPixels(window, label.Left() + width - tenth, label.Top(), tenth, label.Height()) > 0;
     })) << "right end";
@@ -223,43 +224,42 @@ TEST_F(DpiTest, TheMessageBoxKeepsItsMarginsAndButtonScaled) {
     int inkInButton = 0, inkInText = 0, inkInMargins = -1;
   } seen;
   Fl_Window* box = nullptr;
-  Steps steps(
-      {
-          [&] {
-            box = Fl::modal();
-            return box != nullptr && box->shown() && box->visible() && box->children() == 2;
-          },
-          [&] {
-            Fl_Widget* label = box->child(0);
-            Fl_Widget* ok = box->child(1);
-            seen = {box->w(), box->h(), label->x(), label->y(), label->w(), label->h(),
-                    ok->x(),  ok->y(),  ok->w(),    ok->h()};
-            // Once drawn (the text has ink; the button is drawn with it, when it can be seen).
-            Fl::flush();
-            XSync(fl_display, False);
-            const XInspect::Pixels pixels(fl_display, fl_xid(box), 0, 0, box->w(), box->h());
-            if (pixels.Width() != box->w()) return false;
-            seen.inkInButton = pixels.Count(seen.okX + 2, seen.okY + 2, seen.okW - 4, seen.okH - 4, Dark);
-            seen.inkInText = pixels.Count(seen.textX, seen.textY, seen.textW, seen.textH, Dark);
-            const int margin = Scaled(12);
-            seen.inkInMargins = pixels.Count(0, 0, seen.boxW, margin, Dark) +
-                                pixels.Count(0, seen.boxH - margin, seen.boxW, margin, Dark) +
-                                pixels.Count(0, 0, margin, seen.boxH, Dark) +
-                                pixels.Count(seen.boxW - margin, 0, margin, seen.boxH, Dark);
-            return seen.inkInText > 0;
-          },
-          [&] {
-            GuiTest::PressKey(XK_Return);
-            return true;
-          },
-      },
-      [] {
-        if (Fl_Window* open = Fl::modal()) open->hide();
-      });
-  Fl::add_timeout(0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
+  Steps steps({
+                  [&] {
+                    box = Fl::modal();
+                    return box != nullptr && box->shown() && box->visible() && box->children() == 2;
+                  },
+                  [&] {
+                    Fl_Widget* label = box->child(0);
+                    Fl_Widget* ok = box->child(1);
+                    seen = {box->w(),   box->h(), label->x(), label->y(), label->w(),
+                            label->h(), ok->x(),  ok->y(),    ok->w(),    ok->h()};
+                    // Once drawn (the text has ink; the button is drawn with it, when it can be seen).
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    const XInspect::Pixels pixels(fl_display, fl_xid(box), 0, 0, box->w(), box->h());
+                    if (pixels.Width() != box->w()) return false;
+                    seen.inkInButton = pixels.Count(seen.okX + 2, seen.okY + 2, seen.okW - 4, seen.okH - 4, Dark);
+                    seen.inkInText = pixels.Count(seen.textX, seen.textY, seen.textW, seen.textH, Dark);
+                    const int margin = Scaled(12);
+                    seen.inkInMargins = pixels.Count(0, 0, seen.boxW, margin, Dark) +
+                                        pixels.Count(0, seen.boxH - margin, seen.boxW, margin, Dark) +
+                                        pixels.Count(0, 0, margin, seen.boxH, Dark) +
+                                        pixels.Count(seen.boxW - margin, 0, margin, seen.boxH, Dark);
+                    return seen.inkInText > 0;
+                  },
+                  [&] {
+                    GuiTest::PressKey(XK_Return);
+                    return true;
+                  },
+              },
+              [] {
+                if (Fl_Window* open = Fl::modal()) open->hide();
+              });
+  Fl::add_timeout(
+      0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
-      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt()
-      << ")";
+      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt() << ")";
 
   SCOPED_TRACE(std::to_string(ppi_) + " ppi: box " + std::to_string(seen.boxW) + " x " + std::to_string(seen.boxH));
   const int margin = Scaled(12);
@@ -384,52 +384,67 @@ std::vector<MenuRow> MenuRows(const Capture& menu) {
 }
 
 // The context menu, opened from the keyboard and captured once drawn. Its lines at
-// start: the three scripts (radio, Romaji checked), the two drills (radio, reading
-// checked), speaking (a check item, unchecked), say it again (a command, greyed),
-// listen only (a check item, greyed): each with a shortcut.
+// start, as the definition lists them: radio groups (the scripts, Romaji checked; the
+// drills; the topics), check items (speaking, listen only) and commands (say it again),
+// each with a shortcut.
 TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
+  std::vector<const TMenuItemDef*> lines;
+  for (const TMenuItemDef& item : VantuNumsFormDefinition().PopupMenu) {
+    if (item.Visible && item.Caption != "-") lines.push_back(&item);
+  }
+  const auto lineOf = [&](std::string_view name) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i]->Name == name) return i;
+    }
+    ADD_FAILURE() << "no menu line " << name;
+    return size_t{0};
+  };
   XInspect::MovePointer(fl_display, 0, 0);  // no line under the pointer, none highlighted
   std::unique_ptr<Capture> menu;
   std::vector<std::pair<int, int>> lastRows;  // the lines' tops and bottoms in the last capture
-  Steps steps({
-      [&] {
-        Fl_Window* window = Fl::grab();
-        if (OpenPopupMenu() == nullptr || window == nullptr || !window->shown()) return false;
-        XWindowAttributes attributes;
-        if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) {
-          return false;
-        }
-        Fl::flush();
-        XSync(fl_display, False);
-        menu = std::make_unique<Capture>(fl_xid(window), 0, 0, window->w(), window->h());
-        // Drawn whole: its eight lines, the same in two captures running.
-        std::vector<std::pair<int, int>> rows;
-        for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
-        const bool settled = rows.size() == 8 && rows == lastRows;
-        lastRows = rows;
-        return settled;
+  Steps steps(
+      {
+          [&] {
+            Fl_Window* window = Fl::grab();
+            if (OpenPopupMenu() == nullptr || window == nullptr || !window->shown()) return false;
+            XWindowAttributes attributes;
+            if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) {
+              return false;
+            }
+            Fl::flush();
+            XSync(fl_display, False);
+            menu = std::make_unique<Capture>(fl_xid(window), 0, 0, window->w(), window->h());
+            // Drawn whole: all its lines, the same in two captures running.
+            std::vector<std::pair<int, int>> rows;
+            for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
+            const bool settled = rows.size() == lines.size() && rows == lastRows;
+            lastRows = rows;
+            return settled;
+          },
+          [&] {
+            GuiTest::PressKey(XK_Escape);
+            return true;
+          },
       },
-      [&] {
-        GuiTest::PressKey(XK_Escape);
-        return true;
-      },
-  }, [] { GuiTest::PressKey(XK_Escape); });
+      [] { GuiTest::PressKey(XK_Escape); });
   GuiTest::PressKey(XK_F10, true);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && OpenPopupMenu() == nullptr; }, 20.0))
-      << "the menu was not seen drawn with its eight lines (stalled at step " << steps.StalledAt() << ")";
+      << "the menu was not seen drawn with its " << lines.size() << " lines (stalled at step " << steps.StalledAt()
+      << ")";
   const std::vector<MenuRow> rows = MenuRows(*menu);
-  ASSERT_EQ(rows.size(), 8u);
-  enum { kRomaji, kHiragana, kKanji, kRead, kWrite, kSpeak, kAgain, kListen };
-  const char* const names[] = {"Romaji", "Hiragana", "Kanji", "Read", "Write", "Speak", "Again", "Listen"};
+  ASSERT_EQ(rows.size(), lines.size());
+  const size_t kRomaji = lineOf("RomajiMI"), kHiragana = lineOf("HiraganaMI"), kAgain = lineOf("AgainMI");
+  const size_t kKanji = lineOf("KanjiMI"), kRead = lineOf("ReadMI"), kWrite = lineOf("WriteMI");
   const int em = Scaled(11);  // the menu's font height
 
   // Captions in one column, marked or not: Say it again has no mark, so its first
   // ink is the caption's.
   const int captionLeft = rows[kAgain].FirstInkFrom(kFrame);
   RecordProperty("captionLeft", captionLeft);
-  for (int i = 0; i < 8; ++i) {
-    SCOPED_TRACE(std::string(names[i]) + " at " + std::to_string(ppi_) + " ppi");
-    const MenuRow& row = rows[static_cast<size_t>(i)];
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(std::string(lines[i]->Name) + " at " + std::to_string(ppi_) + " ppi");
+    const MenuRow& row = rows[i];
+    const bool command = !lines[i]->RadioItem && !lines[i]->CheckItem;
     // The mark, for every line but the command: ink left of the captions, as high
     // and as wide as the font, checked or not.
     Box mark;
@@ -438,7 +453,7 @@ TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
         if (menu->Ink(x, y)) mark.Add(x, y);
       }
     }
-    if (i == kAgain) {
+    if (command) {
       EXPECT_TRUE(mark.Empty()) << "a mark by a command";
     } else {
       EXPECT_GE(mark.Width(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
@@ -451,11 +466,12 @@ TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
     EXPECT_NEAR(row.FirstInkFrom(mark.Empty() ? kFrame : mark.right + 1), captionLeft, 1);
     // The shortcut stands apart: the widest blank run after the caption's start is the
     // gap before it, at least the font's height; and it starts in one column for all.
+    if (ShortCutToText(lines[i]->ShortCut).empty()) continue;
     const auto [gapStart, gapWidth] = row.WidestGapFrom(captionLeft);
     EXPECT_GE(gapWidth, em) << "caption and shortcut " << gapWidth << " pixels apart";
     const auto [romajiGapStart, romajiGapWidth] = rows[kRomaji].WidestGapFrom(captionLeft);
     EXPECT_NEAR(gapStart + gapWidth, romajiGapStart + romajiGapWidth, 1) << "the shortcuts are not in one column";
-    RecordProperty(std::string(names[i]) + "Gap", gapWidth);
+    RecordProperty(std::string(lines[i]->Name) + "Gap", gapWidth);
   }
   // The chosen script and drill: a dot in the circle, large enough to see; the others'
   // circles empty.

@@ -26,7 +26,8 @@ load_definition "$definition"
 
 title() { xprop -id "$main" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_0-9]*) = "\(.*\)"$/\1/p'; }
 title_is() { [ "$(title)" = "$1" ]; }
-score_is() { title_is "$form_caption - $1"; }
+# The score as the title tells it: R of N right.
+score_is() { title_is "$form_caption - ${1%/*} of ${1#*/} right"; }
 
 reading_shown() { [ "$(reading_red)" -gt 30 ]; }
 reading_empty() { [ "$(reading_red)" -eq 0 ]; }
@@ -136,7 +137,7 @@ press Tab
 for _ in $(seq 1 "$list_index"); do press Up; done
 press ctrl+r
 if wait_for score_is 0/0; then
-  pass "Ctrl+R starts the writing drill: title '$form_caption - 0/0'"
+  pass "Ctrl+R starts the writing drill: title '$form_caption - 0 of 0 right'"
 else
   fatal "after Ctrl+R the title is '$(title)'"
 fi

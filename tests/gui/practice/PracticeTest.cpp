@@ -302,7 +302,8 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
                        : row.ExpectedScript == Script::Hiragana ? "HiraganaMI"
                                                                 : "KanjiMI";
   const std::vector<GuiTest::SeenMenuItem> expected =
-      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI"}, .Disabled = {"AgainMI", "ListenMI"}});
+      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI", "NumbersMI", "NormalMI"},
+                .Disabled = {"AgainMI", "ListenMI"}});
   const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
   EXPECT_TRUE(SameItems(items, expected)) << Describe(items);
 }
@@ -337,9 +338,10 @@ TEST_P(ShortCuts, WorkWithoutTheMenuWhereverTheFocusIs) {
   }
   const std::string field = Field();
   for (const KeySym key : row.Keys) Ctrl(key);
-  ASSERT_TRUE(GuiTest::WaitUntil(
-      [&] { return form_->Session().ReadingScript() == row.ExpectedScript && form_->Session().Writing() == row.ExpectedWriting; }))
-      << "script " << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    return form_->Session().ReadingScript() == row.ExpectedScript && form_->Session().Writing() == row.ExpectedWriting;
+  })) << "script "
+      << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
   GuiTest::HandleSentInput();
   EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
   EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
@@ -481,7 +483,7 @@ class WriteDrillAnswer : public WriteDrill, public ::testing::WithParamInterface
 
 TEST_F(WriteDrill, EnteringAsksANumberByItsReadingOnly) {
   StartAsking(kAsked);
-  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 0/0");
+  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 0 of 0 right");
   EXPECT_EQ(Reading(), "yon-sen san-byaku ni-juu ichi");
   EXPECT_EQ(Field(), "");
   EXPECT_TRUE(GuiTest::WaitUntil([this] { return form_->NumEB->Focused(); })) << "the field has no focus";
@@ -489,7 +491,7 @@ TEST_F(WriteDrill, EnteringAsksANumberByItsReadingOnly) {
   EXPECT_EQ(form_->Session().Drill().Asked(), IntToStr(kAsked));
   EXPECT_TRUE(ReadingPainted(40)) << ReadingRedPixels() << " red pixels";
   // The window's title on the X server says the score too.
-  EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), "Vantu - Numbers - 0/0");
+  EXPECT_EQ(XInspect::TextProperty(fl_display, window_, "WM_NAME"), "Vantu - Numbers - 0 of 0 right");
 }
 
 TEST_P(WriteDrillAnswer, IsJudgedScoredAndToldInWords) {
@@ -529,12 +531,12 @@ const std::string kNext(kNextHelp);
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Rows, WriteDrillAnswer, ::testing::Values(
-    AnswerRow{"Right", "4321", "", "Vantu - Numbers - 1/1", "Right: 4321" + kNext, "4321", false},
-    AnswerRow{"RightWithLeadingZeros", "004321", "", "Vantu - Numbers - 1/1", "Right: 4321" + kNext, "004321", false},
-    AnswerRow{"Wrong", "1234", "", "Vantu - Numbers - 0/1", "Wrong: it was 4321" + kNext, "4321", false},
-    AnswerRow{"AboveLargest", "123456", "", "Vantu - Numbers - 0/1", "Wrong: it was 4321" + kNext, "4321", false},
-    AnswerRow{"Empty", "", "", "Vantu - Numbers - 0/1", "The number was 4321" + kNext, "4321", false},
-    AnswerRow{"PastedJunk", "", "43x21", "Vantu - Numbers - 0/0", kAskingHelp, "", true}),
+    AnswerRow{"Right", "4321", "", "Vantu - Numbers - 1 of 1 right", "\u25CB Right: 4321" + kNext, "4321", false},
+    AnswerRow{"RightWithLeadingZeros", "004321", "", "Vantu - Numbers - 1 of 1 right", "\u25CB Right: 4321" + kNext, "004321", false},
+    AnswerRow{"Wrong", "1234", "", "Vantu - Numbers - 0 of 1 right", "\u00D7 Wrong: 1234 - it was \u25CB 4321" + kNext, "1234", false},
+    AnswerRow{"AboveLargest", "123456", "", "Vantu - Numbers - 0 of 1 right", "\u00D7 Wrong: 123456 - it was \u25CB 4321" + kNext, "123456", false},
+    AnswerRow{"Empty", "", "", "Vantu - Numbers - 0 of 1 right", "The number was \u25CB 4321" + kNext, "4321", false},
+    AnswerRow{"PastedJunk", "", "43x21", "Vantu - Numbers - 0 of 0 right", kAskingHelp, "", true}),
     RowName<AnswerRow>);
 // clang-format on
 
@@ -553,26 +555,31 @@ TEST_F(WriteDrill, JunkKeepsTheNumberAskedForTheNextAnswer) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->NumEB->Focused(); }));
   GuiTest::TypeText("4321");
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1/1"; })) << form_->Caption();
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1 of 1 right"; }))
+      << form_->Caption();
 }
 
 TEST_F(WriteDrill, EnterAfterAVerdictAsksTheNextAndTheScoreAddsUp) {
   StartAsking(kAsked);
   GuiTest::TypeText("4321");
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1/1"; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1 of 1 right"; }));
   AskNextWithEnter(777);
   EXPECT_EQ(Reading(), "nana-hyaku nana-juu nana");
   EXPECT_EQ(Field(), "");
-  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 1/1");
+  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 1 of 1 right");
   EXPECT_EQ(form_->Label4->Caption(), kAskingHelp);
   GuiTest::TypeText("770");
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1/2"; })) << form_->Caption();
-  EXPECT_EQ(Field(), "777");
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1 of 2 right"; }))
+      << form_->Caption();
+  EXPECT_EQ(Field(), "770") << "the wrong answer stays to be compared";
+  EXPECT_EQ(form_->Label4->Caption(), "\u00D7 Wrong: 770 - it was \u25CB 777" + std::string(kNextHelp));
+  EXPECT_EQ(form_->Label4->Font().Color, clRed);
   AskNextWithEnter(5);
   GuiTest::PressKey(XK_Return);  // empty: revealed
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1/3"; })) << form_->Caption();
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 1 of 3 right"; }))
+      << form_->Caption();
   EXPECT_EQ(Field(), "5");
 }
 
@@ -585,7 +592,7 @@ TEST_F(WriteDrill, ReadingFollowsTheScriptChosenWhileAsked) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == "四千三百二十一"; })) << Reading();
   // Still the same question, and the field untouched.
   EXPECT_TRUE(form_->Session().Drill().Asking());
-  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 0/0");
+  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - 0 of 0 right");
 }
 
 TEST_F(WriteDrill, TheListsMaximumBoundsTheNumbersAsked) {
@@ -631,7 +638,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   StartAsking(kAsked);
   GuiTest::TypeText("1");
   GuiTest::PressKey(XK_Return);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0/1"; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0 of 1 right"; }));
   RandSeed = GuiTest::SeedDrawing(10000, 555);
   if (GetParam().ByMenu) {
     std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo("ReadMI")), XK_Down);

@@ -1,14 +1,21 @@
 // Latency of speaking in the real program: from the Enter key sent to the X server to
 // the first loud frame at the sound session's null sink (TSinkRecorder). The program
 // is driven from outside, as a user would: speaking turned on with Ctrl+T, a number
-// typed, Enter. Two ways:
-//   window-warm  the service running and the program's speech ready: every reading
-//                but the first
-//   window-cold  no service running: the program starts it on demand; Enter follows
-//                Ctrl+T at once, so the service's start-up is in the figure
-// Run by bench/speech inside sound-session and an X session; prints "MODE MS" lines.
+// typed, Enter. Three ways:
+//   window-warm   the service running and the program's speech ready: every reading
+//                 but the first
+//   window-first  the service running, a fresh program: Enter follows Ctrl+T at once,
+//                 so the connection is in the figure (the first reading after
+//                 speaking is turned on)
+//   window-cold   no service running: the program starts it on demand; Enter follows
+//                 Ctrl+T at once, so the service's start-up is in the figure
+// and Esc while the longest reading is spoken, 0.3 s into its sound, in a fresh
+// program that spoke at once (its voice check still under way):
+//   window-esc-end    Esc to the program's exit
+//   window-esc-quiet  Esc to the last sound at the sink
+// Run by bench/speech inside sound-session and an X session; prints "FIGURE MS" lines.
 //
-//   vantunum_speaking_bench warm|cold RUNS
+//   vantunum_speaking_bench warm|first|cold|esc RUNS
 #include <X11/keysym.h>
 
 #include <cstdio>
@@ -40,10 +47,10 @@ struct TProgram {
     return true;
   }
 
-  // Types 12345 over the field and presses Enter; the time Enter was sent.
-  TClock::time_point ReadNumber() {
+  // Types the number over the field and presses Enter; the time Enter was sent.
+  TClock::time_point ReadNumber(const std::string& number = "12345") {
     for (int i = 0; i < 6; ++i) X.PressKey(XK_BackSpace);
-    for (const char c : std::string("12345")) X.Type(c);
+    for (const char c : number) X.Type(c);
     X.Sync();
     const TClock::time_point pressed = TClock::now();
     X.PressKey(XK_Return);
@@ -71,11 +78,16 @@ std::optional<double> Measure(TProgram& program, TSinkRecorder& sink) {
   return Ms(*heard - pressed);
 }
 
+void Print(const char* figure, double ms) {
+  std::printf("%s %.1f\n", figure, ms);
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: vantunum_speaking_bench warm|cold RUNS\n");
+    std::fprintf(stderr, "usage: vantunum_speaking_bench warm|first|cold|esc RUNS\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -94,19 +106,42 @@ int main(int argc, char** argv) {
     for (int run = 0; run < runs; ++run) {
       const std::optional<double> ms = Measure(program, sink);
       if (!ms) return 1;
-      std::printf("window-warm %.1f\n", *ms);
+      Print("window-warm", *ms);
     }
     return program.End() ? 0 : 1;
   }
-  if (mode == "cold") {
+  if (mode == "first" || mode == "cold") {
+    const std::string figure = "window-" + mode;
     for (int run = 0; run < runs; ++run) {
+      // The program before may have ended during its voice check, which holds the
+      // service a while longer: the next begins once it is over.
+      if (mode == "first" && !WaitUntilSpeechServiceAnswers(60s)) return 1;
       TProgram program;
       if (!program.Start()) return 1;
       const std::optional<double> ms = Measure(program, sink);
       if (!ms || !program.End()) return 1;
-      std::printf("window-cold %.1f\n", *ms);
-      std::fflush(stdout);
-      StopSpeechServiceOfSession();
+      Print(figure.c_str(), *ms);
+      if (mode == "cold") StopSpeechServiceOfSession();
+    }
+    return 0;
+  }
+  if (mode == "esc") {
+    for (int run = 0; run < runs; ++run) {
+      if (!WaitUntilSpeechServiceAnswers(60s)) return 1;
+      TProgram program;
+      if (!program.Start()) return 1;
+      const TClock::time_point pressed = program.ReadNumber("99999");
+      const std::optional<TClock::time_point> heard = sink.WaitForSound(pressed, 60s);
+      if (!heard || !sink.WaitForSound(*heard + 300ms, 60s)) return 1;
+      program.X.PressKey(XK_Escape);
+      program.X.Sync();
+      const TClock::time_point esc = TClock::now();
+      if (program.Process.WaitForExit(60) != 0) return 1;
+      const TClock::time_point ended = TClock::now();
+      const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(esc, 30s);
+      if (!quiet) return 1;
+      Print("window-esc-end", Ms(ended - esc));
+      Print("window-esc-quiet", Ms(*quiet - esc));
     }
     return 0;
   }
