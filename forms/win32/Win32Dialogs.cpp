@@ -121,11 +121,7 @@ INT_PTR CALLBACK TextBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPara
 void Native::ShowMessageBox(std::string_view title, std::string_view text, const TFont& /*font*/, TNativeForm* owner) {
   const std::wstring message = Widen(text), caption = Widen(title);
   HWND ownerWindow = owner != nullptr ? static_cast<Win32Form*>(owner)->Handle : nullptr;
-
-  std::vector<HWND> others;
-  EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&others));
-  std::erase(others, ownerWindow);
-  for (HWND window : others) EnableWindow(window, FALSE);
+  const OtherWindowsDisabled disabled(ownerWindow);
 
   gCentreHook = SetWindowsHookExA(WH_CBT, CentreBox, nullptr, GetCurrentThreadId());
   // Modal to its owner: the owner is disabled until the box closes, then active again.
@@ -134,7 +130,6 @@ void Native::ShowMessageBox(std::string_view title, std::string_view text, const
     UnhookWindowsHookEx(gCentreHook);
     gCentreHook = nullptr;
   }
-  for (HWND window : others) EnableWindow(window, TRUE);
 }
 
 void Native::ShowTextBox(std::string_view title, const TTextBoxLayout& layout, TNativeForm* owner) {
