@@ -94,9 +94,10 @@ class TSpeech {
   // does not) at the rate set, first cancelling what this TSpeech is still speaking.
   // Opens the service when Closed. While Opening the text waits and is spoken as soon
   // as the connection is made (a later Speak or Cancel replaces or drops it). The
-  // first text spoken is followed by the voice check: a text asked for during it waits
-  // for it, and is dropped if the check finds no Japanese voice (so at most one
-  // reading is heard in a wrong voice). When Unavailable it does nothing.
+  // first text spoken is followed, half a second later, by the voice check: a text
+  // asked for meanwhile waits for it, and is dropped if the check finds no Japanese
+  // voice (so at most one reading is heard in a wrong voice). When Unavailable it does
+  // nothing.
   void Speak(std::string_view text);
   // Stops what is being spoken, and drops a text still waiting; harmless at any time.
   void Cancel();

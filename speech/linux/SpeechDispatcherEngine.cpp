@@ -35,8 +35,8 @@ constexpr char kDefaultClientLibrary[] = "libspeechd.so.2";
 
 // The service's rate (-100 to 100) for each speed. espeak-ng's module maps the range
 // onto words per minute through EspeakMinRate, EspeakNormalRate and EspeakMaxRate (80,
-// 170 and 449 by default): -65 gives 0.66 times Normal's syllables per second, 40 gives
-// 1.54 times (measured over the longest reading at the sink).
+// 170 and 449 by default): -65 gives 0.67 times Normal's syllables per second, 40 gives
+// 1.55 times (the loud time of the longest reading at the sink, bench/speech).
 int ServiceRate(TSpeechRate rate) {
   switch (rate) {
     case TSpeechRate::Slow:
