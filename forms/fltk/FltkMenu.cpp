@@ -141,6 +141,18 @@ int PopupMenuLines(std::vector<MenuLine> lines, const TFont& font, int x, int y)
   }
   menu.push_back(Fl_Menu_Item{});  // terminator
 
+  // A menu taller than the room below the place asked for is moved up to stand whole on
+  // the screen, as the desktops' own menus are (FLTK leaves it running off the foot):
+  // each line as FLTK spaces it (its leading of 4 pixels), and the menu's frame.
+  const int lineHeight = open.LineHeight + open.ExtraHeight + 4;
+  const int height = static_cast<int>(open.Lines.size()) * lineHeight + 8;
+  // (x, y) are relative to the window of the last event, as FLTK places popups.
+  const int originX = Fl::event_x_root() - Fl::event_x();
+  const int originY = Fl::event_y_root() - Fl::event_y();
+  int screenX = 0, screenY = 0, screenW = 0, screenH = 0;
+  Fl::screen_xywh(screenX, screenY, screenW, screenH, originX + x, originY + y);
+  y = std::max(screenY, std::min(originY + y, screenY + screenH - height)) - originY;
+
   gOpen = &open;
   const Fl_Menu_Item* chosen = menu[0].popup(x, y);
   gOpen = nullptr;
