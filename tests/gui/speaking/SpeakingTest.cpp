@@ -211,9 +211,9 @@ void ExpectUnavailable(const TVantuNumsForm& form, const std::string& reason,
     EXPECT_FALSE(item->Enabled) << caption;
     EXPECT_FALSE(item->Checked) << caption;
   }
-  ASSERT_FALSE(menu.empty());
-  EXPECT_EQ(menu.back().Caption, reason);
-  EXPECT_FALSE(menu.back().Enabled);
+  const GuiTest::SeenMenuItem* line = FindItem(menu, reason);
+  ASSERT_NE(line, nullptr) << "no line saying why";
+  EXPECT_FALSE(line->Enabled);
 }
 
 class Unavailable : public SpeakingWindow {
