@@ -140,8 +140,12 @@ TEST(RunningService, TheVoiceCheckComesAfterTheFirstReading) {
   ASSERT_NE(session, nullptr) << "run in a sound session";
   const std::filesystem::path log = std::filesystem::path(session) / "sends";
   {
-    TSayProgram say({"--at-once", kMedium},
-                    {"strace", "-f", "-qq", "-s", "256", "-e", "trace=write,sendto,sendmsg", "-o", log.string()});
+    // A sanitizer build's leak check cannot run under a tracer; it is turned off in the
+    // traced program alone (the options given last win).
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string untraced = "ASAN_OPTIONS=" + std::string(options != nullptr ? options : "") + ":detect_leaks=0";
+    TSayProgram say({"--at-once", kMedium}, {"strace", "-f", "-qq", "-s", "256", "-e", "trace=write,sendto,sendmsg",
+                                             "-E", untraced, "-o", log.string()});
     ASSERT_EQ(say.ReadLine(kSettleDeadline), "spoke");
     ASSERT_EQ(say.ReadLine(kSettleDeadline), "ready");
     say.CloseInput();
