@@ -879,13 +879,14 @@ void Resources(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The arguments as UTF-8: the C run-time's argv has them in the ANSI code page, which
-  // turns the marks and kana a check may expect into question marks.
+  // The arguments as UTF-8 where the C run-time's argv, in the ANSI code page, turned the
+  // marks and kana a check expects into question marks.
   int wideCount = 0;
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &wideCount);
   std::vector<std::string> utf8Args;
   std::vector<char*> utf8Argv;
-  if (wide != nullptr && wideCount == argc) {
+  const bool mangled = std::any_of(argv, argv + argc, [](const char* arg) { return std::strchr(arg, '?') != nullptr; });
+  if (mangled && wide != nullptr && wideCount == argc) {
     for (int i = 0; i < wideCount; ++i) utf8Args.push_back(Narrow(wide[i]));
     for (std::string& arg : utf8Args) utf8Argv.push_back(arg.data());
     utf8Argv.push_back(nullptr);
