@@ -273,11 +273,10 @@ TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
   EXPECT_EQ(*status, 0);
   const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(esc, 30s);
   ASSERT_TRUE(quiet.has_value());
-  // It was cut short: the reading was still being spoken at Esc, and it was loud far
-  // less than the whole reading is (2.1 s of its 2.3 s; loud time, which the gaps of a
-  // loaded machine do not stretch; bench/speech measures how soon after Esc it ends:
-  // window-esc-quiet).
-  EXPECT_TRUE(sink.SoundBetween(esc, *quiet).has_value()) << "the reading was over before Esc";
+  // It was cut short: loud far less than the whole reading is (2.1 s of its 2.3 s; loud
+  // time, which the gaps of a loaded machine do not stretch; bench/speech measures how
+  // soon after Esc it ends: window-esc-quiet). Whether the recorder still heard it after
+  // Esc is left alone: a starved recorder may hear nothing in the instant before it ends.
   const std::optional<TSound> sound = sink.SoundBetween(*heard, *quiet);
   ASSERT_TRUE(sound.has_value());
   EXPECT_LT(sound->LoudSeconds, 1.4) << "speech went on after the program ended";
