@@ -129,6 +129,23 @@ std::optional<TClock::time_point> TSinkRecorder::WaitForSound(TClock::time_point
   return heard;
 }
 
+std::optional<TClock::time_point> TSinkRecorder::WaitForLoud(TClock::time_point after, double loudSeconds,
+                                                             std::chrono::milliseconds timeout) {
+  std::unique_lock lock(Mutex);
+  size_t frame = 0;
+  double loud = 0;
+  std::optional<TClock::time_point> said;
+  Arrived.wait_for(lock, timeout, [&] {
+    for (; (frame + 1) * kFrame <= Samples.size() && loud < loudSeconds; ++frame) {
+      if (TimeOf(frame * kFrame) < after || FrameRms(frame) <= kLoudRms) continue;
+      loud += static_cast<double>(kFrame) / kRate;
+      if (loud >= loudSeconds) said = TimeOf((frame + 1) * kFrame - 1);
+    }
+    return said.has_value() || Ended;
+  });
+  return said;
+}
+
 std::optional<TClock::time_point> TSinkRecorder::WaitForQuiet(TClock::time_point after,
                                                               std::chrono::milliseconds timeout) {
   std::unique_lock lock(Mutex);

@@ -51,6 +51,12 @@ class TSinkRecorder {
   // Waits until a loud frame that reached the sink at `after` or later has been
   // recorded; returns the time it reached the sink, or nothing after `timeout`.
   std::optional<TClock::time_point> WaitForSound(TClock::time_point after, std::chrono::milliseconds timeout);
+  // Waits until `loudSeconds` of loud frames that reached the sink at `after` or later
+  // have been recorded: so much of a reading has been said, however the gaps of a loaded
+  // machine spread it. Returns the time the last of them reached the sink, or nothing
+  // after `timeout`.
+  std::optional<TClock::time_point> WaitForLoud(TClock::time_point after, double loudSeconds,
+                                                std::chrono::milliseconds timeout);
   // Waits until what sounds from `after` on is over: the sink quiet for kReadingOver
   // (every frame since below the threshold); returns the time the last loud frame
   // reached it (or `after` when there was none after it), or nothing after `timeout`.

@@ -79,12 +79,12 @@ std::unique_ptr<TSpeech> Warmed(TSinkRecorder& sink) {
   return speech;
 }
 
-// A long reading, cut 0.5 s into its sound by `cut`; from the cut to its last sound.
+// A long reading, cut by `cut` once half a second of it is said; from the cut to its last sound.
 double Cut(TSpeech& speech, TSinkRecorder& sink, const std::function<void()>& cut) {
   const TClock::time_point asked = TClock::now();
   speech.Speak(kTwoLong);
   const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
-  if (!heard || !sink.WaitForSound(*heard + 500ms, 60s)) Fail("no sound");
+  if (!heard || !sink.WaitForLoud(*heard, 0.5, 60s)) Fail("no sound");
   const TClock::time_point at = TClock::now();
   cut();
   const std::optional<TClock::time_point> end = sink.WaitForQuiet(at, 30s);
@@ -163,14 +163,14 @@ int main(int argc, char** argv) {
     const struct {
       std::vector<std::string> Arguments;
       std::vector<std::string> Lines;
-      std::chrono::milliseconds Into;  // how far into the reading's sound it is ended
+      double SaidSeconds;  // how much of the reading is said (loud) when it is ended
       const char* End;
       const char* Quiet;
     } ways[] = {
-        {{"--starter", kTwoLong}, {"ready", "spoke"}, 500ms, "program-end", "program-quiet"},
-        // The check begins half a second after the first reading and lasts until that
-        // reading is over.
-        {{"--starter", "--at-once", kTwoLong}, {"spoke"}, 1500ms, "program-check-end", "program-check-quiet"},
+        {{"--starter", kTwoLong}, {"ready", "spoke"}, 0.5, "program-end", "program-quiet"},
+        // The check begins half a second after the first reading (the speech's own
+        // delay) and lasts until that reading is over.
+        {{"--starter", "--at-once", kTwoLong}, {"spoke"}, 1.5, "program-check-end", "program-check-quiet"},
     };
     for (int run = 0; run < runs; ++run) {
       for (const auto& way : ways) {
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
           if (say.ReadLine(60s) != line) Fail("the program did not speak");
         }
         const std::optional<TClock::time_point> heard = sink.WaitForSound(started, 60s);
-        if (!heard || !sink.WaitForSound(*heard + way.Into, 60s)) Fail("no sound");
+        if (!heard || !sink.WaitForLoud(*heard, way.SaidSeconds, 60s)) Fail("no sound");
         const TClock::time_point asked = TClock::now();
         say.CloseInput();
         const std::optional<int> status = say.Wait(60s);

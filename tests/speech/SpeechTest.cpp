@@ -208,8 +208,11 @@ TEST(RunningService, AStarterNeverAskedSleepsAndEndsWithTheProgram) {
 
 // The same reading at each rate, from the next Speak on; the rate is set before the
 // speech is opened, and later while it is Ready. Slow is meant to last about 1.5 times
-// Normal, Fast about 0.65 times; what is compared is the loud part of the sound, which
-// the gaps a loaded machine leaves do not stretch, and the margins are wide.
+// Normal, Fast about 0.65 times. What is compared is the loud part of the sound: the
+// voice's own samples, which depend on the rate asked for and not on how busy the
+// machine is (a loaded machine adds gaps between them, never loud time), so the ratio is
+// the rates' behaviour, not a performance figure; the margins (1.2 against 1.5 and 1.55)
+// only say "clearly". The durations themselves are measured by bench/speech (rates).
 TEST(RunningService, SlowLastsLongerThanNormalAndFastShorter) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
@@ -263,8 +266,8 @@ TEST(RunningService, CancelNewSpeakAndTheEndCutTheReadingShort) {
     speech->Speak(kTwoLong);
     const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, kSoundDeadline);
     ASSERT_TRUE(heard);
-    // Well into the reading, still far from its end.
-    ASSERT_TRUE(sink.WaitForSound(*heard + 500ms, kSoundDeadline));
+    // Well into the reading, still far from its end: half a second of it said.
+    ASSERT_TRUE(sink.WaitForLoud(*heard, 0.5, kSoundDeadline));
     switch (c.Cut) {
       case TCut::Cancel:
         speech->Cancel();
@@ -320,13 +323,14 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
     const char* Name;
     std::vector<std::string> Arguments;
     std::vector<std::string> Lines;  // what it says before it has spoken
-    std::chrono::milliseconds Into;  // how far into the reading's sound it is ended
+    double SaidSeconds;              // how much of the reading is said (loud) when it is ended
   } cases[] = {
-      {"the speech destroyed", {kTwoLong}, {"ready", "spoke"}, 300ms},
-      {"exit() with the speech alive", {"--exit", kTwoLong}, {"ready", "spoke"}, 300ms},
-      // The check begins half a second after the first reading and lasts until that
-      // reading is over (the service answers the voice list then).
-      {"during the voice check", {"--at-once", kTwoLong}, {"spoke"}, 1500ms},
+      {"the speech destroyed", {kTwoLong}, {"ready", "spoke"}, 0.3},
+      {"exit() with the speech alive", {"--exit", kTwoLong}, {"ready", "spoke"}, 0.3},
+      // The check begins half a second after the first reading (the speech's own delay)
+      // and lasts until that reading is over (the service answers the voice list then):
+      // a second and a half of the reading said is past its start, well before its end.
+      {"during the voice check", {"--at-once", kTwoLong}, {"spoke"}, 1.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -335,7 +339,7 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
     for (const std::string& line : c.Lines) ASSERT_EQ(say.ReadLine(kSettleDeadline), line);
     const std::optional<TClock::time_point> heard = sink.WaitForSound(started, kSoundDeadline);
     ASSERT_TRUE(heard) << "the program's reading made no sound";
-    ASSERT_TRUE(sink.WaitForSound(*heard + c.Into, kSoundDeadline));
+    ASSERT_TRUE(sink.WaitForLoud(*heard, c.SaidSeconds, kSoundDeadline));
     say.CloseInput();
     const std::optional<int> status = say.Wait(kEndDeadline);
     ASSERT_TRUE(status) << "the program did not end";

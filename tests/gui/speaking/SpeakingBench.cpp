@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
       if (!program.Start()) return 1;
       const TClock::time_point pressed = program.ReadNumber("99999");
       const std::optional<TClock::time_point> heard = sink.WaitForSound(pressed, 60s);
-      if (!heard || !sink.WaitForSound(*heard + 300ms, 60s)) return 1;
+      // Esc once some of the reading is said, far from its end.
+      if (!heard || !sink.WaitForLoud(*heard, 0.3, 60s)) return 1;
       program.X.PressKey(XK_Escape);
       program.X.Sync();
       const TClock::time_point esc = TClock::now();

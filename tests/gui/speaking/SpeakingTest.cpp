@@ -31,9 +31,9 @@ using namespace std::chrono_literals;
 // (bench/speech measures it: tens of milliseconds with the service running); the wait
 // ends at the first sound.
 constexpr auto kSoundDeadline = 30s;
-// Silence can only be shown by listening: the sink is watched for this long, well
-// past the 15 to 54 ms in which a running service is heard (the benchmark's warm
-// figures), and the watch ends at the first sound.
+// Silence is no event to wait for, so it is shown by listening: the sink is watched for
+// this long, far past the few milliseconds (32 at most) in which a running service is
+// heard (bench/speech, warm), and the watch ends at the first sound.
 constexpr auto kSilenceWatch = 1500ms;
 
 double Ms(TClock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
