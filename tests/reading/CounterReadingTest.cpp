@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "reading/NumberReading.h"
-#include "tests/reading/TopicReadingSupport.h"
+#include "tests/reading/ReadingTestSupport.h"
 
 namespace {
 
-using namespace topic_tests;
+using namespace reading_tests;
 
 // One counter as written by hand: its kanji, the hiragana of the counts 1 to 10, 100 and
 // 1000 with their accepted forms, and the highest count it reads.
@@ -335,7 +335,7 @@ TEST(CounterReadingTest, EveryCountInKanjiIsTheNumberThenTheCounter) {
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
       // つ writes its 10 as 十 alone, とお having no つ.
       const std::string expected =
-          counter.text == "つ" && count == 10 ? "十" : KanjiNumber(count) + std::string(counter.text);
+          counter.text == "つ" && count == 10 ? "十" : KanjiOf(count) + std::string(counter.text);
       if (!ExpectForms(Topic::Counter, Script::Kanji, CountText(count, counter.text), {expected})) ++failures;
     }
   }

@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "reading/NumberReading.h"
-#include "tests/reading/TopicReadingSupport.h"
+#include "tests/reading/ReadingTestSupport.h"
 
 namespace {
 
-using namespace topic_tests;
+using namespace reading_tests;
 
 // The months 1 to 12 in hiragana (index 0 unused), written by hand.
 const std::array<Forms, 13> MonthKana = {{
@@ -106,7 +106,7 @@ TEST(DateReadingTest, EveryDayOfTheYearInKanjiIsTheMonthAndDayKanji) {
   int failures = 0;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= DaysIn[static_cast<std::size_t>(month)] && failures < 20; ++day) {
-      const std::string expected = KanjiNumber(month) + "月" + KanjiNumber(day) + "日";
+      const std::string expected = KanjiOf(month) + "月" + KanjiOf(day) + "日";
       if (!ExpectForms(Topic::Date, Script::Kanji, DateText(month, day), {expected})) ++failures;
     }
   }

@@ -13,29 +13,13 @@
 #include <utility>
 
 #include "reading/NumberReading.h"
+#include "tests/reading/ReadingTestSupport.h"
 #include "tests/support/Utf8.h"
 
-using Kind = ReadingOutcome::Kind;
-
-// Lets GoogleTest print a Kind by name in failure messages.
-void PrintTo(Kind kind, std::ostream* os) {
-  switch (kind) {
-    case Kind::Reading:
-      *os << "Reading";
-      return;
-    case Kind::NotANumber:
-      *os << "NotANumber";
-      return;
-    case Kind::TooLarge:
-      *os << "TooLarge";
-      return;
-  }
-  *os << "Kind(" << static_cast<int>(kind) << ")";
-}
+using namespace reading_tests;
 
 namespace {
 
-constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 constexpr std::array<Topic, 2> BothTopics = {Topic::LargeNumber, Topic::Price};
 
 std::string NameOf(Script script) {
@@ -51,23 +35,6 @@ std::string NameOf(Script script) {
 }
 
 std::string NameOf(Topic topic) { return topic == Topic::Price ? "price" : "large number"; }
-
-// Shows control characters and bytes above 126 so a failing input can be read.
-std::string Visible(std::string_view text) {
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string shown = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte < 127) {
-      shown += c;
-    } else {
-      shown += "\\x";
-      shown += hex[byte >> 4];
-      shown += hex[byte & 15];
-    }
-  }
-  return shown + "\"";
-}
 
 std::string Where(std::string_view text, Script script, Topic topic) {
   return "text " + Visible(text) + " as a " + NameOf(topic) + " in " + NameOf(script);

@@ -12,45 +12,12 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/reading/ReadingTestSupport.h"
 #include "tests/support/Utf8.h"
 
-using Kind = ReadingOutcome::Kind;
-
-// Lets GoogleTest print a Kind by name in failure messages.
-void PrintTo(Kind kind, std::ostream* os) {
-  switch (kind) {
-    case Kind::Reading:
-      *os << "Reading";
-      return;
-    case Kind::NotANumber:
-      *os << "NotANumber";
-      return;
-    case Kind::TooLarge:
-      *os << "TooLarge";
-      return;
-  }
-  *os << "Kind(" << static_cast<int>(kind) << ")";
-}
-
-// Lets GoogleTest print a Script by name in failure messages.
-void PrintTo(Script script, std::ostream* os) {
-  switch (script) {
-    case Script::Romaji:
-      *os << "Romaji";
-      return;
-    case Script::Hiragana:
-      *os << "Hiragana";
-      return;
-    case Script::Kanji:
-      *os << "Kanji";
-      return;
-  }
-  *os << "Script(" << static_cast<int>(script) << ")";
-}
+using namespace reading_tests;
 
 namespace {
-
-constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 
 struct ReadingCase {
   std::string_view text;
@@ -61,23 +28,6 @@ struct RefusalCase {
   std::string_view text;
   Kind kind;
 };
-
-// Shows control characters and bytes above 126 so a failing input can be read.
-std::string Visible(std::string_view text) {
-  static constexpr char hex[] = "0123456789abcdef";
-  std::string shown = "\"";
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte < 127) {
-      shown += c;
-    } else {
-      shown += "\\x";
-      shown += hex[byte >> 4];
-      shown += hex[byte & 15];
-    }
-  }
-  return shown + "\"";
-}
 
 void ExpectReading(std::string_view text, std::string_view reading) {
   SCOPED_TRACE("text " + Visible(text));
@@ -136,83 +86,6 @@ std::string ExpectedReading(int value) {
   return reading;
 }
 
-// The hiragana of a romaji reading, syllable by syllable as Hepburn spells them: a doubled
-// consonant is the small tsu (rop-pyaku, has-sen), an n not followed by a vowel or y is
-// the syllabic n, and the words are written together. The table holds only the syllables
-// that numbers use; a syllable missing from it fails the test that asked for it.
-std::string KanaOf(std::string_view romaji) {
-  if (romaji == "zero") return "ゼロ";  // the borrowed word, written in katakana
-  struct Syllable {
-    std::string_view romaji;
-    std::string_view kana;
-  };
-  static constexpr Syllable syllables[] = {
-      {"i", "い"},     {"u", "う"},     {"ku", "く"},   {"kyu", "きゅ"}, {"go", "ご"}, {"sa", "さ"}, {"se", "せ"},
-      {"ze", "ぜ"},    {"chi", "ち"},   {"ju", "じゅ"}, {"na", "な"},    {"ni", "に"}, {"ha", "は"}, {"hya", "ひゃ"},
-      {"bya", "びゃ"}, {"pya", "ぴゃ"}, {"ma", "ま"},   {"yo", "よ"},    {"ro", "ろ"},
-  };
-  constexpr std::string_view vowels = "aiueo";
-  const auto at = [romaji](std::size_t i) { return i < romaji.size() ? romaji[i] : '\0'; };
-
-  std::string kana;
-  std::size_t i = 0;
-  while (i < romaji.size()) {
-    const char c = romaji[i];
-    if (c == ' ' || c == '-') {
-      ++i;
-      continue;
-    }
-    const char next = at(i + 1);
-    const char nextLetter = next == '-' ? at(i + 2) : next;  // a doubled consonant may span the hyphen
-    if (c == 'n' && vowels.find(next) == std::string_view::npos && next != 'y') {
-      kana += "ん";
-      ++i;
-      continue;
-    }
-    if (vowels.find(c) == std::string_view::npos && c != 'n' && nextLetter == c) {
-      kana += "っ";
-      ++i;
-      continue;
-    }
-    const Syllable* longest = nullptr;
-    for (const Syllable& syllable : syllables) {
-      if (romaji.substr(i).starts_with(syllable.romaji) &&
-          (longest == nullptr || syllable.romaji.size() > longest->romaji.size())) {
-        longest = &syllable;
-      }
-    }
-    if (longest == nullptr) {
-      ADD_FAILURE() << "no kana for the romaji \"" << romaji.substr(i) << "\" of \"" << romaji << "\"";
-      return kana + "?";
-    }
-    kana += longest->kana;
-    i += longest->romaji.size();
-  }
-  return kana;
-}
-
-// The kanji reading of `value` (0 to 99999) from its arithmetic: each digit's kanji before
-// its place's kanji, one left out before 十, 百 and 千 but not before 万, zeros silent.
-std::string KanjiOf(int value) {
-  static constexpr std::array<std::string_view, 10> digits = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-  struct Place {
-    int size;
-    std::string_view kanji;
-    bool writesOne;
-  };
-  static constexpr Place places[] = {
-      {10000, "万", true}, {1000, "千", false}, {100, "百", false}, {10, "十", false}, {1, "", true}};
-  if (value == 0) return "零";
-  std::string reading;
-  for (const Place& place : places) {
-    const int digit = value / place.size % 10;
-    if (digit == 0) continue;
-    if (digit != 1 || place.writesOne) reading += digits[static_cast<std::size_t>(digit)];
-    reading += place.kanji;
-  }
-  return reading;
-}
-
 // The reading of `value` in `script`, each from its own oracle above.
 std::string ExpectedReadingIn(Script script, int value) {
   switch (script) {
@@ -224,26 +97,6 @@ std::string ExpectedReadingIn(Script script, int value) {
       return KanjiOf(value);
   }
   return "no such script";
-}
-
-// Empty when `reading` has the shape of a reading: words of lower-case letters, hyphens
-// only inside a word and never two together, single blanks between words, no blank at
-// either end. Otherwise says what is wrong.
-std::string ShapeProblem(std::string_view reading) {
-  if (reading.empty()) return "empty reading";
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = std::min(reading.find(' ', start), reading.size());
-    const std::string_view word = reading.substr(start, end - start);
-    if (word.empty()) return "blank at an end or two blanks in a row";
-    if (word.front() == '-' || word.back() == '-') return "hyphen at a word's edge";
-    if (word.find("--") != std::string_view::npos) return "two hyphens in a row";
-    for (char c : word) {
-      if (!((c >= 'a' && c <= 'z') || c == '-')) return "character outside a-z and '-'";
-    }
-    if (end == reading.size()) return "";
-    start = end + 1;
-  }
 }
 
 // --- Readings ---

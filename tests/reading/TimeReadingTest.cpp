@@ -8,11 +8,11 @@
 #include <string_view>
 
 #include "reading/NumberReading.h"
-#include "tests/reading/TopicReadingSupport.h"
+#include "tests/reading/ReadingTestSupport.h"
 
 namespace {
 
-using namespace topic_tests;
+using namespace reading_tests;
 
 // The hours 0 to 23 in hiragana, written by hand, with their accepted forms.
 const std::array<Forms, 24> HourKana = {{
@@ -132,7 +132,7 @@ TEST(TimeReadingTest, EveryTimeOfTheDayInKanjiIsTheHourAndMinuteKanji) {
   int failures = 0;
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60 && failures < 20; ++minute) {
-      const std::string expected = KanjiNumber(hour) + "時" + (minute == 0 ? "" : KanjiNumber(minute) + "分");
+      const std::string expected = KanjiOf(hour) + "時" + (minute == 0 ? "" : KanjiOf(minute) + "分");
       if (!ExpectForms(Topic::Time, Script::Kanji, TimeText(hour, minute), {expected})) ++failures;
     }
   }

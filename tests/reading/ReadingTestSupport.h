@@ -1,6 +1,6 @@
-// What the tests of the times, dates and counters share: printing of kinds and scripts, the expected readings as
-// hand tables hold them, checks of one outcome, and the oracles that share nothing with the library (the kana of a
-// romaji reading, the kana and kanji of a plain number).
+// What the reading's tests share: printing of kinds, scripts and topics, the expected readings as hand tables hold
+// them, checks of one outcome, and the oracles that share nothing with the library (the kana of a romaji reading, the
+// kana and kanji of a plain number).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -33,7 +33,7 @@ inline void PrintTo(Topic topic, std::ostream* os) {
   *os << (index < names.size() ? names[index] : "Topic(?)");
 }
 
-namespace topic_tests {
+namespace reading_tests {
 
 constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 
@@ -123,6 +123,7 @@ inline Forms Combine(const Forms& first, const Forms& second) {
 // nor y is the syllabic n, and words are written together. A syllable missing from the
 // table fails the test that asked for it.
 inline std::string KanaOf(std::string_view romaji) {
+  if (romaji == "zero") return "ゼロ";  // the borrowed word, written in katakana
   struct Syllable {
     std::string_view romaji;
     std::string_view kana;
@@ -238,20 +239,26 @@ inline std::string KanaNumber(int value) {
          std::string(units[digit(1)]);
 }
 
-// The kanji of a number from 0 to 9999: each digit's kanji before its place's, one left
-// out before 十, 百 and 千, zeros silent; 0 is 零.
-inline std::string KanjiNumber(int value) {
+// The kanji reading of `value` (0 to 99999) from its arithmetic: each digit's kanji before
+// its place's kanji, one left out before 十, 百 and 千 but not before 万, zeros silent.
+inline std::string KanjiOf(int value) {
   static constexpr std::array<std::string_view, 10> digits = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  struct Place {
+    int size;
+    std::string_view kanji;
+    bool writesOne;
+  };
+  static constexpr Place places[] = {
+      {10000, "万", true}, {1000, "千", false}, {100, "百", false}, {10, "十", false}, {1, "", true}};
   if (value == 0) return "零";
-  std::string kanji;
-  const std::array<std::pair<int, std::string_view>, 4> places = {{{1000, "千"}, {100, "百"}, {10, "十"}, {1, ""}}};
-  for (const auto& [size, placeKanji] : places) {
-    const int digit = value / size % 10;
+  std::string reading;
+  for (const Place& place : places) {
+    const int digit = value / place.size % 10;
     if (digit == 0) continue;
-    if (digit != 1 || size == 1) kanji += digits[static_cast<std::size_t>(digit)];
-    kanji += placeKanji;
+    if (digit != 1 || place.writesOne) reading += digits[static_cast<std::size_t>(digit)];
+    reading += place.kanji;
   }
-  return kanji;
+  return reading;
 }
 
-}  // namespace topic_tests
+}  // namespace reading_tests
