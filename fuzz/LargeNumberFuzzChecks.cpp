@@ -4,6 +4,8 @@
 // violation traps.
 #include "fuzz/LargeNumberFuzzChecks.h"
 
+#include "fuzz/FuzzSupport.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -14,59 +16,14 @@
 
 namespace {
 
+using namespace fuzz_support;
 using Kind = ReadingOutcome::Kind;
 
 constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 constexpr std::array<Topic, 2> BothTopics = {Topic::LargeNumber, Topic::Price};
 
-void Require(bool holds) {
-  if (!holds) __builtin_trap();
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool SameOutcome(const ReadingOutcome& a, const ReadingOutcome& b) {
   return a.kind == b.kind && a.text == b.text && a.accepted == b.accepted;
-}
-
-// Blanks, at most one '+', then digits to the end; `significant` is what the digits leave
-// after their leading zeros ("" for the value 0).
-struct TextForm {
-  bool wellFormed = false;
-  std::size_t signEnd = 0;  // index just past the leading blanks and the sign
-  std::string_view significant;
-};
-
-TextForm FormOf(std::string_view text) {
-  TextForm form;
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && text[i] == '+') ++i;
-  form.signEnd = i;
-  if (i == text.size()) return form;
-  for (std::size_t j = i; j < text.size(); ++j) {
-    if (!IsDigit(text[j])) return form;
-  }
-  while (i < text.size() && text[i] == '0') ++i;
-  form.wellFormed = true;
-  form.significant = text.substr(i);
-  return form;
-}
-
-// Words of lower-case letters and single inner hyphens, joined by single blanks.
-bool IsRomaji(std::string_view text) {
-  bool atRunStart = true;
-  for (char c : text) {
-    if (c >= 'a' && c <= 'z') {
-      atRunStart = false;
-    } else if (c == ' ' || c == '-') {
-      if (atRunStart) return false;
-      atRunStart = true;
-    } else {
-      return false;
-    }
-  }
-  return !atRunStart;
 }
 
 // Valid UTF-8, not empty, every character in `allowed` or in the range [first, last].
@@ -82,7 +39,7 @@ bool IsMadeOf(std::string_view text, std::u32string_view allowed, char32_t first
 bool IsReadingIn(Script script, std::string_view text) {
   switch (script) {
     case Script::Romaji:
-      return IsRomaji(text);
+      return IsReadingText(text);
     case Script::Hiragana:
       // the hiragana block; 0 is the katakana ゼロ, alone or before the yen
       return text == "ゼロ" || text == "ゼロえん" || IsMadeOf(text, U"", 0x3041, 0x309f);

@@ -14,66 +14,20 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/FuzzSupport.h"
 #include "fuzz/LargeNumberFuzzChecks.h"
 #include "tests/support/Utf8.h"
 
 namespace {
 
+using namespace fuzz_support;
 using Kind = ReadingOutcome::Kind;
 
 constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
 
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
 
 bool SameOutcome(const ReadingOutcome& a, const ReadingOutcome& b) {
     return a.kind == b.kind && a.text == b.text;
-}
-
-// The form of a text as the header describes it, worked out here without the library:
-// blanks, at most one '+', then digits to the end. `significant` is what is left of the
-// digits once their leading zeros are gone ("" for the value 0).
-struct TextForm {
-    bool wellFormed = false;
-    std::size_t signEnd = 0;  // index just past the leading blanks and the sign
-    std::string_view significant;
-};
-
-TextForm FormOf(std::string_view text) {
-    TextForm form;
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    if (i < text.size() && text[i] == '+') ++i;
-    form.signEnd = i;
-    if (i == text.size()) return form;
-    for (std::size_t j = i; j < text.size(); ++j) {
-        if (!IsDigit(text[j])) return form;
-    }
-    while (i < text.size() && text[i] == '0') ++i;
-    form.wellFormed = true;
-    form.significant = text.substr(i);
-    return form;
-}
-
-// A reading is one or more words joined by single blanks; a word is one or more runs of
-// lower-case letters joined by single hyphens ("ichi-man", "juu").
-bool IsReadingText(std::string_view text) {
-    bool atRunStart = true;  // at the start of the text, of a word, or after a hyphen
-    for (char c : text) {
-        if (IsLetter(c)) {
-            atRunStart = false;
-        } else if (c == ' ' || c == '-') {
-            if (atRunStart) return false;
-            atRunStart = true;
-        } else {
-            return false;
-        }
-    }
-    return !atRunStart;  // neither empty nor ending in a blank or hyphen
 }
 
 // A hiragana reading is valid UTF-8 made only of the hiragana block (U+3041 to U+309F),
