@@ -3,6 +3,8 @@
 #include "window/VantuNumMain.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 #include <span>
 #include <utility>
 #include <vector>
@@ -261,24 +263,18 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
   const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
   TFont font = ReadingFont();
   if (DrillSession.ReadingScript() != Script::Romaji) font.Name = JapaneseFontFamily();
-  const auto fits = [&](const TFont& designed, std::string_view text) {
-    const TFont scaled = DesignScale()(designed);
-    return TCanvas(scaled).TextWidth(text) <= room;
-  };
-  TFont oneLine = font;
-  while (oneLine.Height > kLegibleReadingHeight && !fits(oneLine, reading)) --oneLine.Height;
   std::string shown = reading;
-  int widest = 0;
-  if (fits(oneLine, reading)) {
+  TFont oneLine = font;
+  ShrinkToFit(oneLine, kLegibleReadingHeight, {reading}, room);
+  if (WidthIn(oneLine, reading) <= room) {
     font = oneLine;
   } else {
     std::string_view first = reading, second;
-    size_t best = std::string::npos;
-    const TFont scaled = DesignScale()(font);
+    int best = std::numeric_limits<int>::max();
     for (const TLineBreak& at : GroupBreaksOf(reading, DrillSession.ReadingScript())) {
       const std::string_view a = std::string_view(reading).substr(0, at.FirstEnd);
       const std::string_view b = std::string_view(reading).substr(at.SecondStart);
-      const size_t wider = static_cast<size_t>(std::max(TCanvas(scaled).TextWidth(a), TCanvas(scaled).TextWidth(b)));
+      const int wider = std::max(WidthIn(font, a), WidthIn(font, b));
       if (wider < best) {
         best = wider;
         first = a;
@@ -286,23 +282,40 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
       }
     }
     if (!second.empty()) shown = std::string(first) + "\n" + std::string(second);
-    while (font.Height > 1 && !(fits(font, first) && fits(font, second))) --font.Height;
+    ShrinkToFit(font, 1, {first, second}, room);
   }
-  const TFont scaled = DesignScale()(font);
-  if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) ResultLbl->SetFont(font);
-  // Lines stand centred between the reading's caption and the help line.
-  const int lines = shown.find('\n') == std::string::npos ? 1 : 2;
-  const int height = lines * ResultLbl->Canvas().TextHeight();
-  const int top =
-      lines == 1 ? DesignScale()(DefinedControl("ResultLbl").Top)
-                 : Label1->Top() + Label1->Height() + (Label4->Top() - Label1->Top() - Label1->Height() - height) / 2;
-  for (size_t start = 0; start <= shown.size();) {
-    const size_t end = std::min(shown.find('\n', start), shown.size());
-    widest = std::max(widest, ResultLbl->Canvas().TextWidth(std::string_view(shown).substr(start, end - start)));
-    start = end + 1;
-  }
-  ResultLbl->SetBounds(VantuNumsForm->Width() / 2 - widest / 2, top, widest, height);
+  SetReadingFont(font);
+  // The label sizes itself to its widest line; the lines stand centred between the
+  // reading's caption and the help line.
   ResultLbl->SetCaption(shown);
+  const int height = ResultLbl->Height();
+  const bool twoLines = shown.find('\n') != std::string::npos;
+  const int captionBottom = Label1->Top() + Label1->Height();
+  const int top = twoLines ? captionBottom + (Label4->Top() - captionBottom - height) / 2
+                           : DesignScale()(DefinedControl("ResultLbl").Top);
+  ResultLbl->SetBounds(VantuNumsForm->Width() / 2 - ResultLbl->Width() / 2, top, ResultLbl->Width(), height);
+}
+
+int TVantuNumsForm::WidthIn(const TFont& designed, std::string_view text) const {
+  const TFont scaled = DesignScale()(designed);
+  return TCanvas(scaled).TextWidth(text);
+}
+
+void TVantuNumsForm::ShrinkToFit(TFont& designed, int lowest, std::initializer_list<std::string_view> texts,
+                                 int room) const {
+  const auto fits = [&] {
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](std::string_view text) { return WidthIn(designed, text) <= room; });
+  };
+  while (designed.Height > lowest && !fits()) --designed.Height;
+}
+
+void TVantuNumsForm::SetReadingFont(const TFont& designed) {
+  // The label takes a font only when it changes (each change re-measures and redraws it).
+  const TFont scaled = DesignScale()(designed);
+  if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) {
+    ResultLbl->SetFont(designed);
+  }
 }
 
 void TVantuNumsForm::RenderMenu() {
@@ -336,17 +349,9 @@ void TVantuNumsForm::FitReadingFont(std::string_view reading) {
     // The largest height up to the reading's own at which the text fits inside the
     // margins: never clipped, never wrapped.
     designed.Name = JapaneseFontFamily();
-    const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
-    for (; designed.Height > 1; --designed.Height) {
-      const TFont scaled = DesignScale()(designed);
-      if (TCanvas(scaled).TextWidth(reading) <= room) break;
-    }
+    ShrinkToFit(designed, 1, {reading}, ClientWidth() - 2 * DesignScale()(kReadingMargin));
   }
-  // The label takes a font only when it changes (each change re-measures and redraws it).
-  const TFont scaled = DesignScale()(designed);
-  if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) {
-    ResultLbl->SetFont(designed);
-  }
+  SetReadingFont(designed);
 }
 
 void TVantuNumsForm::RenderTopic() {
@@ -390,10 +395,7 @@ void TVantuNumsForm::RenderTopic() {
                                                         : std::string(kLongestPlain);
   TFont font = designed.Font;
   font.Name = JapaneseFontFamily();
-  for (; font.Height > 1; --font.Height) {
-    const TFont scaled = DesignScale()(font);
-    if (TCanvas(scaled).TextWidth(longest) <= width - DesignScale()(kFieldPadding)) break;
-  }
+  ShrinkToFit(font, 1, {longest}, width - DesignScale()(kFieldPadding));
   NumEB->SetFont(font);
 }
 

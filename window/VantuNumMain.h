@@ -6,6 +6,7 @@
 // shows what the session says.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,6 +100,12 @@ class TVantuNumsForm : public TForm {
   // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
   // Japanese font for the others, smaller until the text fits the window.
   void FitReadingFont(std::string_view reading);
+  // The reading label takes the font (as designed) when it is another than its own.
+  void SetReadingFont(const TFont& designed);
+  // The width of the text in the font as designed, scaled to the screen.
+  int WidthIn(const TFont& designed, std::string_view text) const;
+  // Lowers the font's height, not below `lowest`, until every text fits in `room` pixels.
+  void ShrinkToFit(TFont& designed, int lowest, std::initializer_list<std::string_view> texts, int room) const;
   // Gives the help line the font its text needs, in the colour.
   void SetHelpFont(std::string_view text, TColor color);
   // Shows the message box of a refusal.
