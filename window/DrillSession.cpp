@@ -48,7 +48,8 @@ TDrillSession::TRefusal TDrillSession::Translate(std::string_view fieldText) {
   // The drill's own numbers keep their grammar; beyond them full-width digits count.
   const std::string numberText =
       ReadableText(topic_, topic_ == Topic::Number ? std::string(fieldText) : HalfWidth(fieldText), counter_);
-  switch (ReadNumberText(numberText, script_, topic_).kind) {
+  ReadingOutcome outcome = ReadNumberText(numberText, script_, topic_);
+  switch (outcome.kind) {
     case ReadingOutcome::Kind::NotANumber:
       SetField({}, false);
       return TRefusal::NotANumber;
@@ -57,7 +58,7 @@ TDrillSession::TRefusal TDrillSession::Translate(std::string_view fieldText) {
     case ReadingOutcome::Kind::Reading:
       break;
   }
-  ShowReadingOf(numberText);
+  ShowReading(numberText, std::move(outcome));
   Speak(numberText);
   translated_ = true;
   return TRefusal::Accepted;
@@ -214,8 +215,12 @@ void TDrillSession::AskNext(long long maximum) {
 }
 
 void TDrillSession::ShowReadingOf(std::string numberText) {
+  ReadingOutcome outcome = numberText.empty() ? ReadingOutcome{} : ReadNumberText(numberText, script_, topic_);
+  ShowReading(std::move(numberText), std::move(outcome));
+}
+
+void TDrillSession::ShowReading(std::string numberText, ReadingOutcome outcome) {
   readingOf_ = std::move(numberText);
-  ReadingOutcome outcome = readingOf_.empty() ? ReadingOutcome{} : ReadNumberText(readingOf_, script_, topic_);
   reading_ = std::move(outcome.text);
   accepted_ = std::move(outcome.accepted);
 }

@@ -92,7 +92,6 @@ class TDrillSession {
   TSpeechRate Rate() const { return rate_; }
 
   // What the window shows.
-  TMode Mode() const { return mode_; }
   bool Writing() const { return mode_ == TMode::Write; }
   Script ReadingScript() const { return script_; }
   Topic NumberTopic() const { return topic_; }
@@ -109,7 +108,7 @@ class TDrillSession {
   // The reading on show in the current script; empty when none is.
   const std::string& Reading() const { return reading_; }
   const TFieldText& Field() const { return field_; }
-  // The window's caption: the defined one, with the score while writing ("... - 3/5").
+  // The window's caption: the defined one, with the score while writing ("... - 3 of 5 right").
   std::string Caption(std::string_view defined) const;
   // The help line's text, or empty for the window's own. In the reading drill it names
   // the other accepted readings of the one shown, if any.
@@ -120,6 +119,8 @@ class TDrillSession {
   void AskNext(long long maximum);
   // Shows the reading of the number text in the current script; an empty text shows none.
   void ShowReadingOf(std::string numberText);
+  // Shows a reading already read: the number text and its outcome.
+  void ShowReading(std::string numberText, ReadingOutcome outcome);
   void Speak(std::string numberText);
   void SetField(std::string text, bool focus);
   // Reveals the asked reading when it is hidden and listening has stopped.
