@@ -361,6 +361,12 @@ void TVantuNumsForm::RenderTopic() {
     std::vector<std::string> entries;
     for (const TMaximum& maximum : MaximaOf(topic)) entries.emplace_back(maximum.Caption);
     MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
+    // The drill's own readings stand on one line where the definition puts them; a long
+    // reading of another topic may have moved the label up.
+    const int readingTop = DesignScale()(DefinedControl("ResultLbl").Top);
+    if (topic == Topic::Number && ResultLbl->Top() != readingTop) {
+      ResultLbl->SetBounds(ResultLbl->Left(), readingTop, ResultLbl->Width(), ResultLbl->Height());
+    }
   }
   if (writing != ShownWriting) {
     // The captions and the hint say what the writing drill asks of the user.

@@ -72,6 +72,22 @@ TEST_F(TopicsWindowTest, TheListAndTheFieldFollowTheTopicAndComeBackAsDefined) {
   EXPECT_LE(StrToInt(Field()), 99);
 }
 
+TEST_F(TopicsWindowTest, AfterAReadingOnTwoLinesTheDrillsOwnReadingStandsWhereDefined) {
+  const int definedTop = form_->DesignScale()(Defined("ResultLbl").Top);
+  Choose(XK_5, Topic::LargeNumber);
+  form_->NumEB->SetText("");
+  GuiTest::TypeText("9999999999999999");
+  GuiTest::PressKeyAndHandle(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading().find('\n') != std::string::npos; })) << Reading();
+  ASSERT_NE(form_->ResultLbl->Top(), definedTop) << "the two lines were expected to stand higher";
+
+  Choose(XK_4, Topic::Number);
+  GuiTest::PressKeyAndHandle(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
+  EXPECT_EQ(form_->ResultLbl->Top(), definedTop);
+  EXPECT_EQ(form_->ResultLbl->Left(), form_->Width() / 2 - form_->ResultLbl->Canvas().TextWidth(Reading()) / 2);
+}
+
 struct LongReadingRow {
   const char* name;
   KeySym script;  // with Ctrl
