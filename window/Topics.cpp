@@ -131,12 +131,12 @@ std::string DrawTime(long long step) {
 
 std::string DrawDate(long long lastDay) {
   // Each day equally likely: a day of the year drawn, its month found.
+  const auto daysOf = [lastDay](int month) { return std::min(kDaysIn[month], static_cast<int>(lastDay)); };
   int days = 0;
-  for (const int inMonth : kDaysIn) days += std::min<int>(inMonth, static_cast<int>(lastDay));
+  for (int month = 0; month < 12; ++month) days += daysOf(month);
   int day = Random(days);
   int month = 0;
-  while (day >= std::min<int>(kDaysIn[month], static_cast<int>(lastDay)))
-    day -= std::min<int>(kDaysIn[month++], static_cast<int>(lastDay));
+  for (; day >= daysOf(month); ++month) day -= daysOf(month);
   return IntToStr(month + 1) + "/" + IntToStr(day + 1);
 }
 
