@@ -56,13 +56,14 @@ void TLabel::SetCaption(std::string_view caption) {
   native_->SetText(caption_);
   // The label sizes itself to its text, its widest line by as many lines as it has; an
   // empty caption keeps the size of a blank line.
-  int width = canvas_.TextWidth(caption_.empty() ? std::string_view(" ") : std::string_view());
+  int width = 0;
   int lines = 0;
-  for (std::string_view rest = caption_; !rest.empty() || lines == 0; ++lines) {
+  for (std::string_view rest = caption_; lines == 0 || !rest.empty(); ++lines) {
     const size_t end = rest.find('\n');
     width = std::max(width, canvas_.TextWidth(rest.substr(0, end)));
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
   }
+  if (caption_.empty()) width = canvas_.TextWidth(" ");
   SetBounds(Left(), Top(), width, lines * canvas_.TextHeight());
 }
 
