@@ -21,13 +21,6 @@ using namespace reading_words;
 constexpr std::size_t GroupSize = 4;
 constexpr std::size_t DigitCount = GroupSize * GroupCount;  // up to 9999兆9999億9999万9999
 
-template <std::size_t N>
-constexpr std::size_t Longest(const std::array<std::string_view, N>& words) {
-  std::size_t longest = 0;
-  for (std::string_view word : words) longest = std::max(longest, word.size());
-  return longest;
-}
-
 // The longest reading, standard or accepted: four groups, each with the longest word any
 // sound change can give in each place and the longest unit, words and groups separated,
 // then the yen. It bounds the reading of 0 too.
@@ -43,13 +36,6 @@ constexpr std::size_t LongestReading(const ScriptWords& words, const LargeNumber
   return std::max(GroupCount * LongestGroup(words, units) + (GroupCount - 1) * words.wordSeparator.size(),
                   words.zero.size()) +
          units.yen.size();
-}
-
-bool AllDigits(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
 }
 
 // Reads up to sixteen significant digits (none for the value 0) group by group, or refuses
@@ -140,17 +126,9 @@ ReadingOutcome ReadGroups(std::string_view digits) {
 // leading zeros.
 template <const ScriptWords& Words, const LargeNumberWords& Units, bool IsPrice>
 [[gnu::always_inline]] inline ReadingOutcome Read(std::string_view numberText) {
-  std::size_t i = 0;
-  while (i < numberText.size() && numberText[i] == ' ') ++i;
-  if (i < numberText.size() && numberText[i] == '+') ++i;
-  if (i == numberText.size()) return {Kind::NotANumber, {}};  // no digits at all
-
-  while (i < numberText.size() && numberText[i] == '0') ++i;
-  const std::string_view digits = numberText.substr(i);
-  if (digits.size() > DigitCount) {
-    return {AllDigits(digits) ? Kind::TooLarge : Kind::NotANumber, {}};
-  }
-  return ReadGroups<Words, Units, IsPrice>(digits);
+  const TSignificant significant = SignificantDigits(numberText, DigitCount);
+  if (significant.kind != Kind::Reading) return {significant.kind, {}};
+  return ReadGroups<Words, Units, IsPrice>(significant.digits);
 }
 
 template <bool IsPrice>

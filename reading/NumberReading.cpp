@@ -20,11 +20,6 @@ constexpr std::size_t PlaceCount = 5;  // units, tens, hundreds, thousands, ten-
 
 // The longest word each place can give, and so the longest reading: every place's
 // longest word with a separator between each two.
-constexpr std::size_t Longest(const std::array<std::string_view, 9>& names) {
-  std::size_t longest = 0;
-  for (std::string_view name : names) longest = std::max(longest, name.size());
-  return longest;
-}
 constexpr std::size_t LongestReading(const ScriptWords& words) {
   return Longest(words.digits) +                                               // units
          Longest(words.digits) + words.tensJoiner.size() + words.ten.size() +  // tens
@@ -32,13 +27,6 @@ constexpr std::size_t LongestReading(const ScriptWords& words) {
          Longest(words.thousands) +                                            // thousands
          Longest(words.digits) + words.tenThousandSuffix.size() +              // ten-thousands
          (PlaceCount - 1) * words.wordSeparator.size();
-}
-
-bool AllDigits(std::string_view text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
 }
 
 // Reads the significant digits of a value from 1 to 99999 place by place, or refuses
@@ -98,18 +86,10 @@ ReadingOutcome ReadPlaces(std::string_view digits) {
 // so the romaji one pays no call of its own.
 template <const ScriptWords& Words>
 [[gnu::always_inline]] inline ReadingOutcome Read(std::string_view numberText) {
-  std::size_t i = 0;
-  while (i < numberText.size() && numberText[i] == ' ') ++i;
-  if (i < numberText.size() && numberText[i] == '+') ++i;
-  if (i == numberText.size()) return {Kind::NotANumber, {}};  // no digits at all
-
-  while (i < numberText.size() && numberText[i] == '0') ++i;
-  const std::string_view digits = numberText.substr(i);
-  if (digits.size() > PlaceCount) {
-    return {AllDigits(digits) ? Kind::TooLarge : Kind::NotANumber, {}};
-  }
-  if (digits.empty()) return {Kind::Reading, std::string(Words.zero)};
-  return ReadPlaces<Words>(digits);
+  const TSignificant significant = SignificantDigits(numberText, PlaceCount);
+  if (significant.kind != Kind::Reading) return {significant.kind, {}};
+  if (significant.digits.empty()) return {Kind::Reading, std::string(Words.zero)};
+  return ReadPlaces<Words>(significant.digits);
 }
 
 }  // namespace
