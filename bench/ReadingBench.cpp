@@ -232,31 +232,37 @@ constexpr std::pair<Topic, const char*> TopicNames[] = {
 constexpr std::pair<Script, const char*> ScriptNames[] = {
     {Script::Romaji, "romaji"}, {Script::Hiragana, "hiragana"}, {Script::Kanji, "kanji"}};
 
+// Allocations per reading of the texts read in a topic and script over one pass, the most
+// in one reading, and how many readings carry accepted forms (each such reading makes a
+// second string when its forms do not fit std::string's in-place buffer).
+void ReportAllocations(Topic topic, const char* topicName, Script script, const char* scriptName,
+                       const std::vector<std::string>& texts) {
+  std::size_t before = AllocationCount();
+  ReadEveryTextAs(topic, script, texts);
+  const std::size_t total = AllocationCount() - before;
+  std::size_t most = 0;
+  std::size_t withAccepted = 0;
+  for (const std::string& text : texts) {
+    before = AllocationCount();
+    ReadingOutcome outcome = ReadNumberText(text, script, topic);
+    benchmark::DoNotOptimize(outcome);
+    if (AllocationCount() - before > most) most = AllocationCount() - before;
+    withAccepted += outcome.accepted.empty() ? 0 : 1;
+  }
+  std::printf(
+      "allocations per reading, %-13s in %-8s: %.4f (at most %zu in one reading); %zu of %zu readings carry "
+      "accepted forms\n",
+      topicName, scriptName, static_cast<double>(total) / static_cast<double>(texts.size()), most, withAccepted,
+      texts.size());
+}
+
 // Allocations per reading of each topic in each script over one pass, the most in one
 // reading, and how many readings carry accepted forms (each such reading makes a second
 // string when its forms do not fit std::string's in-place buffer).
 void ReportTopicAllocations() {
   for (const auto& [topic, topicName] : TopicNames) {
     const auto& texts = TopicTexts(topic);
-    for (const auto& [script, scriptName] : ScriptNames) {
-      std::size_t before = AllocationCount();
-      ReadEveryTextAs(topic, script, texts);
-      const std::size_t total = AllocationCount() - before;
-      std::size_t most = 0;
-      std::size_t withAccepted = 0;
-      for (const std::string& text : texts) {
-        before = AllocationCount();
-        ReadingOutcome outcome = ReadNumberText(text, script, topic);
-        benchmark::DoNotOptimize(outcome);
-        if (AllocationCount() - before > most) most = AllocationCount() - before;
-        withAccepted += outcome.accepted.empty() ? 0 : 1;
-      }
-      std::printf(
-          "allocations per reading, %-7s in %-8s: %.4f (at most %zu in one reading); %zu of %zu readings "
-          "carry accepted forms\n",
-          topicName, scriptName, static_cast<double>(total) / static_cast<double>(texts.size()), most, withAccepted,
-          texts.size());
-    }
+    for (const auto& [script, scriptName] : ScriptNames) ReportAllocations(topic, topicName, script, scriptName, texts);
   }
 }
 
@@ -318,23 +324,8 @@ void ReportAllocations() {
   const auto& largeTexts = LargeNumberTexts();
   for (const auto& [topic, topicName] :
        {std::pair{Topic::LargeNumber, "large numbers"}, std::pair{Topic::Price, "prices"}}) {
-    for (const auto& [script, name] : {std::pair{Script::Romaji, "romaji"}, std::pair{Script::Hiragana, "hiragana"},
-                                       std::pair{Script::Kanji, "kanji"}}) {
-      before = AllocationCount();
-      ReadEveryTextAs(topic, script, largeTexts);
-      const std::size_t total = AllocationCount() - before;
-      std::size_t most = 0;
-      std::size_t withAccepted = 0;
-      for (const std::string& text : largeTexts) {
-        before = AllocationCount();
-        ReadingOutcome outcome = ReadNumberText(text, script, topic);
-        benchmark::DoNotOptimize(outcome);
-        if (AllocationCount() - before > most) most = AllocationCount() - before;
-        withAccepted += outcome.accepted.empty() ? 0 : 1;
-      }
-      std::printf(
-          "allocations per reading of %s in %s: %.4f (at most %zu in one reading); with an accepted form: %zu of %d\n",
-          topicName, name, static_cast<double>(total) / TextCount, most, withAccepted, TextCount);
+    for (const auto& [script, scriptName] : ScriptNames) {
+      ReportAllocations(topic, topicName, script, scriptName, largeTexts);
     }
   }
 }
