@@ -17,7 +17,8 @@
 namespace GuiTest {
 
 bool WaitUntil(const std::function<bool()>& done, double timeoutSeconds) {
-  return ::WaitUntil(done, [] { Fl::wait(0.02); }, timeoutSeconds);
+  return ::WaitUntil(
+      done, [] { Fl::wait(0.02); }, timeoutSeconds);
 }
 
 void HandleSentInput() {
@@ -52,6 +53,20 @@ bool WaitUntilFramedWhereSaid(const TForm& form, double timeoutSeconds) {
         return XInspect::FrameExtents(fl_display, window)[2] > 0 && form.Left() == frame.x && form.Top() == frame.y;
       },
       timeoutSeconds);
+}
+
+Fl_Window* FocusedBox() {
+  Fl_Window* box = Fl::modal();
+  if (box == nullptr || !box->visible() || box->menu_window()) return nullptr;
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(fl_display, &focus, &revert);
+  if (focus != fl_xid(box)) return nullptr;
+  if (XInspect::FrameExtents(fl_display, fl_xid(box))[2] == 0) return nullptr;
+  // The window manager has carried out the box's last move, too.
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, fl_xid(box));
+  if (client.x != box->x() || client.y != box->y()) return nullptr;
+  return box;
 }
 
 void MovePointerAway() {
@@ -158,8 +173,8 @@ unsigned long PixelAt(Window window, int x, int y) {
 }
 
 int CountRedPixels(Window window, int x, int y, int w, int h) {
-  XImage* image = XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes,
-                            ZPixmap);
+  XImage* image =
+      XGetImage(fl_display, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
   if (image == nullptr) return 0;
   const int count = CountRedPixels(*image);
   XDestroyImage(image);

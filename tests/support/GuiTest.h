@@ -13,6 +13,8 @@
 #include "forms/Form.h"
 #include "tests/support/WaitUntil.h"
 
+class Fl_Window;
+
 namespace GuiTest {
 
 // Runs the message loop until done() holds or the time runs out; returns done().
@@ -30,6 +32,10 @@ bool WaitUntilFocused(const TForm& form, double timeoutSeconds = kWaitSeconds);
 bool WaitUntilFramedWhereSaid(const TForm& form, double timeoutSeconds = kWaitSeconds);
 // Moves the pointer to the screen's corner, away from where windows open.
 void MovePointerAway();
+// The program's modal box (a message box, the help) once it is on screen, framed, placed
+// where it says it is and holding the keyboard focus; null until then. An open menu is
+// modal too, but no box.
+Fl_Window* FocusedBox();
 
 // Presses and releases one key, with Shift/Control held as given.
 void PressKey(KeySym key, bool shift = false, bool control = false);
@@ -78,8 +84,8 @@ struct SeenMenuItem {
 };
 struct SeenMenu {
   std::vector<SeenMenuItem> Items;
-  bool Viewable = false;   // mapped on the X server
-  int Left = 0, Top = 0;   // its top-left corner on the screen
+  bool Viewable = false;  // mapped on the X server
+  int Left = 0, Top = 0;  // its top-left corner on the screen
 };
 
 // While alive, watches for popup menus: each one that opens is recorded once it is

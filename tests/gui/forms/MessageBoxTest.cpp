@@ -27,21 +27,6 @@ namespace {
 
 using Probe::ProbeTest;
 
-// The modal box once it is on screen, framed and holding the keyboard focus.
-Fl_Window* FocusedBox() {
-  Fl_Window* box = Fl::modal();
-  if (box == nullptr || !box->visible()) return nullptr;
-  Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(fl_display, &focus, &revert);
-  if (focus != fl_xid(box)) return nullptr;
-  if (XInspect::FrameExtents(fl_display, fl_xid(box))[2] == 0) return nullptr;
-  // Wait until the window manager has carried out the box's last move, too.
-  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, fl_xid(box));
-  if (client.x != box->x() || client.y != box->y()) return nullptr;
-  return box;
-}
-
 void ShowMessageSoon(const char* text) {
   Fl::add_timeout(
       0.0, [](void* data) { ShowMessage(static_cast<const char*>(data)); }, const_cast<char*>(text));
@@ -71,7 +56,7 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
   Steps steps(
       {
           [&] {
-            box = FocusedBox();
+            box = GuiTest::FocusedBox();
             // The box is the program's active window while it is open (not the main form).
             if (box == nullptr || ActiveWindow() != box) return false;
             seen.title = box->label() != nullptr ? box->label() : "";
@@ -97,7 +82,7 @@ TEST_P(MessageBoxModality, OtherWindowsTakeNoInputAndTheClosingKeyStaysWithTheBo
             seen.fieldAfterInput = form_->FieldEB->Text();
             if (!seen.stillOpenAfterInput) return true;
             // Back to the box (the click may have moved the focus), then close it with the key.
-            if (FocusedBox() == nullptr) {
+            if (GuiTest::FocusedBox() == nullptr) {
               XSetInputFocus(fl_display, fl_xid(box), RevertToParent, CurrentTime);
               return false;
             }

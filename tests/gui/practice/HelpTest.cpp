@@ -27,21 +27,6 @@
 
 namespace {
 
-// The modal box once it is on screen, framed, placed and holding the keyboard focus
-// (an open menu is modal too, but no box).
-Fl_Window* FocusedBox() {
-  Fl_Window* box = Fl::modal();
-  if (box == nullptr || !box->visible() || box->menu_window()) return nullptr;
-  Window focus = 0;
-  int revert = 0;
-  XGetInputFocus(fl_display, &focus, &revert);
-  if (focus != fl_xid(box)) return nullptr;
-  if (XInspect::FrameExtents(fl_display, fl_xid(box))[2] == 0) return nullptr;
-  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, fl_xid(box));
-  if (client.x != box->x() || client.y != box->y()) return nullptr;
-  return box;
-}
-
 // Each text of the help as the box shows it: a heading, a row's key, what it does.
 std::vector<std::string> HelpTexts() {
   std::vector<std::string> texts;
@@ -96,7 +81,7 @@ TEST_P(HelpBox, OpensWithEveryTextAndClosesBackToTheField) {
   Fl_Window* box = nullptr;
   Steps steps({
                   [&] {
-                    if ((box = FocusedBox()) == nullptr) return false;
+                    if ((box = GuiTest::FocusedBox()) == nullptr) return false;
                     seen.Title = box->label() != nullptr ? box->label() : "";
                     for (int i = 0; i < box->children(); ++i) {
                       const Fl_Widget* child = box->child(i);
