@@ -38,6 +38,13 @@ constexpr std::size_t LongestReading(const ScriptWords& words, const LargeNumber
          units.yen.size();
 }
 
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 // Reads up to sixteen significant digits (none for the value 0) group by group, or refuses
 // them as not a number at the first character that is not a digit. A group of zeros gives
 // no word and no unit. Each word is picked from the tables, never altered: before 兆 the
@@ -126,9 +133,17 @@ ReadingOutcome ReadGroups(std::string_view digits) {
 // leading zeros.
 template <const ScriptWords& Words, const LargeNumberWords& Units, bool IsPrice>
 [[gnu::always_inline]] inline ReadingOutcome Read(std::string_view numberText) {
-  const TSignificant significant = SignificantDigits(numberText, DigitCount);
-  if (significant.kind != Kind::Reading) return {significant.kind, {}};
-  return ReadGroups<Words, Units, IsPrice>(significant.digits);
+  std::size_t i = 0;
+  while (i < numberText.size() && numberText[i] == ' ') ++i;
+  if (i < numberText.size() && numberText[i] == '+') ++i;
+  if (i == numberText.size()) return {Kind::NotANumber, {}};  // no digits at all
+
+  while (i < numberText.size() && numberText[i] == '0') ++i;
+  const std::string_view digits = numberText.substr(i);
+  if (digits.size() > DigitCount) {
+    return {AllDigits(digits) ? Kind::TooLarge : Kind::NotANumber, {}};
+  }
+  return ReadGroups<Words, Units, IsPrice>(digits);
 }
 
 template <bool IsPrice>

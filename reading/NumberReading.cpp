@@ -29,6 +29,13 @@ constexpr std::size_t LongestReading(const ScriptWords& words) {
          (PlaceCount - 1) * words.wordSeparator.size();
 }
 
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 // Reads the significant digits of a value from 1 to 99999 place by place, or refuses
 // them as not a number at the first character that is not a digit. The digit at index i
 // of L digits stands in place L - i, so the right-most one is the units. Each digit 1 to
@@ -86,10 +93,18 @@ ReadingOutcome ReadPlaces(std::string_view digits) {
 // so the romaji one pays no call of its own.
 template <const ScriptWords& Words>
 [[gnu::always_inline]] inline ReadingOutcome Read(std::string_view numberText) {
-  const TSignificant significant = SignificantDigits(numberText, PlaceCount);
-  if (significant.kind != Kind::Reading) return {significant.kind, {}};
-  if (significant.digits.empty()) return {Kind::Reading, std::string(Words.zero)};
-  return ReadPlaces<Words>(significant.digits);
+  std::size_t i = 0;
+  while (i < numberText.size() && numberText[i] == ' ') ++i;
+  if (i < numberText.size() && numberText[i] == '+') ++i;
+  if (i == numberText.size()) return {Kind::NotANumber, {}};  // no digits at all
+
+  while (i < numberText.size() && numberText[i] == '0') ++i;
+  const std::string_view digits = numberText.substr(i);
+  if (digits.size() > PlaceCount) {
+    return {AllDigits(digits) ? Kind::TooLarge : Kind::NotANumber, {}};
+  }
+  if (digits.empty()) return {Kind::Reading, std::string(Words.zero)};
+  return ReadPlaces<Words>(digits);
 }
 
 }  // namespace

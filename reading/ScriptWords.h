@@ -1,5 +1,4 @@
-// The words of the number reading in each script, and the parse of a number's text, shared
-// by the readings of every topic.
+// The words of the number reading in each script, shared by the readings of every topic.
 // Internal to reading/: users include reading/NumberReading.h.
 #pragma once
 
@@ -82,32 +81,6 @@ constexpr std::size_t Longest(const std::array<std::string_view, N>& words) {
   std::size_t longest = 0;
   for (std::string_view word : words) longest = std::max(longest, word.size());
   return longest;
-}
-
-// A number's text past what stands left of its significant digits and gives no word:
-// leading blanks, at most one plus sign, leading zeros. `digits` is the rest (empty for
-// the value 0), when `kind` is Reading; it is walked digit by digit, and refused there at
-// the first character that is not a digit. The kind is NotANumber for a text with no
-// digits at all, and for more than `mostDigits` characters left that are not all digits;
-// TooLarge for more than `mostDigits` digits, however many: a value's size is judged
-// without converting the digits to an integer.
-struct TSignificant {
-  ReadingOutcome::Kind kind;
-  std::string_view digits;
-};
-[[gnu::always_inline]] inline TSignificant SignificantDigits(std::string_view text, std::size_t mostDigits) {
-  using Kind = ReadingOutcome::Kind;
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i < text.size() && text[i] == '+') ++i;
-  if (i == text.size()) return {Kind::NotANumber, {}};  // no digits at all
-  while (i < text.size() && text[i] == '0') ++i;
-  const std::string_view digits = text.substr(i);
-  if (digits.size() > mostDigits) {
-    const bool allDigits = std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return {allDigits ? Kind::TooLarge : Kind::NotANumber, {}};
-  }
-  return {Kind::Reading, digits};
 }
 
 }  // namespace reading_words
