@@ -35,6 +35,7 @@
 //   vantunum_probe hint                the window's hint shows where the pointer rests
 //   vantunum_probe close               chooses Close from the window's system menu
 //   vantunum_probe gone                the program's window no longer exists
+//   vantunum_probe from EXE            the program's window is of a process of EXE
 //   vantunum_probe definition          prints the window's definition as shell
 //                                      assignments, for the script to read
 #define NOMINMAX
@@ -798,6 +799,22 @@ void CloseFromMenu() {
   Check(PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE, "Close is chosen from the system menu");
 }
 
+// The program's window belongs to a process of the executable EXE (a Windows path).
+void From(const std::string& path) {
+  HWND window = nullptr;
+  Check(WaitUntil([&] { return (window = MainWindow()) != nullptr; }), "the program's window is there");
+  if (window == nullptr) return;
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  wchar_t image[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  const bool read = process != nullptr && QueryFullProcessImageNameW(process, 0, image, &length);
+  if (process != nullptr) CloseHandle(process);
+  Check(read && CompareStringOrdinal(image, -1, Widen(path).c_str(), -1, TRUE) == CSTR_EQUAL,
+        "the window is of a process of " + path, read ? Narrow(image) : "its process cannot be read");
+}
+
 void Gone() {
   Check(WaitUntil([] { return MainWindow() == nullptr; }), "the window is gone");
 }
@@ -1021,6 +1038,8 @@ int main(int argc, char** argv) {
     Hint();
   } else if (command == "close") {
     CloseFromMenu();
+  } else if (command == "from" && argc > 2) {
+    From(argument);
   } else if (command == "gone") {
     Gone();
   } else if (command == "definition") {
@@ -1036,7 +1055,7 @@ int main(int argc, char** argv) {
                  "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu|definition | reading [SCRIPT] | asked "
                  "SCRIPT [MAX] | "
                  "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
-                 "clipboard TEXT | resources EXE | version EXE DESCRIPTION | shortcut LNK TARGET\n");
+                 "clipboard TEXT | resources EXE | version EXE DESCRIPTION | shortcut LNK TARGET | from EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;

@@ -179,12 +179,17 @@ installed "$default_dir" "$VANTUNUM_VERSION"
 "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\VantuNum' >/dev/null 2>&1 &&
   fail "an entry for all users was written" || pass "no entry for all users (no administrator rights used)"
 
-# The program started from its Start menu shortcut, as a user starts it.
-start_program "$wine" start /wait "$link"
+# The program started from its Start menu shortcut, as a user starts it: it is the
+# installed program, as it opens, and Esc ends it. (The shortcut is opened by the shell,
+# which does not hand over the program's process; the Wine server's end is waited for.)
+start_program bash -c '"$1" start "$2" && "$3" --wait' - "$wine" "$link" "$wineserver"
+probe from "$default_dir\\vantunum.exe"
 probe start
-key() { xdotool key "$@"; }
-key Escape
-ended_with 0 "Esc in the program started from the shortcut"
+xdotool key Escape
+probe gone
+wait_for app_ended && pass "Esc ends the program started from the shortcut: no Wine process is left" ||
+  fail "Wine processes are still running after Esc in the program started from the shortcut"
+pid=""
 
 uninstall
 nothing_left "uninstalled"
