@@ -32,21 +32,8 @@ export PROBE_TIMEOUT=$timeout
 stop_wine() { "$wineserver" --kill 2>/dev/null; }
 cleanup_hooks+=(stop_wine)
 
-probe() {
-  local out="$tmp/probe.out"
-  "$wine" "$probe_exe" "$@" >"$out" 2>"$tmp/probe.err"
-  local status=$?
-  tr -d '\r' <"$out" >"$out.lf"
-  while IFS= read -r line; do
-    case "$line" in
-      "ok: "*) pass "${line#ok: }" ;;
-      "FAILED: "*) fail "${line#FAILED: }" ;;
-    esac
-  done <"$out.lf"
-  if [ "$status" -ne 0 ] && ! grep -q '^FAILED: ' "$out.lf"; then
-    fail "probe $* exited with status $status: $(head -c 300 "$tmp/probe.err")"
-  fi
-}
+# shellcheck source=wine-probe.sh
+. "$(dirname "$0")/wine-probe.sh"
 
 windows_path() { echo "Z:${1//\//\\}"; }
 # The build machine's path of a Windows path in the prefix.
@@ -81,8 +68,10 @@ install() {
   "$wine" "$which" /S "$@" >"$tmp/install.out" 2>&1
   local status=$?
   "$wineserver" --wait
-  [ "$status" -eq 0 ] && pass "$(basename "$which") $* installs silently" ||
-    fail "$(basename "$which") $* ended with status $status: $(head -c 300 "$tmp/install.out")"
+  local what
+  what="$(basename "$which") /S${*:+ $*}"
+  [ "$status" -eq 0 ] && pass "$what installs silently" ||
+    fail "$what ended with status $status: $(head -c 300 "$tmp/install.out")"
 }
 
 # value NAME: a value of the program's entry under installed programs ("" when absent).
