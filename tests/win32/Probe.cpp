@@ -26,10 +26,16 @@
 //   vantunum_probe help                the help box is open over the window: its title,
 //                                      every text of the help in two columns, each sized
 //                                      to its text in the window's font, one OK button
-//   vantunum_probe resources EXE       the icon and version resources of EXE
+//   vantunum_probe resources EXE       the icon and other resources of the program EXE
+//   vantunum_probe version EXE DESCRIPTION
+//                                      EXE's version information: this project's version,
+//                                      product, publisher, copyright, and DESCRIPTION
+//   vantunum_probe shortcut LNK TARGET the shortcut LNK starts TARGET in its folder,
+//                                      with its icon
 //   vantunum_probe hint                the window's hint shows where the pointer rests
 //   vantunum_probe close               chooses Close from the window's system menu
 //   vantunum_probe gone                the program's window no longer exists
+//   vantunum_probe from EXE            the program's window is of a process of EXE
 //   vantunum_probe definition          prints the window's definition as shell
 //                                      assignments, for the script to read
 #define NOMINMAX
@@ -38,6 +44,7 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <algorithm>
 #include <chrono>
@@ -792,8 +799,129 @@ void CloseFromMenu() {
   Check(PostMessageA(main, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE, "Close is chosen from the system menu");
 }
 
+// The program's window belongs to a process of the executable EXE (a Windows path).
+void From(const std::string& path) {
+  HWND window = nullptr;
+  Check(WaitUntil([&] { return (window = MainWindow()) != nullptr; }), "the program's window is there");
+  if (window == nullptr) return;
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  wchar_t image[MAX_PATH] = {};
+  DWORD length = MAX_PATH;
+  HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  const bool read = process != nullptr && QueryFullProcessImageNameW(process, 0, image, &length);
+  if (process != nullptr) CloseHandle(process);
+  Check(read && CompareStringOrdinal(image, -1, Widen(path).c_str(), -1, TRUE) == CSTR_EQUAL,
+        "the window is of a process of " + path, read ? Narrow(image) : "its process cannot be read");
+}
+
 void Gone() {
   Check(WaitUntil([] { return MainWindow() == nullptr; }), "the window is gone");
+}
+
+// ---- Version information and shortcuts ----
+
+// The version resource of a file, read as Explorer's properties read it.
+struct TVersionInfo {
+  std::vector<char> Data;
+  std::string Block;  // "\\StringFileInfo\\<language><code page>\\", from its translation table
+
+  std::optional<std::string> String(const char* name) const {
+    if (Block.empty()) return std::nullopt;
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    const std::wstring key = Widen(Block + name);
+    if (!VerQueryValueW(Data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) || value == nullptr)
+      return std::nullopt;
+    return Narrow(std::wstring_view(value, length > 0 ? length - 1 : 0));
+  }
+};
+
+TVersionInfo ReadVersionInfo(const std::string& path) {
+  TVersionInfo info;
+  const std::wstring file = Widen(path);
+  DWORD handle = 0;
+  const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+  info.Data.resize(size);
+  if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, info.Data.data())) {
+    info.Data.clear();
+    return info;
+  }
+  struct TTranslation {
+    WORD Language, CodePage;
+  }* translation = nullptr;
+  UINT length = 0;
+  if (VerQueryValueW(info.Data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation),
+                     &length) &&
+      translation != nullptr && length >= sizeof(TTranslation)) {
+    char block[64];
+    std::snprintf(block, sizeof(block), "\\StringFileInfo\\%04x%04x\\", translation->Language, translation->CodePage);
+    info.Block = block;
+  }
+  return info;
+}
+
+// The version information of EXE names this project's version, product, publisher and
+// copyright, and describes the file as DESCRIPTION.
+void Version(const std::string& path, const std::string& description) {
+  const TVersionInfo info = ReadVersionInfo(path);
+  Check(!info.Data.empty(), "the file has version information", path);
+  if (info.Data.empty()) return;
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (VerQueryValueW(info.Data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr) {
+    const auto dotted = [](DWORD most, DWORD least) {
+      return std::to_string(HIWORD(most)) + "." + std::to_string(LOWORD(most)) + "." + std::to_string(HIWORD(least)) +
+             "." + std::to_string(LOWORD(least));
+    };
+    const std::string file = dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS);
+    const std::string product = dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS);
+    Check(file == VANTUNUM_VERSION ".0" && product == file && fixed->dwFileType == VFT_APP,
+          "the file and product version numbers are " VANTUNUM_VERSION ".0", "file " + file + ", product " + product);
+  } else {
+    Check(false, "the version information has its fixed part");
+  }
+  Check(!info.Block.empty(), "the version information has a translation and its strings");
+  const std::pair<const char*, std::string> strings[] = {
+      {"ProductName", "VantuNum"},         {"ProductVersion", VANTUNUM_VERSION},
+      {"FileVersion", VANTUNUM_VERSION},   {"FileDescription", description},
+      {"CompanyName", VANTUNUM_PUBLISHER}, {"LegalCopyright", "Copyright (c) " VANTUNUM_COPYRIGHT}};
+  for (const auto& [name, expected] : strings) {
+    const std::optional<std::string> actual = info.String(name);
+    Check(actual == expected, std::string(name) + " is \"" + expected + "\"", actual.value_or("(none)"));
+  }
+}
+
+// The shortcut LNK starts TARGET, in TARGET's folder, with TARGET's first icon.
+void Shortcut(const std::string& link, const std::string& target) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IShellLinkW* shell = nullptr;
+  IPersistFile* file = nullptr;
+  const bool loaded = SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                                 reinterpret_cast<void**>(&shell))) &&
+                      SUCCEEDED(shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file))) &&
+                      SUCCEEDED(file->Load(Widen(link).c_str(), STGM_READ));
+  Check(loaded, "the shortcut can be read", link);
+  if (loaded) {
+    wchar_t text[MAX_PATH] = {};
+    shell->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+    const std::string path = Narrow(text);
+    Check(CompareStringOrdinal(text, -1, Widen(target).c_str(), -1, TRUE) == CSTR_EQUAL,
+          "the shortcut starts " + target, path);
+    text[0] = L'\0';
+    shell->GetWorkingDirectory(text, MAX_PATH);
+    const std::string folder = target.substr(0, target.find_last_of('\\'));
+    Check(CompareStringOrdinal(text, -1, Widen(folder).c_str(), -1, TRUE) == CSTR_EQUAL,
+          "the shortcut starts it in " + folder, Narrow(text));
+    text[0] = L'\0';
+    int index = -1;
+    shell->GetIconLocation(text, MAX_PATH, &index);
+    Check(CompareStringOrdinal(text, -1, Widen(target).c_str(), -1, TRUE) == CSTR_EQUAL && index == 0,
+          "the shortcut shows the program's icon", Narrow(text) + "," + std::to_string(index));
+  }
+  if (file != nullptr) file->Release();
+  if (shell != nullptr) shell->Release();
+  CoUninitialize();
 }
 
 // ---- Resources ----
@@ -847,33 +975,10 @@ void Resources(const std::string& path) {
   Check(manifests == 0, "the executable has no manifest (classic look)", std::to_string(manifests) + " manifests");
   FreeLibrary(module);
 
-  // The version information.
-  DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
-  std::vector<char> data(size);
-  const bool read = size > 0 && GetFileVersionInfoA(path.c_str(), 0, size, data.data());
-  Check(read, "the executable has version information");
-  if (!read) return;
-  VS_FIXEDFILEINFO* fixed = nullptr;
-  UINT length = 0;
-  if (VerQueryValueA(data.data(), "\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr) {
-    const std::string version = std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." +
-                                std::to_string(LOWORD(fixed->dwFileVersionMS)) + "." +
-                                std::to_string(HIWORD(fixed->dwFileVersionLS));
-    Check(version == VANTUNUM_VERSION && fixed->dwFileType == VFT_APP, "the file version is " VANTUNUM_VERSION,
-          version);
-  } else {
-    Check(false, "the version information has its fixed part");
-  }
-  const std::pair<const char*, std::string> strings[] = {
-      {"ProductName", "VantuNum"}, {"OriginalFilename", "vantunum.exe"}, {"ProductVersion", VANTUNUM_VERSION}};
-  for (const auto& [name, expected] : strings) {
-    char* value = nullptr;
-    const std::string key = std::string("\\StringFileInfo\\040904E4\\") + name;
-    const bool found = VerQueryValueA(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) && value;
-    const std::string actual = found ? std::string(value) : std::string();
-    Check(actual == expected, std::string(name) + " is " + expected, actual);
-  }
+  // The file name Windows shows for the program's own.
+  const TVersionInfo info = ReadVersionInfo(path);
+  const std::optional<std::string> original = info.String("OriginalFilename");
+  Check(original == "vantunum.exe", "OriginalFilename is vantunum.exe", original.value_or("(none)"));
 }
 
 }  // namespace
@@ -933,18 +1038,24 @@ int main(int argc, char** argv) {
     Hint();
   } else if (command == "close") {
     CloseFromMenu();
+  } else if (command == "from" && argc > 2) {
+    From(argument);
   } else if (command == "gone") {
     Gone();
   } else if (command == "definition") {
     std::fputs(DefinitionForShell().c_str(), stdout);
   } else if (command == "resources" && argc > 2) {
     Resources(argument);
+  } else if (command == "version" && argc > 3) {
+    Version(argument, argv[3]);
+  } else if (command == "shortcut" && argc > 3) {
+    Shortcut(argument, argv[3]);
   } else {
     std::fprintf(stderr,
                  "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu|definition | reading [SCRIPT] | asked "
                  "SCRIPT [MAX] | "
                  "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
-                 "clipboard TEXT | resources EXE\n");
+                 "clipboard TEXT | resources EXE | version EXE DESCRIPTION | shortcut LNK TARGET | from EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;

@@ -30,23 +30,8 @@ export PROBE_TIMEOUT=$timeout
 stop_wine() { "$wineserver" --kill 2>/dev/null; }
 cleanup_hooks+=(stop_wine)
 
-# probe COMMAND [ARGUMENT]: runs one of the probe's checks and counts its lines.
-probe() {
-  local out="$tmp/probe.out"
-  "$wine" "$probe_exe" "$@" >"$out" 2>"$tmp/probe.err"
-  local status=$?
-  tr -d '\r' <"$out" >"$out.lf"
-  while IFS= read -r line; do
-    case "$line" in
-      "ok: "*) pass "${line#ok: }" ;;
-      "FAILED: "*) fail "${line#FAILED: }" ;;
-    esac
-  done <"$out.lf"
-  if [ "$status" -ne 0 ] && ! grep -q '^FAILED: ' "$out.lf"; then
-    fail "probe $* exited with status $status: $(head -c 300 "$tmp/probe.err")"
-  fi
-  return "$status"
-}
+# shellcheck source=wine-probe.sh
+. "$(dirname "$0")/wine-probe.sh"
 
 # Windows path of a file of the build machine (Wine's drive Z: is the root).
 windows_path() { echo "Z:${1//\//\\}"; }
