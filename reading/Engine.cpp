@@ -605,7 +605,7 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
     const std::string undone = Joinless(plain);
     switch (change) {
       case Change::SpecialWord:
-        told = undone + " has a word of its own, " + whole;
+        told = "a word of its own, not " + undone;
         break;
       case Change::CounterForm:
         told = undone + " is said " + whole;
