@@ -90,6 +90,7 @@ struct Slot {
     Alternative& form = forms[count++];
     form.size = 0;
     for (std::string_view piece : {first, second, third}) {
+      if (piece.empty()) continue;  // a form of fewer pieces: no bytes, and perhaps no pointer
       std::memcpy(form.bytes.data() + form.size, piece.data(), piece.size());
       form.size += piece.size();
     }
