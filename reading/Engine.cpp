@@ -361,7 +361,7 @@ class Walk {
     text_.AppendWord(text.bytes, text.size);
     if constexpr (Recording) {
       const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
-      if (word.change != Change::None) Note(at, word.change, word.kana, std::string(word.plain), {});
+      if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
     }
   }
 
@@ -392,14 +392,14 @@ class Walk {
     }
     Space();
     const std::size_t at = text_.size;
-    if (group != 0 && follower.family == SoundFamily::None && adds == nullptr) {
+    if (group != 0 && follower.family == SoundFamily::NoChange && adds == nullptr) {
       // 万 and 億 leave the word as it is: both from the tables in the script.
       const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
       text_.AppendWord(text.bytes, text.size);
       const ScriptText& unit = ScriptGroupUnits<S>[group - 1];
       text_.AppendWord(unit.bytes, unit.size);
       if constexpr (Recording) {
-        if (word.change != Change::None) Note(at, word.change, word.kana, std::string(word.plain), {});
+        if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
       }
       return;
     }
@@ -425,7 +425,7 @@ class Walk {
       text_.AppendWord(text.bytes, text.size);
       Follow(follower);
       if constexpr (Recording) {
-        if (word.change != Change::None) {
+        if (word.change != Change::NoChange) {
           Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
                std::string(PlainOf(word)) + "-" + std::string(follower.kana), {});
         }
@@ -475,7 +475,7 @@ class Walk {
       const Change change = doubles                                                  ? Change::Gemination
                             : voice != Voice::Kept && StartsVoiceable(follower.kana) ? Change::VoicingAfterN
                                                                                      : word.change;
-      if (change != Change::None) {
+      if (change != Change::NoChange) {
         Note(at, change, kana.View(), std::string(PlainOf(word)) + "-" + std::string(follower.kana),
              adds != nullptr ? adds->source : std::string_view());
       }
@@ -763,7 +763,7 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
       case Change::CounterForm:
         told = undone + " is said " + whole;
         break;
-      case Change::None:
+      case Change::NoChange:
         told = whole + " has other forms as right";
         break;
       default:
@@ -795,7 +795,7 @@ Recorded RecordReading(const Parsed& parsed) {
         std::find_if(records.begin(), records.end(), [&slot](const Record& record) { return record.at == slot.at; });
     if (same == records.end()) {
       const std::string word(text.View(slot.at, slot.size));
-      records.push_back(Record{slot.at, slot.size, Change::None, word, word, {}});
+      records.push_back(Record{slot.at, slot.size, Change::NoChange, word, word, {}});
     } else {
       same->size = slot.size;
     }
@@ -835,7 +835,7 @@ ReadingPieces ReadPieces(std::string_view text, Topic topic) {
     piece.acceptedHiragana = std::move(kana.forms[i]);
     piece.acceptedRomaji = std::move(romaji.forms[i]);
     piece.undoneHiragana = Joinless(inKana.plain);
-    piece.undoneRomaji = inKana.change == Change::None ? piece.romaji : Romaji(inKana.plain);
+    piece.undoneRomaji = inKana.change == Change::NoChange ? piece.romaji : Romaji(inKana.plain);
     piece.change = inKana.change;
     piece.description = Describe(inKana.change, inKana.kana, inKana.plain);
     piece.source = inKana.source;
@@ -854,7 +854,7 @@ std::string_view DescribeChange(Change change) {
       return "a count with a word of its own";
     case Change::CounterForm:
       return "a number said another way before this counter";
-    case Change::None:
+    case Change::NoChange:
       break;
   }
   return "other forms as right";
