@@ -2,9 +2,12 @@
 // the words of reading/Words.h and its tables, the sound changes picked by what follows each group's last word. It
 // reads characters and never converts a long text to an integer.
 //
-// The walk writes kana with joins (or kanji) into one buffer on the stack. Hiragana takes the joins out, romaji is
-// transliterated in place (reading/Kana.h), and the reading becomes one string at its exact length. A word with
-// other accepted forms is a slot; the accepted readings are every other combination of the slots' forms.
+// The words are held once in kana with their joins (reading/Words.h and the tables of units and counters); their
+// romaji and hiragana are made from the kana at compile time by the one transliteration (reading/Kana.h), so the
+// walk copies most words whole, in its script, into one buffer on the stack. Only a last word that its follower
+// changes (いっぷん, さんぼん) is put together in kana and transliterated when read. The reading becomes one string at
+// its exact length. A word with other accepted forms is a slot; the accepted readings are every other combination of
+// the slots' forms.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -36,6 +39,16 @@ constexpr std::size_t CountDigits = 4;  // a count, a time's or a date's number:
 
 // --- The bound of the buffer, from the tables ---
 
+// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
+constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
+constexpr const Follower& FollowerAt(std::size_t i) {
+  if (i < GroupUnits.size()) return GroupUnits[i];
+  i -= GroupUnits.size();
+  if (i < Counters.size()) return Counters[i];
+  i -= Counters.size();
+  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
+}
+
 constexpr std::size_t LongestForm(const Forms& forms) {
   return std::max({forms.standard.size(), forms.accepted.size(), forms.alsoAccepted.size()});
 }
@@ -54,10 +67,8 @@ constexpr std::size_t LongestGroup() {
     for (const PlaceWord& word : place) longest = std::max({longest, word.kana.size(), word.kanji.size()});
     words += longest + 1;
   }
-  std::size_t follower = LongestFollower(Yen);
-  for (const Follower& unit : GroupUnits) follower = std::max(follower, LongestFollower(unit));
-  for (const Follower& counter : Counters) follower = std::max(follower, LongestFollower(counter));
-  for (const Follower* unit : {&Hours, &Minutes, &Months, &Days}) follower = std::max(follower, LongestFollower(*unit));
+  std::size_t follower = 0;
+  for (std::size_t i = 0; i < FollowerCount; ++i) follower = std::max(follower, LongestFollower(FollowerAt(i)));
   return words + follower + 1;
 }
 constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
@@ -159,23 +170,7 @@ inline constexpr auto ScriptPlaceWords = [] {
   return words;
 }();
 
-// Each group unit joined to the word before it: "-man", まん, 万.
-template <Script S>
-inline constexpr auto ScriptGroupUnits = [] {
-  std::array<ScriptText, GroupUnits.size()> units = {};
-  for (std::size_t i = 0; i < units.size(); ++i) units[i] = InScript<S>({"-", GroupUnits[i].kana}, GroupUnits[i].text);
-  return units;
-}();
-
-// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
-constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
-constexpr const Follower& FollowerAt(std::size_t i) {
-  if (i < GroupUnits.size()) return GroupUnits[i];
-  i -= GroupUnits.size();
-  if (i < Counters.size()) return Counters[i];
-  i -= Counters.size();
-  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
-}
+// The index of a follower of the list above (every Follower the tables define is in it).
 std::size_t IndexOf(const Follower& follower) {
   const auto in = [&follower](const auto& rows) {
     const auto at = reinterpret_cast<std::uintptr_t>(&follower);
@@ -396,7 +391,7 @@ class Walk {
       // 万 and 億 leave the word as it is: both from the tables in the script.
       const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
       text_.AppendWord(text.bytes, text.size);
-      const ScriptText& unit = ScriptGroupUnits<S>[group - 1];
+      const ScriptText& unit = ScriptFollowers<S>[group - 1];  // the group units come first
       text_.AppendWord(unit.bytes, unit.size);
       if constexpr (Recording) {
         if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
