@@ -1,0 +1,906 @@
+// The one reading engine: each topic's text parsed once, then one walk over groups of up to four digits that writes
+// the words of reading/Words.h and its tables, the sound changes picked by what follows each group's last word. It
+// reads characters and never converts a long text to an integer.
+//
+// The words are held once in kana with their joins (reading/Words.h and the tables of units and counters); their
+// romaji and hiragana are made from the kana at compile time by the one transliteration (reading/Kana.h), so the
+// walk copies most words whole, in its script, into one buffer on the stack. Only a last word that its follower
+// changes (いっぷん, さんぼん) is put together in kana and transliterated when read. The reading becomes one string at
+// its exact length. A word with other accepted forms is a slot; the accepted readings are every other combination of
+// the slots' forms.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "reading/CounterTable.h"
+#include "reading/DateTable.h"
+#include "reading/Kana.h"
+#include "reading/Pieces.h"
+#include "reading/Reading.h"
+#include "reading/TimeTable.h"
+#include "reading/Words.h"
+
+namespace reading {
+namespace {
+
+using Kind = ReadingOutcome::Kind;
+
+constexpr std::size_t NumberDigits = 5;  // Topic::Number: 0 to 99999
+constexpr std::size_t GroupDigits = 4;
+constexpr std::size_t LargeDigits = GroupDigits * (GroupUnits.size() + 1);  // up to 9999兆9999億9999万9999
+constexpr std::size_t CountDigits = 4;  // a count, a time's or a date's number: up to 9999
+
+// --- The bound of the buffer, from the tables ---
+
+// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
+constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
+constexpr const Follower& FollowerAt(std::size_t i) {
+  if (i < GroupUnits.size()) return GroupUnits[i];
+  i -= GroupUnits.size();
+  if (i < Counters.size()) return Counters[i];
+  i -= Counters.size();
+  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
+}
+
+constexpr std::size_t LongestForm(const Forms& forms) {
+  return std::max({forms.standard.size(), forms.accepted.size(), forms.alsoAccepted.size()});
+}
+constexpr std::size_t LongestFollower(const Follower& follower) {
+  std::size_t longest = follower.kana.size() + follower.text.size();
+  for (const Special& special : follower.special) {
+    longest = std::max({longest, LongestForm(special.kana), special.kanji.size(), special.plain.size()});
+  }
+  return longest;
+}
+// A group's longest words (the doubled ten is no longer than the ten) and the longest unit, joins included.
+constexpr std::size_t LongestGroup() {
+  std::size_t words = 0;
+  for (const auto& place : PlaceWords) {
+    std::size_t longest = 0;
+    for (const PlaceWord& word : place) longest = std::max({longest, word.kana.size(), word.kanji.size()});
+    words += longest + 1;
+  }
+  std::size_t follower = 0;
+  for (std::size_t i = 0; i < FollowerCount; ++i) follower = std::max(follower, LongestFollower(FollowerAt(i)));
+  return words + follower + 1;
+}
+constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
+constexpr std::size_t MostForms = 3;  // other forms of one slot
+// The reading: four groups and the zero; the other forms of its slots: each no longer than a group, and each
+// written at most twice (once more when a whole count's form widens its slot).
+constexpr std::size_t TableWordBytes = 32;  // the room of a word in the tables of each script, copied whole
+constexpr std::size_t Capacity = (GroupUnits.size() + 1) * LongestGroup() + ZeroWord.kana.size() + 8 + TableWordBytes +
+                                 MostSlots * 2 * MostForms * LongestGroup();
+
+// --- The buffer and the slots ---
+
+// The one buffer of a reading: the reading from the front, the other forms of its words from the back.
+struct Buffer {
+  std::array<char, Capacity> bytes;
+  std::size_t size = 0;
+  std::size_t stashed = Capacity;
+
+  void Append(std::string_view piece) {
+    std::memcpy(bytes.data() + size, piece.data(), piece.size());
+    size += piece.size();
+  }
+  std::string_view View(std::size_t at, std::size_t length) const { return {bytes.data() + at, length}; }
+
+  // A word of the tables, copied whole with its room (the reading leaves room for it before the back).
+  void AppendWord(const std::array<char, TableWordBytes>& word, std::size_t wordSize) {
+    std::memcpy(bytes.data() + size, word.data(), TableWordBytes);
+    size += wordSize;
+  }
+
+  // Keeps a form made of `pieces` at the back of the buffer.
+  std::string_view Stash(std::initializer_list<std::string_view> pieces) {
+    std::size_t total = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    stashed -= total;
+    std::size_t at = stashed;
+    for (std::string_view piece : pieces) {
+      if (piece.empty()) continue;  // no bytes, and perhaps no pointer
+      std::memcpy(bytes.data() + at, piece.data(), piece.size());
+      at += piece.size();
+    }
+    return View(stashed, total);
+  }
+};
+
+// Words at [at, at + size) of the reading that have other forms.
+struct Slot {
+  std::size_t at;
+  std::size_t size;
+  std::size_t count;
+  std::array<std::string_view, MostForms> forms;
+
+  std::string_view Form(std::size_t i) const { return forms[i]; }
+};
+
+// A word changed from its plain form, for the pieces.
+struct Record {
+  std::size_t at;
+  std::size_t size;
+  Change change;
+  std::string kana;   // the word as written, in kana with joins
+  std::string plain;  // the word with its change undone, in kana with joins
+  std::string_view source;
+};
+
+// --- The words in each script, made at compile time ---
+
+// A word in one script, kept in a table.
+struct ScriptText {
+  std::array<char, TableWordBytes> bytes = {};
+  std::size_t size = 0;
+  constexpr std::string_view View() const { return {bytes.data(), size}; }
+};
+
+// The kana `pieces` (with joins) in script S, or `kanji` in kanji.
+template <Script S>
+constexpr ScriptText InScript(std::initializer_list<std::string_view> pieces, std::string_view kanji) {
+  ScriptText text;
+  if (S == Script::Kanji) {
+    for (char c : kanji) text.bytes[text.size++] = c;
+    return text;
+  }
+  for (std::string_view piece : pieces) {
+    for (char c : piece) text.bytes[text.size++] = c;
+  }
+  if (S == Script::Romaji) text.size = ToRomaji(text.bytes.data(), text.size);
+  if (S == Script::Hiragana) text.size = WithoutJoins(text.bytes.data(), text.size);
+  return text;
+}
+
+template <Script S>
+inline constexpr auto ScriptPlaceWords = [] {
+  std::array<std::array<ScriptText, 9>, PlaceCount> words = {};
+  for (std::size_t place = 0; place < PlaceCount; ++place) {
+    for (std::size_t digit = 0; digit < 9; ++digit) {
+      words[place][digit] = InScript<S>({PlaceWords[place][digit].kana}, PlaceWords[place][digit].kanji);
+    }
+  }
+  return words;
+}();
+
+// The index of a follower of the list above (every Follower the tables define is in it).
+std::size_t IndexOf(const Follower& follower) {
+  const auto in = [&follower](const auto& rows) {
+    const auto at = reinterpret_cast<std::uintptr_t>(&follower);
+    const auto first = reinterpret_cast<std::uintptr_t>(rows.data());
+    return at >= first && at < first + rows.size() * sizeof(Follower);
+  };
+  if (in(GroupUnits)) return static_cast<std::size_t>(&follower - GroupUnits.data());
+  if (in(Counters)) return GroupUnits.size() + static_cast<std::size_t>(&follower - Counters.data());
+  const std::size_t units = GroupUnits.size() + Counters.size();
+  return &follower == &Hours ? units : &follower == &Minutes ? units + 1 : &follower == &Months ? units + 2 : units + 3;
+}
+// Where each follower's own words start in the flat tables below.
+constexpr auto SpecialStart = [] {
+  std::array<std::size_t, FollowerCount + 1> start = {};
+  for (std::size_t i = 0; i < FollowerCount; ++i) start[i + 1] = start[i] + FollowerAt(i).special.size();
+  return start;
+}();
+
+// Each follower joined to the word before it ("-en", えん, 円), and each form of each of its own words, in script S.
+template <Script S>
+inline constexpr auto ScriptFollowers = [] {
+  std::array<ScriptText, FollowerCount> joined = {};
+  for (std::size_t i = 0; i < FollowerCount; ++i)
+    joined[i] = InScript<S>({"-", FollowerAt(i).kana}, FollowerAt(i).text);
+  return joined;
+}();
+template <Script S>
+inline constexpr auto ScriptSpecials = [] {
+  std::array<std::array<ScriptText, MostForms>, SpecialStart[FollowerCount]> forms = {};
+  for (std::size_t i = 0; i < FollowerCount; ++i) {
+    const std::span<const Special> special = FollowerAt(i).special;
+    for (std::size_t k = 0; k < special.size(); ++k) {
+      for (std::size_t f = 0; f < special[k].kana.Count(); ++f) {
+        forms[SpecialStart[i] + k][f] = InScript<S>({special[k].kana[f]}, special[k].kanji);
+      }
+    }
+  }
+  return forms;
+}();
+
+template <Script S>
+inline constexpr ScriptText ScriptZero = InScript<S>({ZeroWord.kana}, ZeroWord.kanji);
+
+// --- Kana sounds ---
+
+// Whether a follower's first kana is of the h row (は ひ ふ へ ほ), or of the k, s, t rows unvoiced.
+bool StartsWithH(std::string_view kana) {
+  const char32_t first = KanaAt(kana.data());
+  return first >= 0x306F && first <= 0x307B && (first - 0x306F) % 3 == 0;
+}
+bool StartsVoiceable(std::string_view kana) {
+  const char32_t first = KanaAt(kana.data());
+  return StartsWithH(kana) || (first >= 0x304B && first <= 0x3061 && (first & 1U) != 0) || first == 0x3064 ||
+         first == 0x3066 || first == 0x3068;
+}
+
+std::string_view PlainOf(const PlaceWord& word) { return word.plain.empty() ? word.kana : word.plain; }
+
+// Kana with joins put together for one word, before it is written in its script.
+struct Scratch {
+  std::array<char, 2 * LongestGroup()> bytes;
+  std::size_t size = 0;
+
+  void Append(std::string_view piece) {
+    std::memcpy(bytes.data() + size, piece.data(), piece.size());
+    size += piece.size();
+  }
+  std::string_view View() const { return {bytes.data(), size}; }
+};
+
+// --- The walk ---
+
+// Writes a reading in script S: the words of the tables in that script, and the words that meet a follower put
+// together in kana and written in the script. With Recording, notes every changed word for the pieces.
+template <Script S, bool Recording>
+class Walk {
+ public:
+  explicit Walk(std::vector<Record>* records = nullptr) : records_(records) {}
+
+  // Between two numbers of a reading (a time's hour and minutes): a blank in romaji.
+  void Separate() {
+    if constexpr (S == Script::Romaji) text_.Append(" ");
+  }
+
+  // Writes the number of `digits` (digits only, leading zeros allowed, at most LargeDigits significant), followed by
+  // `last` if there is one.
+  void Number(std::string_view digits, const Follower* last) {
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    const std::size_t countAt = text_.size;
+    const std::size_t slotsBefore = slotCount_;
+    int value = -1;  // the value when a follower may have words of its own for it
+    if (last != nullptr && !last->special.empty() && digits.size() <= CountDigits) {
+      value = 0;
+      for (char c : digits) value = value * 10 + (c - '0');
+      for (const Special& special : last->special) {
+        if (special.whole && !special.adds && special.count == value) {
+          WriteSpecial(special, ZeroWord, *last, digits);
+          return;
+        }
+      }
+    }
+    if (digits.empty()) {
+      text_.AppendWord(ScriptZero<S>.bytes, ScriptZero<S>.size);
+      if (last != nullptr) Follow(*last);
+      return;
+    }
+
+    bool lastGroupSilent = true;
+    const std::size_t groups = (digits.size() + GroupDigits - 1) / GroupDigits;
+    std::size_t begin = 0;
+    std::size_t end = (digits.size() + GroupDigits - 1) % GroupDigits + 1;
+    for (std::size_t group = groups; group-- > 0; begin = end, end += GroupDigits) {
+      // The group's last word is its lowest digit that is not 0; a group of zeros is silent, unit and all.
+      std::size_t lowest = end;
+      while (lowest > begin && digits[lowest - 1] == '0') --lowest;
+      if (lowest == begin) continue;
+      --lowest;
+      for (std::size_t i = begin; i < lowest; ++i) {
+        if (digits[i] != '0') Word(end - 1 - i, digits[i] - '0');
+      }
+      const auto place = static_cast<Place>(end - 1 - lowest);
+      if (group == 0 && last == nullptr) {
+        Word(place, digits[lowest] - '0');
+      } else {
+        LastWord(place, digits[lowest] - '0', group == 0 ? *last : GroupUnits[group - 1], group);
+      }
+      lastGroupSilent = group != 0;
+    }
+    if (last != nullptr && lastGroupSilent) Follow(*last);
+
+    if (value >= 0) {
+      for (const Special& special : last->special) {
+        if (special.whole && special.adds && special.count == value) AddWhole(*last, special, countAt, slotsBefore);
+      }
+    }
+  }
+
+  // The reading: the standard one and the accepted ones.
+  ReadingOutcome Finish() const { return {Kind::Reading, std::string(text_.View(0, text_.size)), AcceptedLines()}; }
+
+  const Buffer& Text() const { return text_; }
+  std::size_t SlotCount() const { return slotCount_; }
+  const Slot& SlotAt(std::size_t i) const { return slots_[i]; }
+
+ private:
+  // A blank before a word that is not the first, in romaji.
+  void Space() {
+    if constexpr (S == Script::Romaji) {
+      if (text_.size != 0 && text_.bytes[text_.size - 1] != ' ') text_.Append(" ");
+    }
+  }
+
+  // Writes kana with joins in the script (kanji are never written this way).
+  void WriteKana(std::string_view kana) {
+    const std::size_t at = text_.size;
+    text_.Append(kana);
+    char* bytes = text_.bytes.data() + at;
+    text_.size = at + (S == Script::Romaji ? ToRomaji(bytes, kana.size()) : WithoutJoins(bytes, kana.size()));
+  }
+
+  // Keeps another form, given in kana with joins, written in the script.
+  void AddForm(Slot& slot, std::initializer_list<std::string_view> kana) {
+    const std::string_view stashed = text_.Stash(kana);
+    char* bytes = text_.bytes.data() + text_.stashed;
+    const std::size_t size =
+        S == Script::Romaji ? ToRomaji(bytes, stashed.size()) : WithoutJoins(bytes, stashed.size());
+    slot.forms[slot.count++] = {bytes, size};
+  }
+
+  Slot& NewSlot(std::size_t at, std::size_t size) {
+    Slot& slot = slots_[slotCount_++];
+    slot.at = at;
+    slot.size = size;
+    slot.count = 0;
+    return slot;
+  }
+
+  // The word of `digit` in `place` on its own.
+  void Word(std::size_t place, int digit) {
+    Space();
+    const std::size_t at = text_.size;
+    const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
+    text_.AppendWord(text.bytes, text.size);
+    if constexpr (Recording) {
+      const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
+      if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
+    }
+  }
+
+  // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
+  void Follow(const Follower& follower) {
+    const ScriptText& joined = ScriptFollowers<S>[IndexOf(follower)];
+    text_.AppendWord(joined.bytes, joined.size);
+  }
+
+  // The forms of a follower's own word in the script, made at compile time.
+  static const std::array<ScriptText, MostForms>& FormsOf(const Follower& follower, const Special& special) {
+    return ScriptSpecials<S>[SpecialStart[IndexOf(follower)] +
+                             static_cast<std::size_t>(&special - follower.special.data())];
+  }
+
+  // The last word of a group, `digit` in `place`, with what follows it (`group` > 0 for 万, 億, 兆).
+  void LastWord(Place place, int digit, const Follower& follower, std::size_t group) {
+    const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
+    const int key = digit * PlaceValue[place];
+    const Special* adds = nullptr;
+    for (const Special& special : follower.special) {
+      if (special.whole || special.count != key) continue;
+      if (!special.adds) {
+        WriteSpecial(special, word, follower, {});
+        return;
+      }
+      adds = &special;
+    }
+    Space();
+    const std::size_t at = text_.size;
+    if (group != 0 && follower.family == SoundFamily::NoChange && adds == nullptr) {
+      // 万 and 億 leave the word as it is: both from the tables in the script.
+      const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
+      text_.AppendWord(text.bytes, text.size);
+      const ScriptText& unit = ScriptFollowers<S>[group - 1];  // the group units come first
+      text_.AppendWord(unit.bytes, unit.size);
+      if constexpr (Recording) {
+        if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
+      }
+      return;
+    }
+    if constexpr (S == Script::Kanji) {
+      text_.Append(word.kanji);
+      text_.Append(follower.text);
+      return;
+    }
+    const FamilyRules& rules = RulesOf(follower.family);
+    const unsigned bit = place == Units ? 1U << digit : place == Tens ? TensBit : place == Hundreds ? HundredsBit : 0;
+    const bool doubles = (rules.doubles & bit) != 0;
+    Voice voice = Voice::Kept;
+    if (!doubles && word.kana.ends_with("ん")) {
+      voice = place == Thousands ? rules.afterThousands
+              : place != Units   ? Voice::Kept
+              : digit == 3       ? rules.afterSan
+              : digit == 4       ? rules.afterYon
+                                 : Voice::Kept;
+    }
+    if (!doubles && (voice == Voice::Kept || !StartsVoiceable(follower.kana)) && adds == nullptr) {
+      // The word as the tables have it, the follower unchanged after it.
+      const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
+      text_.AppendWord(text.bytes, text.size);
+      Follow(follower);
+      if constexpr (Recording) {
+        if (word.change != Change::NoChange) {
+          Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
+               std::string(PlainOf(word)) + "-" + std::string(follower.kana), {});
+        }
+      }
+      return;
+    }
+    // The word and the follower put together in kana, then written in the script.
+    Scratch kana;
+    std::string_view stem;  // a doubled ten: the word before its じゅう
+    if (doubles) {
+      if (place == Tens) {
+        stem = word.kana.substr(0, word.kana.size() - Ten.size());
+        kana.Append(stem);
+        kana.Append(TenDoubled.standard);
+      } else {
+        kana.Append(word.kana.substr(0, word.kana.size() - SmallTsuBytes));
+        kana.Append("っ");
+      }
+      voice = Voice::P;  // after the small っ, h becomes p
+    } else {
+      kana.Append(word.kana);
+    }
+    kana.Append("-");
+    const std::size_t followerAt = kana.size;
+    kana.Append(follower.kana);
+    if (voice == Voice::P && StartsWithH(follower.kana)) kana.bytes[followerAt + 2] += 2;
+    if (voice == Voice::Voiced && StartsVoiceable(follower.kana)) kana.bytes[followerAt + 2] += 1;
+    const std::string_view changedFollower = kana.View().substr(followerAt);
+    WriteKana(kana.View());
+
+    Slot* slot = nullptr;
+    const auto slotHere = [&]() -> Slot& {
+      if (slot == nullptr) slot = &NewSlot(at, text_.size - at);
+      return *slot;
+    };
+    // The follower goes after the accepted ten as it does after the standard one.
+    if (doubles && place == Tens) AddForm(slotHere(), {stem, TenDoubled.accepted, "-", changedFollower});
+    if (!doubles && voice != Voice::Kept && rules.unvoicedAccepted) {
+      AddForm(slotHere(), {word.kana, "-", follower.kana});
+    }
+    if (adds != nullptr) {
+      const auto& forms = FormsOf(follower, *adds);
+      Slot& here = slotHere();
+      for (std::size_t i = 0; i < adds->kana.Count(); ++i) here.forms[here.count++] = forms[i].View();
+    }
+    if constexpr (Recording) {
+      const Change change = doubles                                                  ? Change::Gemination
+                            : voice != Voice::Kept && StartsVoiceable(follower.kana) ? Change::VoicingAfterN
+                                                                                     : word.change;
+      if (change != Change::NoChange) {
+        Note(at, change, kana.View(), std::string(PlainOf(word)) + "-" + std::string(follower.kana),
+             adds != nullptr ? adds->source : std::string_view());
+      }
+    }
+  }
+
+  // A word the follower lists for itself: a whole count (`digits` its digits) or a last word (`word`).
+  void WriteSpecial(const Special& special, const PlaceWord& word, const Follower& follower, std::string_view digits) {
+    Space();
+    const std::size_t at = text_.size;
+    if constexpr (S == Script::Kanji) {
+      if (!special.kanji.empty()) {
+        text_.Append(special.kanji);
+      } else {
+        text_.Append(word.kanji);
+        text_.Append(follower.text);
+      }
+    } else {
+      const auto& forms = FormsOf(follower, special);
+      text_.AppendWord(forms[0].bytes, forms[0].size);
+      if (special.kana.Count() > 1) {
+        Slot& slot = NewSlot(at, text_.size - at);
+        for (std::size_t i = 1; i < special.kana.Count(); ++i) slot.forms[slot.count++] = forms[i].View();
+      }
+      if constexpr (Recording) {
+        std::string plain(special.plain);
+        if (plain.empty()) {
+          plain = (special.whole ? PlainCount(digits) : std::string(PlainOf(word))) + "-" + std::string(follower.kana);
+        }
+        Note(at, special.change, special.kana.standard, std::move(plain), special.source);
+      }
+    }
+  }
+
+  // A form accepted beside the rules' reading of a whole count (9:30 はん): the count becomes one slot.
+  void AddWhole(const Follower& follower, const Special& special, std::size_t countAt, std::size_t slotsBefore) {
+    if constexpr (S != Script::Kanji) {
+      if (slotCount_ == slotsBefore) NewSlot(countAt, text_.size - countAt);
+      Slot& slot = slots_[slotCount_ - 1];
+      if (slot.at != countAt) {
+        // The words before the slot's go before each of its forms.
+        const std::string_view before = text_.View(countAt, slot.at - countAt);
+        for (std::size_t i = 0; i < slot.count; ++i) slot.forms[i] = text_.Stash({before, slot.forms[i]});
+        slot.size += slot.at - countAt;
+        slot.at = countAt;
+      }
+      const auto& forms = FormsOf(follower, special);
+      for (std::size_t i = 0; i < special.kana.Count(); ++i) slot.forms[slot.count++] = forms[i].View();
+    }
+  }
+
+  // The words of a count said plainly, joined as the reading joins them ("に-じゅう").
+  static std::string PlainCount(std::string_view digits) {
+    if (digits.empty()) return std::string(ZeroWord.kana);
+    std::string plain;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (digits[i] == '0') continue;
+      if (!plain.empty()) plain += ' ';
+      plain += PlainOf(PlaceWords[digits.size() - 1 - i][static_cast<std::size_t>(digits[i] - '1')]);
+    }
+    return plain;
+  }
+
+  void Note(std::size_t at, Change change, std::string_view kana, std::string plain, std::string_view source) {
+    records_->push_back(Record{at, text_.size - at, change, std::string(kana), std::move(plain), source});
+  }
+
+  // Every combination of the slots' forms but the standard one, the first slot's changing fastest.
+  std::vector<std::string> AcceptedLines() const {
+    std::vector<std::string> lines;
+    if (slotCount_ == 0) return lines;
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < slotCount_; ++i) combinations *= slots_[i].count + 1;
+    lines.reserve(combinations - 1);
+    std::array<std::size_t, MostSlots> form = {};
+    const std::string_view standard = text_.View(0, text_.size);
+    while (true) {
+      std::size_t wheel = 0;
+      while (wheel < slotCount_ && ++form[wheel] == slots_[wheel].count + 1) form[wheel++] = 0;
+      if (wheel == slotCount_) break;
+      std::string line;
+      line.reserve(standard.size() + Capacity - text_.stashed);
+      std::size_t from = 0;
+      for (std::size_t i = 0; i < slotCount_; ++i) {
+        const Slot& slot = slots_[i];
+        line.append(standard.substr(from, slot.at - from));
+        line.append(form[i] == 0 ? standard.substr(slot.at, slot.size) : slot.Form(form[i] - 1));
+        from = slot.at + slot.size;
+      }
+      line.append(standard.substr(from));
+      lines.push_back(std::move(line));
+    }
+    return lines;
+  }
+
+  static constexpr std::size_t SmallTsuBytes = 3;  // the last kana of a word, which a small っ replaces
+
+  Buffer text_;
+  std::array<Slot, MostSlots> slots_;
+  std::size_t slotCount_ = 0;
+  std::vector<Record>* records_;
+};
+
+// --- Parsing each topic's text ---
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+
+std::string_view WithoutBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return text;
+}
+
+int ValueOf(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+// What a text of a topic holds, once parsed: up to two numbers and their followers.
+struct Parsed {
+  Kind kind;
+  std::array<std::string_view, 2> numbers = {};
+  std::array<const Follower*, 2> followers = {};
+  std::size_t count = 0;
+};
+
+// Blanks, at most one plus sign, then digits to the end; above `bound` significant digits is too large.
+Parsed ParsePlain(std::string_view text, std::size_t bound, const Follower* follower) {
+  text = WithoutBlanks(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return {Kind::NotANumber};
+  std::size_t first = text.size();  // the first significant digit
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return {Kind::NotANumber};
+    if (text[i] != '0' && first == text.size()) first = i;
+  }
+  if (text.size() - first > bound) return {Kind::TooLarge};
+  return {Kind::Reading, {text.substr(first)}, {follower}, 1};
+}
+
+// "H:MM", 0:00 to 23:59; the minutes are not read when they are 0.
+Parsed ParseTime(std::string_view text) {
+  const std::string_view time = WithoutBlanks(text);
+  if (time.size() < 4 || time.size() > 5 || time[time.size() - 3] != ':') return {Kind::NotANumber};
+  const std::string_view hour = time.substr(0, time.size() - 3);
+  const std::string_view minute = time.substr(time.size() - 2);
+  if (!AllDigits(hour) || !AllDigits(minute)) return {Kind::NotANumber};
+  // A time past 23:59 is no time of the day: not a time, not too large.
+  if (ValueOf(hour) > Hours.most || ValueOf(minute) > Minutes.most) return {Kind::NotANumber};
+  if (ValueOf(minute) == 0) return {Kind::Reading, {hour}, {&Hours}, 1};
+  return {Kind::Reading, {hour, minute}, {&Hours, &Minutes}, 2};
+}
+
+// "M/D", a day some year has.
+Parsed ParseDate(std::string_view text) {
+  const std::string_view date = WithoutBlanks(text);
+  const std::size_t slash = date.find('/');
+  if (slash != 1 && slash != 2) return {Kind::NotANumber};
+  const std::string_view month = date.substr(0, slash);
+  const std::string_view day = date.substr(slash + 1);
+  if (day.empty() || day.size() > 2 || !AllDigits(month) || !AllDigits(day)) return {Kind::NotANumber};
+  // A day that is in no month of the year (0/1, 13/1, 2/30, 4/31) is not a date.
+  const int m = ValueOf(month);
+  const int d = ValueOf(day);
+  if (d < 1 || d > DaysInMonth(m)) return {Kind::NotANumber};
+  return {Kind::Reading, {month, day}, {&Months, &Days}, 2};
+}
+
+// Digits, then a counter of the table up to the end.
+Parsed ParseCount(std::string_view text) {
+  text = WithoutBlanks(text);
+  std::size_t digitCount = 0;
+  while (digitCount < text.size() && IsDigit(text[digitCount])) ++digitCount;
+  if (digitCount == 0) return {Kind::NotANumber};
+  const std::string_view rest = text.substr(digitCount);
+  const auto counter =
+      std::find_if(Counters.begin(), Counters.end(), [rest](const Follower& row) { return row.text == rest; });
+  if (counter == Counters.end()) return {Kind::NotANumber};
+  std::string_view digits = text.substr(0, digitCount);
+  while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.empty()) return {Kind::NotANumber};  // 0 counts nothing
+  if (digits.size() > CountDigits || ValueOf(digits) > counter->most) return {Kind::TooLarge};
+  return {Kind::Reading, {digits}, {&*counter}, 1};
+}
+
+// The one parse of each topic's form.
+Parsed Parse(std::string_view text, Topic topic) {
+  switch (topic) {
+    case Topic::Number:
+      return ParsePlain(text, NumberDigits, nullptr);
+    case Topic::LargeNumber:
+      return ParsePlain(text, LargeDigits, nullptr);
+    case Topic::Price:
+      return ParsePlain(text, LargeDigits, &Yen);
+    case Topic::Time:
+      return ParseTime(text);
+    case Topic::Date:
+      return ParseDate(text);
+    case Topic::Counter:
+      return ParseCount(text);
+  }
+  return {Kind::NotANumber};  // only a cast makes another Topic
+}
+
+template <Script S, bool Recording>
+void WalkParsed(Walk<S, Recording>& walk, const Parsed& parsed) {
+  for (std::size_t i = 0; i < parsed.count; ++i) {
+    if (i != 0) walk.Separate();
+    walk.Number(parsed.numbers[i], parsed.followers[i]);
+  }
+}
+
+template <Script S>
+ReadingOutcome ReadParsed(const Parsed& parsed) {
+  if (parsed.kind != Kind::Reading) return {parsed.kind, {}};
+  Walk<S, false> walk;
+  WalkParsed(walk, parsed);
+  return walk.Finish();
+}
+
+ReadingOutcome Read(std::string_view text, Script script, Topic topic) {
+  const Parsed parsed = Parse(text, topic);
+  switch (script) {
+    case Script::Hiragana:
+      return ReadParsed<Script::Hiragana>(parsed);
+    case Script::Kanji:
+      return ReadParsed<Script::Kanji>(parsed);
+    case Script::Romaji:
+      break;
+  }
+  return ReadParsed<Script::Romaji>(parsed);  // romaji, also for a Script made by a cast
+}
+
+// --- Pieces ---
+
+std::string Joinless(std::string_view kana) {
+  std::string text(kana);
+  text.resize(WithoutJoins(text.data(), text.size()));
+  return text;
+}
+std::string Romaji(std::string_view kana) {
+  std::string text(kana);
+  text.resize(ToRomaji(text.data(), text.size()));
+  return text;
+}
+
+// The parts of a form between its joins.
+std::vector<std::string_view> PartsOf(std::string_view kana) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= kana.size(); ++i) {
+    if (i == kana.size() || kana[i] == '-' || kana[i] == ' ') {
+      parts.push_back(kana.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return parts;
+}
+
+// "ひゃく becomes びゃく after さん: さんびゃく" from the parts that differ.
+std::string Describe(Change change, std::string_view standard, std::string_view plain) {
+  const std::string whole = Joinless(standard);
+  const std::vector<std::string_view> is = PartsOf(standard);
+  const std::vector<std::string_view> was = PartsOf(plain);
+  std::string told;
+  if ((change == Change::VoicingAfterN || change == Change::Gemination) && is.size() == was.size()) {
+    for (std::size_t i = 0; i < is.size(); ++i) {
+      if (is[i] == was[i]) continue;
+      if (!told.empty()) told += ", and ";
+      told += std::string(was[i]) + " becomes " + std::string(is[i]);
+      if (change == Change::VoicingAfterN && i > 0) told += " after " + std::string(is[i - 1]);
+      if (change == Change::Gemination && i + 1 < is.size() && is[i].ends_with("っ")) {
+        told += " before " + std::string(is[i + 1]);
+      }
+    }
+  }
+  if (told.empty()) {
+    const std::string undone = Joinless(plain);
+    switch (change) {
+      case Change::SpecialWord:
+        told = "a word of its own, not " + undone;
+        break;
+      case Change::CounterForm:
+        told = undone + " is said " + whole;
+        break;
+      case Change::NoChange:
+        told = whole + " has other forms as right";
+        break;
+      default:
+        told = undone + " becomes " + whole;
+        break;
+    }
+  }
+  return told + ": " + whole;
+}
+
+// A reading in one script with its changed words and the other forms of each.
+struct Recorded {
+  std::string text;
+  std::vector<Record> records;
+  std::vector<std::vector<std::string>> forms;  // by record
+};
+
+template <Script S>
+Recorded RecordReading(const Parsed& parsed) {
+  Recorded recorded;
+  Walk<S, true> walk(&recorded.records);
+  WalkParsed(walk, parsed);
+  const Buffer& text = walk.Text();
+  std::vector<Record>& records = recorded.records;
+  // Every slot is a piece: merged with the change written at its place, or a piece of its own.
+  for (std::size_t i = 0; i < walk.SlotCount(); ++i) {
+    const Slot& slot = walk.SlotAt(i);
+    const auto same =
+        std::find_if(records.begin(), records.end(), [&slot](const Record& record) { return record.at == slot.at; });
+    if (same == records.end()) {
+      const std::string word(text.View(slot.at, slot.size));
+      records.push_back(Record{slot.at, slot.size, Change::NoChange, word, word, {}});
+    } else {
+      same->size = slot.size;
+    }
+  }
+  std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.at < b.at; });
+  for (const Record& record : records) {
+    std::vector<std::string>& forms = recorded.forms.emplace_back();
+    for (std::size_t i = 0; i < walk.SlotCount(); ++i) {
+      const Slot& slot = walk.SlotAt(i);
+      if (slot.at != record.at) continue;
+      for (std::size_t f = 0; f < slot.count; ++f) forms.emplace_back(slot.Form(f));
+    }
+  }
+  recorded.text = text.View(0, text.size);
+  return recorded;
+}
+
+}  // namespace
+
+ReadingPieces ReadPieces(std::string_view text, Topic topic) {
+  const Parsed parsed = Parse(text, topic);
+  if (parsed.kind != Kind::Reading) return {parsed.kind, {}, {}, {}};
+  // The same walk in both scripts notes the same words in the same order.
+  Recorded kana = RecordReading<Script::Hiragana>(parsed);
+  Recorded romaji = RecordReading<Script::Romaji>(parsed);
+  ReadingPieces pieces{Kind::Reading, kana.text, romaji.text, {}};
+  for (std::size_t i = 0; i < kana.records.size() && i < romaji.records.size(); ++i) {
+    const Record& inKana = kana.records[i];
+    const Record& inRomaji = romaji.records[i];
+    ReadingPiece piece{};
+    piece.hiraganaAt = inKana.at;
+    piece.hiraganaSize = inKana.size;
+    piece.hiragana = kana.text.substr(inKana.at, inKana.size);
+    piece.romajiAt = inRomaji.at;
+    piece.romajiSize = inRomaji.size;
+    piece.romaji = romaji.text.substr(inRomaji.at, inRomaji.size);
+    piece.acceptedHiragana = std::move(kana.forms[i]);
+    piece.acceptedRomaji = std::move(romaji.forms[i]);
+    piece.undoneHiragana = Joinless(inKana.plain);
+    piece.undoneRomaji = inKana.change == Change::NoChange ? piece.romaji : Romaji(inKana.plain);
+    piece.change = inKana.change;
+    piece.description = Describe(inKana.change, inKana.kana, inKana.plain);
+    piece.source = inKana.source;
+    pieces.pieces.push_back(std::move(piece));
+  }
+  return pieces;
+}
+
+std::string_view DescribeChange(Change change) {
+  switch (change) {
+    case Change::VoicingAfterN:
+      return "voicing after ん: h becomes b or p, k becomes g";
+    case Change::Gemination:
+      return "gemination: the word's last sound becomes a small っ and doubles the next";
+    case Change::SpecialWord:
+      return "a count with a word of its own";
+    case Change::CounterForm:
+      return "a number said another way before this counter";
+    case Change::NoChange:
+      break;
+  }
+  return "other forms as right";
+}
+
+}  // namespace reading
+
+ReadingOutcome ReadNumberText(std::string_view numberText) {
+  return reading::ReadParsed<Script::Romaji>(reading::Parse(numberText, Topic::Number));
+}
+
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script) {
+  return reading::Read(numberText, script, Topic::Number);
+}
+
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic) {
+  return reading::Read(numberText, script, topic);
+}
+
+std::span<const CounterEntry> CounterList() {
+  static constexpr auto entries = [] {
+    std::array<CounterEntry, reading::Counters.size()> list = {};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const reading::Follower& row = reading::Counters[i];
+      list[i] = {row.text, row.kana, row.counts, row.family, row.most};
+    }
+    return list;
+  }();
+  return entries;
+}
+
+std::string_view DescribeFamily(SoundFamily family) {
+  for (const reading::FamilyRules& rules : reading::Families) {
+    if (rules.family == family) return rules.about;
+  }
+  return {};
+}
+
+std::span<const std::string_view> GroupUnitWords(Script script) {
+  static const std::array<std::string, 3> romajiText = [] {
+    std::array<std::string, 3> words;
+    for (std::size_t i = 0; i < words.size(); ++i)
+      words[i] = reading::Romaji("-" + std::string(reading::GroupUnits[i].kana));
+    return words;
+  }();
+  static const std::array<std::string_view, 3> romaji = {romajiText[0], romajiText[1], romajiText[2]};
+  static constexpr std::array<std::string_view, 3> hiragana = {reading::GroupUnits[0].kana, reading::GroupUnits[1].kana,
+                                                               reading::GroupUnits[2].kana};
+  static constexpr std::array<std::string_view, 3> kanji = {reading::GroupUnits[0].text, reading::GroupUnits[1].text,
+                                                            reading::GroupUnits[2].text};
+  return script == Script::Hiragana ? std::span(hiragana)
+         : script == Script::Kanji  ? std::span(kanji)
+                                    : std::span(romaji);
+}
