@@ -20,6 +20,22 @@ constexpr bool AllEndingsFit() {
 }
 static_assert(AllEndingsFit(), "a counter's hundreds or thousands ending is not how the script's words end");
 
+// Every counter says how it is read alone, what it counts and its families, and is found by
+// a text no other counter has.
+constexpr bool AllCountersDescribed() {
+  for (std::size_t i = 0; i < Counters.size(); ++i) {
+    const Unit& counter = *Counters[i];
+    if (counter.text.empty() || counter.kana.empty() || counter.counts.empty() || counter.families == Family::None) {
+      return false;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (Counters[j]->text == counter.text) return false;
+    }
+  }
+  return true;
+}
+static_assert(AllCountersDescribed(), "a counter lacks its kana, what it counts or its family, or repeats a text");
+
 template <Script S>
 constexpr std::size_t CounterBound = [] {
   std::size_t bound = 0;

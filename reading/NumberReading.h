@@ -94,9 +94,10 @@
 //               from 0:00 to 23:59 ("7:45", "07:45", "0:00", "23:59").
 //   Date        "M/D": the month and the day in one or two digits each, a slash between,
 //               a day that some year has ("4/1", "04/01", "2/29", "12/31").
-//   Counter     one or more digits, then one of the counters 人 本 杯 匹 個 枚 冊 台 回 階
-//               歳 円 つ in UTF-8, up to the end ("3本", "20歳", "007人"). Leading zeros add
-//               nothing. Counts run from 1 to 9999; つ counts 1 to 10.
+//   Counter     one or more digits, then one of the counters of reading/CounterTable.h in
+//               UTF-8, up to the end ("3本", "20歳", "007人", "2日", "5分間", "3か月"). Leading
+//               zeros add nothing. Counts run from 1 to the counter's largest: 9999 for most,
+//               つ and 級 10, 課 and 泊 99, 畳 and か月 999.
 //
 // No plus sign, no blank after the first character that is not a blank, no full-width
 // digits or punctuation.
@@ -119,8 +120,9 @@
 // sound changes of the unit's table: 4 よじ, 7 しちじ, 9 くじ, 0 れいじ; 1 いっぷん,
 // 3 さんぷん, 10 じゅっぷん; 4 しがつ, 7 しちがつ, 9 くがつ; the days ついたち to とおか,
 // はつか and every よっか (14, 24); 1 いっぽん, 3 さんぼん, 100 ひゃっぽん, 1000 せんぼん;
-// ひとり, ふたり, はたち and ひとつ to とお for those whole counts only (12人 じゅうににん,
-// 120歳 ひゃくにじゅっさい). The tables, with the source of every choice, are
+// ひとり, ふたり, はたち, ひとつ to とお, ふつか to とおか (2日 as a length of days) and
+// ひとはこ for those whole counts only (12人 じゅうににん, 120歳 ひゃくにじゅっさい,
+// 12日 じゅうににち). The tables, with the source of every choice, are
 // reading/TimeTable.h, reading/DateTable.h and reading/CounterTable.h.
 //
 //   Romaji      as above, words of the count joined by single blanks; the unit joins the
@@ -129,14 +131,17 @@
 //               "rop-pyaku" ("ip-pon", "jup-pun", "hyap-pon", "is-satsu", "ik-ko"), with
 //               juu shortened to ju before it as the kana are (じゅっぷん "jup-pun"); a word
 //               of its own is one word, no hyphen ("hitotsu", "futari", "hatachi",
-//               "tsuitachi", "yokka", "tooka"), long vowels spelled as the kana are ("too",
-//               "youka", "rei-ji"). Hour and minutes, month and day are joined by a blank:
+//               "tsuitachi", "yokka", "tooka"), or two joined by a hyphen where a native
+//               count stands before the counter ("hito-hako", "futsuka-kan"); a counter
+//               of more than one kanji is one word ("ni-jikan", "ip-punkan", "ichi-banme",
+//               "it-chaku"); long vowels spelled as the kana are ("too", "youka",
+//               "rei-ji"). Hour and minutes, month and day are joined by a blank:
 //               "shichi-ji yon-juu go-fun", "shi-gatsu tsuitachi", "ni-juu ip-pon".
 //   Hiragana    the same words in hiragana, no blanks: "しちじよんじゅうごふん",
 //               "しがつついたち", "にじゅういっぽん".
 //   Kanji       the count in kanji as above, then the unit's kanji: "七時四十五分",
-//               "零時", "四月一日", "三本", "二十歳", "一人"; つ writes "一つ" … "九つ",
-//               and 10 "十".
+//               "零時", "四月一日", "三本", "二十歳", "一人", "三か月"; つ writes "一つ" …
+//               "九つ", and 10 "十".
 //
 // Accepted forms. Where a form is commonly accepted beside the standard one (ななじ beside
 // しちじ, じっぷん beside じゅっぷん, はちふん beside はっぷん, なぬか beside なのか,

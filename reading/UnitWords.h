@@ -57,9 +57,30 @@ struct WholeCount {
   Word kanji;
 };
 
+// The families of sound changes a counter belongs to, for a list of counters by family; a counter
+// can be in more than one (本 is AfterN and SmallTsu). reading/CounterTable.h says which is which.
+enum class Family : unsigned {
+  None = 0,
+  // The count's words as they are: ろくまい, はちまい, ひゃくまい.
+  NoChange = 1U << 0,
+  // A small tsu doubles the counter's first sound: いっさつ, ろっぽん, ひゃっこ.
+  SmallTsu = 1U << 1,
+  // The first sound voiced or made p after ん: さんぼん, さんがい, さんぱく, せんぼん.
+  AfterN = 1U << 2,
+  // The native counts: ひとつ, ひとり, ふつか, ひとはこ.
+  Native = 1U << 3,
+  // Words no rule makes: はたち, よにん, くじかん.
+  Special = 1U << 4,
+};
+
+constexpr Family operator|(Family a, Family b) {
+  return static_cast<Family>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+
 // A unit or counter: its words in romaji and hiragana, the kanji written after the count's
 // kanji (no sound change is written in kanji, so no table is needed there), and its counts
-// with words of their own.
+// with words of their own. A counter also says how it is read alone, what it counts and its
+// families; the units of times and dates leave those empty.
 struct Unit {
   std::string_view text;  // as typed after the count ("本"); empty for the units of times and dates
   int most;               // the highest count read
@@ -67,6 +88,9 @@ struct Unit {
   UnitWords hiragana;
   Word kanji;
   std::span<const WholeCount> whole;
+  std::string_view kana = {};    // the counter read alone, in hiragana ("ほん")
+  std::string_view counts = {};  // what it counts, in a few English words
+  Family families = Family::None;
 };
 
 }  // namespace reading_units
