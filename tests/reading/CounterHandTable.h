@@ -2,8 +2,8 @@
 // it is read for and rows of {count with counter, standard reading, accepted readings}: 1 to 10, 100 and 1000 where
 // it reads them, its largest count, and a few counts whose last word is a word of its own (20歳, 14日).
 //
-// Each counter's comment gives its kana, what it counts, its families and the source of every reading that is not
-// its family's rule (the sources are named in full in reading/CounterTable.h). The rows are written from those
+// Each counter's comment gives its kana, what it counts, its family and the source of every reading that is not
+// its family's rule (the sources are named in full in reading/Words.h). The rows are written from those
 // sources and the families' rules, not from the library's tables.
 #pragma once
 
@@ -42,7 +42,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"8つ", "やっつ"},
         {"9つ", "ここのつ"},
         {"10つ", "とお"}}},
-      // 人 にん (people), Native, Special: ひとり, ふたり (常用漢字表 2010, 付表), よにん; しちにん with
+      // 人 にん (people), None: ひとり, ふたり (常用漢字表 2010, 付表), よにん; しちにん with
       // ななにん (NHK); きゅうにん only, くにん not accepted (Genki, みんなの日本語; NHK).
       {"人",
        9999,
@@ -59,7 +59,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100人", "ひゃくにん"},
         {"1000人", "せんにん"},
         {"9999人", "きゅうせんきゅうひゃくきゅうじゅうきゅうにん"}}},
-      // 本 ほん (long, thin things), AfterN, SmallTsu: はちほん accepted (NHK 2016).
+      // 本 ほん (long, thin things), VoicedOrP: はちほん accepted (NHK 2016).
       {"本",
        9999,
        {{"1本", "いっぽん"},
@@ -75,7 +75,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100本", "ひゃっぽん"},
         {"1000本", "せんぼん"},
         {"9999本", "きゅうせんきゅうひゃくきゅうじゅうきゅうほん"}}},
-      // 杯 はい (cupfuls), AfterN, SmallTsu: ろくはい, しちはい, はちはい accepted (NHK).
+      // 杯 はい (cupfuls), VoicedOrP: ろくはい, しちはい, はちはい accepted (NHK).
       {"杯",
        9999,
        {{"1杯", "いっぱい"},
@@ -91,7 +91,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100杯", "ひゃっぱい"},
         {"1000杯", "せんばい"},
         {"9999杯", "きゅうせんきゅうひゃくきゅうじゅうきゅうはい"}}},
-      // 匹 ひき (small animals), AfterN, SmallTsu: はちひき accepted (NHK 2016).
+      // 匹 ひき (small animals), VoicedOrP: はちひき accepted (NHK 2016).
       {"匹",
        9999,
        {{"1匹", "いっぴき"},
@@ -107,7 +107,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100匹", "ひゃっぴき"},
         {"1000匹", "せんびき"},
         {"9999匹", "きゅうせんきゅうひゃくきゅうじゅうきゅうひき"}}},
-      // 個 こ (small things), SmallTsu: はちこ accepted (NHK 2016).
+      // 個 こ (small things), Doubled: はちこ accepted (NHK 2016).
       {"個",
        9999,
        {{"1個", "いっこ"},
@@ -123,7 +123,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100個", "ひゃっこ"},
         {"1000個", "せんこ"},
         {"9999個", "きゅうせんきゅうひゃくきゅうじゅうきゅうこ"}}},
-      // 枚 まい (flat things), NoChange: しちまい accepted (NHK: ナナ(シチ)).
+      // 枚 まい (flat things), None: しちまい accepted (NHK: ナナ(シチ)).
       {"枚",
        9999,
        {{"1枚", "いちまい"},
@@ -139,7 +139,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100枚", "ひゃくまい"},
         {"1000枚", "せんまい"},
         {"9999枚", "きゅうせんきゅうひゃくきゅうじゅうきゅうまい"}}},
-      // 冊 さつ (books), SmallTsu.
+      // 冊 さつ (books), DoubledOneEightTen.
       {"冊",
        9999,
        {{"1冊", "いっさつ"},
@@ -155,7 +155,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100冊", "ひゃくさつ"},
         {"1000冊", "せんさつ"},
         {"9999冊", "きゅうせんきゅうひゃくきゅうじゅうきゅうさつ"}}},
-      // 台 だい (machines, vehicles), NoChange: しちだい accepted (NHK: ナナ(シチ)).
+      // 台 だい (machines, vehicles), None: しちだい accepted (NHK: ナナ(シチ)).
       {"台",
        9999,
        {{"1台", "いちだい"},
@@ -171,7 +171,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100台", "ひゃくだい"},
         {"1000台", "せんだい"},
         {"9999台", "きゅうせんきゅうひゃくきゅうじゅうきゅうだい"}}},
-      // 回 かい (times), SmallTsu: はちかい accepted (NHK 2016: ハチカイ, ハッカイ).
+      // 回 かい (times), Doubled: はちかい accepted (NHK 2016: ハチカイ, ハッカイ).
       {"回",
        9999,
        {{"1回", "いっかい"},
@@ -187,8 +187,8 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100回", "ひゃっかい"},
         {"1000回", "せんかい"},
         {"9999回", "きゅうせんきゅうひゃくきゅうじゅうきゅうかい"}}},
-      // 階 かい (floors), AfterN, SmallTsu: さんがい with さんかい (NHK; 大辞林, 明鏡 「さんかい」とも);
-      // the voicing fixed in 三階 only, so せんかい with せんがい accepted.
+      // 階 かい (floors), DoubledVoicedAfterN: さんがい with さんかい (NHK; 大辞林, 明鏡 「さんかい」とも);
+      // the voicing fixed in 三階 only, so せんかい after the thousands.
       {"階",
        9999,
        {{"1階", "いっかい"},
@@ -202,9 +202,9 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9階", "きゅうかい"},
         {"10階", "じゅっかい", {"じっかい"}},
         {"100階", "ひゃっかい"},
-        {"1000階", "せんかい", {"せんがい"}},
+        {"1000階", "せんかい"},
         {"9999階", "きゅうせんきゅうひゃくきゅうじゅうきゅうかい"}}},
-      // 歳 さい (years of age), SmallTsu, Special: はたち (常用漢字表 2010, 付表).
+      // 歳 さい (years of age), DoubledOneEightTen: はたち (常用漢字表 2010, 付表).
       {"歳",
        9999,
        {{"1歳", "いっさい"},
@@ -221,7 +221,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100歳", "ひゃくさい"},
         {"1000歳", "せんさい"},
         {"9999歳", "きゅうせんきゅうひゃくきゅうじゅうきゅうさい"}}},
-      // 円 えん (yen), NoChange, Special: よえん (NHK, the dictionaries).
+      // 円 えん (yen), None: よえん (NHK, the dictionaries).
       {"円",
        9999,
        {{"1円", "いちえん"},
@@ -239,7 +239,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9999円", "きゅうせんきゅうひゃくきゅうじゅうきゅうえん"}}},
 
       // --- No change of sound ---
-      // 秒 びょう (seconds), NoChange.
+      // 秒 びょう (seconds), None.
       {"秒",
        9999,
        {{"1秒", "いちびょう"},
@@ -255,7 +255,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100秒", "ひゃくびょう"},
         {"1000秒", "せんびょう"},
         {"9999秒", "きゅうせんきゅうひゃくきゅうじゅうきゅうびょう"}}},
-      // 度 ど (times; degrees), NoChange.
+      // 度 ど (times; degrees), None.
       {"度",
        9999,
        {{"1度", "いちど"},
@@ -271,7 +271,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100度", "ひゃくど"},
         {"1000度", "せんど"},
         {"9999度", "きゅうせんきゅうひゃくきゅうじゅうきゅうど"}}},
-      // 倍 ばい (times as much), NoChange.
+      // 倍 ばい (times as much), None.
       {"倍",
        9999,
        {{"1倍", "いちばい"},
@@ -287,7 +287,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100倍", "ひゃくばい"},
         {"1000倍", "せんばい"},
         {"9999倍", "きゅうせんきゅうひゃくきゅうじゅうきゅうばい"}}},
-      // 番 ばん (numbers in an order), NoChange.
+      // 番 ばん (numbers in an order), None.
       {"番",
        9999,
        {{"1番", "いちばん"},
@@ -303,7 +303,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100番", "ひゃくばん"},
         {"1000番", "せんばん"},
         {"9999番", "きゅうせんきゅうひゃくきゅうじゅうきゅうばん"}}},
-      // 番目 ばんめ (places in an order), NoChange.
+      // 番目 ばんめ (places in an order), None.
       {"番目",
        9999,
        {{"1番目", "いちばんめ"},
@@ -319,7 +319,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100番目", "ひゃくばんめ"},
         {"1000番目", "せんばんめ"},
         {"9999番目", "きゅうせんきゅうひゃくきゅうじゅうきゅうばんめ"}}},
-      // 年 ねん (years), NoChange, Special: よねん, きゅうねん (Genki, みんなの日本語; NHK); しちねん
+      // 年 ねん (years), None: よねん, きゅうねん (Genki, みんなの日本語; NHK); しちねん
       // accepted (NHK: ナナ(シチ)).
       {"年",
        9999,
@@ -336,7 +336,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100年", "ひゃくねん"},
         {"1000年", "せんねん"},
         {"9999年", "きゅうせんきゅうひゃくきゅうじゅうきゅうねん"}}},
-      // 時間 じかん (hours), NoChange, Special: よじかん, しちじかん (ななじかん), くじかん as the hours
+      // 時間 じかん (hours), None: よじかん, しちじかん (ななじかん), くじかん as the hours
       // are read (Genki, みんなの日本語).
       {"時間",
        9999,
@@ -353,7 +353,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100時間", "ひゃくじかん"},
         {"1000時間", "せんじかん"},
         {"9999時間", "きゅうせんきゅうひゃくきゅうじゅうくじかん"}}},
-      // 人前 にんまえ (servings), NoChange, Special: 4 and 7 as 人 reads them (by analogy, no source).
+      // 人前 にんまえ (servings), None: 4 and 7 as 人 reads them (by analogy, no source).
       {"人前",
        9999,
        {{"1人前", "いちにんまえ"},
@@ -369,7 +369,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100人前", "ひゃくにんまえ"},
         {"1000人前", "せんにんまえ"},
         {"9999人前", "きゅうせんきゅうひゃくきゅうじゅうきゅうにんまえ"}}},
-      // 名 めい (people, formal), NoChange.
+      // 名 めい (people, formal), None.
       {"名",
        9999,
        {{"1名", "いちめい"},
@@ -385,7 +385,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100名", "ひゃくめい"},
         {"1000名", "せんめい"},
         {"9999名", "きゅうせんきゅうひゃくきゅうじゅうきゅうめい"}}},
-      // 部 ぶ (copies; parts), NoChange.
+      // 部 ぶ (copies; parts), None.
       {"部",
        9999,
        {{"1部", "いちぶ"},
@@ -401,7 +401,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100部", "ひゃくぶ"},
         {"1000部", "せんぶ"},
         {"9999部", "きゅうせんきゅうひゃくきゅうじゅうきゅうぶ"}}},
-      // 話 わ (episodes), NoChange.
+      // 話 わ (episodes), None.
       {"話",
        9999,
        {{"1話", "いちわ"},
@@ -417,7 +417,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100話", "ひゃくわ"},
         {"1000話", "せんわ"},
         {"9999話", "きゅうせんきゅうひゃくきゅうじゅうきゅうわ"}}},
-      // 輪 りん (flowers; wheels), NoChange.
+      // 輪 りん (flowers; wheels), None.
       {"輪",
        9999,
        {{"1輪", "いちりん"},
@@ -433,7 +433,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100輪", "ひゃくりん"},
         {"1000輪", "せんりん"},
         {"9999輪", "きゅうせんきゅうひゃくきゅうじゅうきゅうりん"}}},
-      // 例 れい (examples, cases), NoChange.
+      // 例 れい (examples, cases), None.
       {"例",
        9999,
        {{"1例", "いちれい"},
@@ -449,7 +449,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100例", "ひゃくれい"},
         {"1000例", "せんれい"},
         {"9999例", "きゅうせんきゅうひゃくきゅうじゅうきゅうれい"}}},
-      // 錠 じょう (tablets), NoChange.
+      // 錠 じょう (tablets), None.
       {"錠",
        9999,
        {{"1錠", "いちじょう"},
@@ -465,7 +465,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100錠", "ひゃくじょう"},
         {"1000錠", "せんじょう"},
         {"9999錠", "きゅうせんきゅうひゃくきゅうじゅうきゅうじょう"}}},
-      // 畳 じょう (tatami mats), NoChange, Special: よじょう (大辞林: 四畳半), よんじょう accepted; up to 999.
+      // 畳 じょう (tatami mats), None: よじょう (大辞林: 四畳半), よんじょう accepted; up to 999.
       {"畳",
        999,
        {{"1畳", "いちじょう"},
@@ -480,7 +480,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"10畳", "じゅうじょう"},
         {"100畳", "ひゃくじょう"},
         {"999畳", "きゅうひゃくきゅうじゅうきゅうじょう"}}},
-      // 語 ご (words), NoChange.
+      // 語 ご (words), None.
       {"語",
        9999,
        {{"1語", "いちご"},
@@ -496,7 +496,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100語", "ひゃくご"},
         {"1000語", "せんご"},
         {"9999語", "きゅうせんきゅうひゃくきゅうじゅうきゅうご"}}},
-      // 問 もん (questions), NoChange.
+      // 問 もん (questions), None.
       {"問",
        9999,
        {{"1問", "いちもん"},
@@ -514,7 +514,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9999問", "きゅうせんきゅうひゃくきゅうじゅうきゅうもん"}}},
 
       // --- The small tsu before k: after 1, 6, 8, 10 and 100 ---
-      // 課 か (lessons), SmallTsu; up to 99.
+      // 課 か (lessons), Doubled; up to 99.
       {"課",
        99,
        {{"1課", "いっか"},
@@ -528,7 +528,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9課", "きゅうか"},
         {"10課", "じゅっか", {"じっか"}},
         {"99課", "きゅうじゅうきゅうか"}}},
-      // 件 けん (cases, matters), SmallTsu.
+      // 件 けん (cases, matters), Doubled.
       {"件",
        9999,
        {{"1件", "いっけん"},
@@ -544,7 +544,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100件", "ひゃっけん"},
         {"1000件", "せんけん"},
         {"9999件", "きゅうせんきゅうひゃくきゅうじゅうきゅうけん"}}},
-      // 曲 きょく (pieces of music), SmallTsu.
+      // 曲 きょく (pieces of music), Doubled.
       {"曲",
        9999,
        {{"1曲", "いっきょく"},
@@ -560,7 +560,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100曲", "ひゃっきょく"},
         {"1000曲", "せんきょく"},
         {"9999曲", "きゅうせんきゅうひゃくきゅうじゅうきゅうきょく"}}},
-      // 缶 かん (cans), SmallTsu: さんかん, not voiced.
+      // 缶 かん (cans), Doubled: さんかん, not voiced.
       {"缶",
        9999,
        {{"1缶", "いっかん"},
@@ -576,7 +576,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100缶", "ひゃっかん"},
         {"1000缶", "せんかん"},
         {"9999缶", "きゅうせんきゅうひゃくきゅうじゅうきゅうかん"}}},
-      // 巻 かん (volumes), SmallTsu: さんかん, not voiced (大辞林).
+      // 巻 かん (volumes), Doubled: さんかん, not voiced (大辞林).
       {"巻",
        9999,
        {{"1巻", "いっかん"},
@@ -592,7 +592,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100巻", "ひゃっかん"},
         {"1000巻", "せんかん"},
         {"9999巻", "きゅうせんきゅうひゃくきゅうじゅうきゅうかん"}}},
-      // か月 かげつ (months, as a length), SmallTsu; up to 999.
+      // か月 かげつ (months, as a length), Doubled; up to 999.
       {"か月",
        999,
        {{"1か月", "いっかげつ"},
@@ -607,7 +607,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"10か月", "じゅっかげつ", {"じっかげつ"}},
         {"100か月", "ひゃっかげつ"},
         {"999か月", "きゅうひゃくきゅうじゅうきゅうかげつ"}}},
-      // か所 かしょ (places), SmallTsu.
+      // か所 かしょ (places), Doubled.
       {"か所",
        9999,
        {{"1か所", "いっかしょ"},
@@ -623,7 +623,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100か所", "ひゃっかしょ"},
         {"1000か所", "せんかしょ"},
         {"9999か所", "きゅうせんきゅうひゃくきゅうじゅうきゅうかしょ"}}},
-      // 校 こう (schools), SmallTsu.
+      // 校 こう (schools), Doubled.
       {"校",
        9999,
        {{"1校", "いっこう"},
@@ -639,7 +639,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100校", "ひゃっこう"},
         {"1000校", "せんこう"},
         {"9999校", "きゅうせんきゅうひゃくきゅうじゅうきゅうこう"}}},
-      // 機 き (aircraft), SmallTsu.
+      // 機 き (aircraft), Doubled.
       {"機",
        9999,
        {{"1機", "いっき"},
@@ -655,7 +655,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100機", "ひゃっき"},
         {"1000機", "せんき"},
         {"9999機", "きゅうせんきゅうひゃくきゅうじゅうきゅうき"}}},
-      // 級 きゅう (grades of a test), SmallTsu; 10 to 1.
+      // 級 きゅう (grades of a test), Doubled; 10 to 1.
       {"級",
        10,
        {{"1級", "いっきゅう"},
@@ -668,7 +668,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"8級", "はっきゅう"},
         {"9級", "きゅうきゅう"},
         {"10級", "じゅっきゅう", {"じっきゅう"}}}},
-      // 軒 けん (houses, shops), AfterN, SmallTsu: さんげん (大辞林, 明鏡; NHK); せんげん by analogy.
+      // 軒 けん (houses, shops), Doubled: さんげん (大辞林, 明鏡, NHK); せんけん by the family (no source).
       {"軒",
        9999,
        {{"1軒", "いっけん"},
@@ -682,11 +682,11 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9軒", "きゅうけん"},
         {"10軒", "じゅっけん", {"じっけん"}},
         {"100軒", "ひゃっけん"},
-        {"1000軒", "せんげん"},
+        {"1000軒", "せんけん"},
         {"9999軒", "きゅうせんきゅうひゃくきゅうじゅうきゅうけん"}}},
 
       // --- The small tsu before s, sh, t, ch, ts: after 1, 8 and 10 only ---
-      // 足 そく (pairs of shoes), AfterN, SmallTsu: さんぞく (大辞林, 明鏡; NHK); せんぞく by analogy.
+      // 足 そく (pairs of shoes), DoubledOneEightTen: さんぞく (大辞林, 明鏡, NHK); せんそく by the family (no source).
       {"足",
        9999,
        {{"1足", "いっそく"},
@@ -700,9 +700,9 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9足", "きゅうそく"},
         {"10足", "じゅっそく", {"じっそく"}},
         {"100足", "ひゃくそく"},
-        {"1000足", "せんぞく"},
+        {"1000足", "せんそく"},
         {"9999足", "きゅうせんきゅうひゃくきゅうじゅうきゅうそく"}}},
-      // 頭 とう (large animals), SmallTsu.
+      // 頭 とう (large animals), DoubledOneEightTen.
       {"頭",
        9999,
        {{"1頭", "いっとう"},
@@ -718,7 +718,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100頭", "ひゃくとう"},
         {"1000頭", "せんとう"},
         {"9999頭", "きゅうせんきゅうひゃくきゅうじゅうきゅうとう"}}},
-      // 着 ちゃく (clothes; places in a race), SmallTsu.
+      // 着 ちゃく (clothes; places in a race), DoubledOneEightTen.
       {"着",
        9999,
        {{"1着", "いっちゃく"},
@@ -734,7 +734,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100着", "ひゃくちゃく"},
         {"1000着", "せんちゃく"},
         {"9999着", "きゅうせんきゅうひゃくきゅうじゅうきゅうちゃく"}}},
-      // 通 つう (letters), SmallTsu.
+      // 通 つう (letters), DoubledOneEightTen.
       {"通",
        9999,
        {{"1通", "いっつう"},
@@ -750,7 +750,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100通", "ひゃくつう"},
         {"1000通", "せんつう"},
         {"9999通", "きゅうせんきゅうひゃくきゅうじゅうきゅうつう"}}},
-      // 点 てん (points; items), SmallTsu.
+      // 点 てん (points; items), DoubledOneEightTen.
       {"点",
        9999,
        {{"1点", "いってん"},
@@ -766,7 +766,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100点", "ひゃくてん"},
         {"1000点", "せんてん"},
         {"9999点", "きゅうせんきゅうひゃくきゅうじゅうきゅうてん"}}},
-      // 週間 しゅうかん (weeks), SmallTsu.
+      // 週間 しゅうかん (weeks), DoubledOneEightTen.
       {"週間",
        9999,
        {{"1週間", "いっしゅうかん"},
@@ -782,7 +782,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100週間", "ひゃくしゅうかん"},
         {"1000週間", "せんしゅうかん"},
         {"9999週間", "きゅうせんきゅうひゃくきゅうじゅうきゅうしゅうかん"}}},
-      // 社 しゃ (companies), SmallTsu.
+      // 社 しゃ (companies), DoubledOneEightTen.
       {"社",
        9999,
        {{"1社", "いっしゃ"},
@@ -798,7 +798,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100社", "ひゃくしゃ"},
         {"1000社", "せんしゃ"},
         {"9999社", "きゅうせんきゅうひゃくきゅうじゅうきゅうしゃ"}}},
-      // 席 せき (seats), SmallTsu.
+      // 席 せき (seats), DoubledOneEightTen.
       {"席",
        9999,
        {{"1席", "いっせき"},
@@ -814,7 +814,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100席", "ひゃくせき"},
         {"1000席", "せんせき"},
         {"9999席", "きゅうせんきゅうひゃくきゅうじゅうきゅうせき"}}},
-      // 隻 せき (ships), SmallTsu.
+      // 隻 せき (ships), DoubledOneEightTen.
       {"隻",
        9999,
        {{"1隻", "いっせき"},
@@ -830,7 +830,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100隻", "ひゃくせき"},
         {"1000隻", "せんせき"},
         {"9999隻", "きゅうせんきゅうひゃくきゅうじゅうきゅうせき"}}},
-      // 周 しゅう (laps), SmallTsu.
+      // 周 しゅう (laps), DoubledOneEightTen.
       {"周",
        9999,
        {{"1周", "いっしゅう"},
@@ -846,7 +846,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100周", "ひゃくしゅう"},
         {"1000周", "せんしゅう"},
         {"9999周", "きゅうせんきゅうひゃくきゅうじゅうきゅうしゅう"}}},
-      // 食 しょく (meals), SmallTsu.
+      // 食 しょく (meals), DoubledOneEightTen.
       {"食",
        9999,
        {{"1食", "いっしょく"},
@@ -862,7 +862,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100食", "ひゃくしょく"},
         {"1000食", "せんしょく"},
         {"9999食", "きゅうせんきゅうひゃくきゅうじゅうきゅうしょく"}}},
-      // 対 つい (pairs), SmallTsu.
+      // 対 つい (pairs), DoubledOneEightTen.
       {"対",
        9999,
        {{"1対", "いっつい"},
@@ -878,7 +878,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100対", "ひゃくつい"},
         {"1000対", "せんつい"},
         {"9999対", "きゅうせんきゅうひゃくきゅうじゅうきゅうつい"}}},
-      // 棟 とう (buildings), SmallTsu.
+      // 棟 とう (buildings), DoubledOneEightTen.
       {"棟",
        9999,
        {{"1棟", "いっとう"},
@@ -894,7 +894,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100棟", "ひゃくとう"},
         {"1000棟", "せんとう"},
         {"9999棟", "きゅうせんきゅうひゃくきゅうじゅうきゅうとう"}}},
-      // 滴 てき (drops), SmallTsu.
+      // 滴 てき (drops), DoubledOneEightTen.
       {"滴",
        9999,
        {{"1滴", "いってき"},
@@ -912,7 +912,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9999滴", "きゅうせんきゅうひゃくきゅうじゅうきゅうてき"}}},
 
       // --- h: p after the small tsu, b or p after ん ---
-      // 票 ひょう (votes), AfterN, SmallTsu: voiced after ん as 本 is (no source).
+      // 票 ひょう (votes), VoicedOrP: voiced after ん as 本 is (no source).
       {"票",
        9999,
        {{"1票", "いっぴょう"},
@@ -928,13 +928,13 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100票", "ひゃっぴょう"},
         {"1000票", "せんびょう"},
         {"9999票", "きゅうせんきゅうひゃくきゅうじゅうきゅうひょう"}}},
-      // 泊 はく (nights), AfterN, SmallTsu: さんぱく (大辞林); よんはく with よんぱく; up to 99.
+      // 泊 はく (nights), PAfterN: さんぱく (大辞林); よんぱく with よんはく (no source); up to 99.
       {"泊",
        99,
        {{"1泊", "いっぱく"},
         {"2泊", "にはく"},
         {"3泊", "さんぱく"},
-        {"4泊", "よんはく", {"よんぱく"}},
+        {"4泊", "よんぱく", {"よんはく"}},
         {"5泊", "ごはく"},
         {"6泊", "ろっぱく"},
         {"7泊", "ななはく"},
@@ -942,13 +942,13 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9泊", "きゅうはく"},
         {"10泊", "じゅっぱく", {"じっぱく"}},
         {"99泊", "きゅうじゅうきゅうはく"}}},
-      // 発 はつ (shots), AfterN, SmallTsu: さんぱつ (大辞林); よんはつ with よんぱつ.
+      // 発 はつ (shots), PAfterN: さんぱつ (大辞林); よんぱつ with よんはつ (no source).
       {"発",
        9999,
        {{"1発", "いっぱつ"},
         {"2発", "にはつ"},
         {"3発", "さんぱつ"},
-        {"4発", "よんはつ", {"よんぱつ"}},
+        {"4発", "よんぱつ", {"よんはつ"}},
         {"5発", "ごはつ"},
         {"6発", "ろっぱつ"},
         {"7発", "ななはつ"},
@@ -958,13 +958,13 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100発", "ひゃっぱつ"},
         {"1000発", "せんぱつ"},
         {"9999発", "きゅうせんきゅうひゃくきゅうじゅうきゅうはつ"}}},
-      // 歩 ほ (steps), AfterN, SmallTsu: さんぽ (大辞林); よんほ with よんぽ.
+      // 歩 ほ (steps), PAfterN: さんぽ (大辞林); よんぽ with よんほ (no source).
       {"歩",
        9999,
        {{"1歩", "いっぽ"},
         {"2歩", "にほ"},
         {"3歩", "さんぽ"},
-        {"4歩", "よんほ", {"よんぽ"}},
+        {"4歩", "よんぽ", {"よんほ"}},
         {"5歩", "ごほ"},
         {"6歩", "ろっぽ"},
         {"7歩", "ななほ"},
@@ -974,7 +974,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100歩", "ひゃっぽ"},
         {"1000歩", "せんぽ"},
         {"9999歩", "きゅうせんきゅうひゃくきゅうじゅうきゅうほ"}}},
-      // 分間 ふんかん (minutes), AfterN, SmallTsu: the minutes of the clock with かん, はちふん accepted.
+      // 分間 ふんかん (minutes), PAfterN: the minutes of the clock with かん, はちふん accepted.
       {"分間",
        9999,
        {{"1分間", "いっぷんかん"},
@@ -990,8 +990,8 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100分間", "ひゃっぷんかん"},
         {"1000分間", "せんぷんかん"},
         {"9999分間", "きゅうせんきゅうひゃくきゅうじゅうきゅうふんかん"}}},
-      // 羽 わ (birds, rabbits), AfterN, SmallTsu: わ standard, the older ば and ぱ accepted
-      // (NHKことばのハンドブック).
+      // 羽 わ (birds, rabbits), None: わ standard, the older ば and ぱ accepted for 3, 6, 8 and 10
+      // (NHKことばのハンドブック); not after the hundreds or thousands (no source).
       {"羽",
        9999,
        {{"1羽", "いちわ"},
@@ -1004,12 +1004,12 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"8羽", "はちわ", {"はっぱ"}},
         {"9羽", "きゅうわ"},
         {"10羽", "じゅうわ", {"じゅっぱ", "じっぱ"}},
-        {"100羽", "ひゃくわ", {"ひゃっぱ"}},
-        {"1000羽", "せんわ", {"せんば"}},
+        {"100羽", "ひゃくわ"},
+        {"1000羽", "せんわ"},
         {"9999羽", "きゅうせんきゅうひゃくきゅうじゅうきゅうわ"}}},
 
       // --- Native counts ---
-      // 日 にち (days, as a length), Native, Special: the native days as the calendar's (常用漢字表
+      // 日 にち (days, as a length), Native: the native days as the calendar's (常用漢字表
       // 2010, 付表: 二十日 はつか), なぬか accepted (NHK); 1 is いちにち, the length.
       {"日",
        9999,
@@ -1028,7 +1028,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100日", "ひゃくにち"},
         {"1000日", "せんにち"},
         {"9999日", "きゅうせんきゅうひゃくきゅうじゅうくにち"}}},
-      // 日間 にちかん (days, as a length), Native, Special: 日 with かん.
+      // 日間 にちかん (days, as a length), Native: 日 with かん.
       {"日間",
        9999,
        {{"1日間", "いちにちかん"},
@@ -1046,7 +1046,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100日間", "ひゃくにちかん"},
         {"1000日間", "せんにちかん"},
         {"9999日間", "きゅうせんきゅうひゃくきゅうじゅうくにちかん"}}},
-      // 箱 はこ (boxes), Native, SmallTsu: ひとはこ, ふたはこ; from 3 as heard (no source).
+      // 箱 はこ (boxes), Doubled: ひとはこ, ふたはこ; from 3 as heard (no source).
       {"箱",
        9999,
        {{"1箱", "ひとはこ"},
@@ -1062,7 +1062,7 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100箱", "ひゃっぱこ"},
         {"1000箱", "せんはこ"},
         {"9999箱", "きゅうせんきゅうひゃくきゅうじゅうきゅうはこ"}}},
-      // 袋 ふくろ (bags), Native, NoChange: ひとふくろ, ふたふくろ; from 3 unchanged (no source).
+      // 袋 ふくろ (bags), None: ひとふくろ, ふたふくろ; from 3 unchanged (no source).
       {"袋",
        9999,
        {{"1袋", "ひとふくろ"},

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/reading/CounterHandTable.h"
 #include "tests/reading/ReadingTestSupport.h"
 
@@ -38,6 +38,17 @@ const std::vector<WholeOnly>& WholeOnlyCounts() {
       {"袋", 2, {"にふくろ"}},
   };
   return counts;
+}
+
+// Counters whose ten reads another way after a multiplier (20, 30, ... 90) than alone (10,
+// 110, 1010): 羽's older じゅっぱ, じっぱ are accepted for じゅう alone, not after に, さん ....
+struct MultipliedTen {
+  std::string_view counter;
+  Forms ten;  // the last word of 20 to 90 without its multiplier
+};
+const std::vector<MultipliedTen>& MultipliedTens() {
+  static const std::vector<MultipliedTen> tens = {{"羽", {"じゅうわ"}}};
+  return tens;
 }
 
 std::string CountText(int count, std::string_view counter) { return std::to_string(count) + std::string(counter); }
@@ -111,7 +122,11 @@ Forms ExpectedKana(const HandCounter& counter, int count) {
   if (tens != 0) {
     // The multiplier of the tens stays ("に" of にじゅっぽん); ten itself has none.
     const std::string multiplier = tens == 1 ? "" : KanaNumber(tens);
-    return Prefixed(KanaNumber(count - tens * 10) + multiplier, LastWord(counter, 10));
+    Forms ten = LastWord(counter, 10);
+    for (const MultipliedTen& other : MultipliedTens()) {
+      if (tens != 1 && other.counter == counter.counter) ten = other.ten;
+    }
+    return Prefixed(KanaNumber(count - tens * 10) + multiplier, ten);
   }
   const int hundreds = count / 100 % 10;
   if (hundreds != 0) {
@@ -233,13 +248,13 @@ TEST(CounterReadingTest, WorkedReadingsOfLongerCounts) {
       {"3000本", {"さんぜんぼん"}},
       {"8000匹", {"はっせんびき"}},
       {"3003階", {"さんぜんさんがい", {"さんぜんさんかい"}}},
-      {"6000階", {"ろくせんかい", {"ろくせんがい"}}},
+      {"6000階", {"ろくせんかい"}},
       {"18本", {"じゅうはっぽん", {"じゅうはちほん"}}},
-      {"3000足", {"さんぜんぞく"}},
-      {"2000軒", {"にせんげん"}},
-      {"3000軒", {"さんぜんげん"}},
-      {"300羽", {"さんびゃくわ", {"さんびゃっぱ"}}},
-      {"20羽", {"にじゅうわ", {"にじゅっぱ", "にじっぱ"}}},
+      {"3000足", {"さんぜんそく"}},
+      {"2000軒", {"にせんけん"}},
+      {"3000軒", {"さんぜんけん"}},
+      {"300羽", {"さんびゃくわ"}},
+      {"20羽", {"にじゅうわ"}},
       {"14日", {"じゅうよっか"}},
       {"11日", {"じゅういちにち"}},
       {"17日", {"じゅうしちにち"}},
@@ -302,11 +317,11 @@ TEST(CounterReadingTest, WorkedReadingsInRomaji) {
       {"1週間", {"is-shuukan"}},
       {"4分間", {"yon-punkan"}},
       {"3泊", {"san-paku"}},
-      {"4泊", {"yon-haku", {"yon-paku"}}},
+      {"4泊", {"yon-paku", {"yon-haku"}}},
       {"10羽", {"juu-wa", {"jup-pa", "jip-pa"}}},
-      {"100羽", {"hyaku-wa", {"hyap-pa"}}},
-      {"1000羽", {"sen-wa", {"sen-ba"}}},
-      {"3000足", {"san-zen-zoku"}},
+      {"100羽", {"hyaku-wa"}},
+      {"1000羽", {"sen-wa"}},
+      {"3000足", {"san-zen-soku"}},
       {"2日", {"futsuka"}},
       {"14日", {"juu yokka"}},
       {"20日間", {"hatsuka-kan"}},
