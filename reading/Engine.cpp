@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,45 +59,51 @@ constexpr std::size_t LongestGroup() {
   for (const Follower* unit : {&Hours, &Minutes, &Months, &Days}) follower = std::max(follower, LongestFollower(*unit));
   return words + follower + 1;
 }
-constexpr std::size_t Capacity = (GroupUnits.size() + 1) * LongestGroup() + ZeroWord.kana.size() + 8;
-constexpr std::size_t AlternativeCapacity = 2 * LongestGroup();
+constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
+constexpr std::size_t MostForms = 3;  // other forms of one slot
+// The reading: four groups and the zero; the other forms of its slots: each no longer than a group, and each
+// written at most twice (once more when a whole count's form widens its slot).
+constexpr std::size_t Capacity =
+    (GroupUnits.size() + 1) * LongestGroup() + ZeroWord.kana.size() + 8 + MostSlots * 2 * MostForms * LongestGroup();
 
 // --- The buffer and the slots ---
 
+// The one buffer of a reading: the reading from the front, the other forms of its words from the back.
 struct Buffer {
   std::array<char, Capacity> bytes;
   std::size_t size = 0;
+  std::size_t stashed = Capacity;
 
   void Append(std::string_view piece) {
     std::memcpy(bytes.data() + size, piece.data(), piece.size());
     size += piece.size();
   }
   std::string_view View(std::size_t at, std::size_t length) const { return {bytes.data() + at, length}; }
+
+  // Keeps a form made of `pieces` at the back of the buffer.
+  std::string_view Stash(std::initializer_list<std::string_view> pieces) {
+    std::size_t total = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    stashed -= total;
+    std::size_t at = stashed;
+    for (std::string_view piece : pieces) {
+      if (piece.empty()) continue;  // no bytes, and perhaps no pointer
+      std::memcpy(bytes.data() + at, piece.data(), piece.size());
+      at += piece.size();
+    }
+    return View(stashed, total);
+  }
 };
 
-// Another form of the words at [at, at + size) of the buffer.
-struct Alternative {
-  std::array<char, AlternativeCapacity> bytes;
-  std::size_t size;
-};
-
+// Words at [at, at + size) of the reading that have other forms.
 struct Slot {
   std::size_t at;
   std::size_t size;
   std::size_t count;
-  std::array<Alternative, 3> forms;
+  std::array<std::string_view, MostForms> forms;
 
-  void Add(std::string_view first, std::string_view second = {}, std::string_view third = {}) {
-    Alternative& form = forms[count++];
-    form.size = 0;
-    for (std::string_view piece : {first, second, third}) {
-      std::memcpy(form.bytes.data() + form.size, piece.data(), piece.size());
-      form.size += piece.size();
-    }
-  }
-  std::string_view Form(std::size_t i) const { return {forms[i].bytes.data(), forms[i].size}; }
+  std::string_view Form(std::size_t i) const { return forms[i]; }
 };
-constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
 
 // A word changed from its plain form, for the pieces.
 struct Record {
@@ -216,6 +223,10 @@ class Walk {
     if (text_.size != 0 && text_.bytes[text_.size - 1] != ' ') Append(" ");
   }
 
+  void AddForm(Slot& slot, std::initializer_list<std::string_view> pieces) {
+    slot.forms[slot.count++] = text_.Stash(pieces);
+  }
+
   Slot& NewSlot(std::size_t at, std::size_t size) {
     Slot& slot = slots_[slotCount_++];
     slot.at = at;
@@ -312,16 +323,11 @@ class Walk {
         if (slot == nullptr) slot = &NewSlot(at, size);
         return *slot;
       };
-      if (doubles && place == Tens) slotHere().Add(stem, TenDoubled.accepted, "-");
-      if (slot != nullptr) {
-        // The follower goes after the accepted ten as it does after the standard one.
-        Alternative& form = slot->forms[slot->count - 1];
-        std::memcpy(form.bytes.data() + form.size, changedFollower.data(), changedFollower.size());
-        form.size += changedFollower.size();
-      }
-      if (voice != Voice::Kept && rules.unvoicedAccepted) slotHere().Add(word.kana, "-", follower.kana);
+      // The follower goes after the accepted ten as it does after the standard one.
+      if (doubles && place == Tens) AddForm(slotHere(), {stem, TenDoubled.accepted, "-", changedFollower});
+      if (voice != Voice::Kept && rules.unvoicedAccepted) AddForm(slotHere(), {word.kana, "-", follower.kana});
       if (adds != nullptr) {
-        for (std::size_t i = 0; i < adds->kana.Count(); ++i) slotHere().Add(adds->kana[i]);
+        for (std::size_t i = 0; i < adds->kana.Count(); ++i) AddForm(slotHere(), {adds->kana[i]});
       }
       if constexpr (Recording) {
         const Change change = doubles ? Change::Gemination : voice != Voice::Kept ? Change::VoicingAfterN : word.change;
@@ -348,7 +354,7 @@ class Walk {
       Append(special.kana.standard);
       if (special.kana.Count() > 1) {
         Slot& slot = NewSlot(at, text_.size - at);
-        for (std::size_t i = 1; i < special.kana.Count(); ++i) slot.Add(special.kana[i]);
+        for (std::size_t i = 1; i < special.kana.Count(); ++i) AddForm(slot, {special.kana[i]});
       }
       if constexpr (Recording) {
         std::string plain(special.plain);
@@ -368,16 +374,11 @@ class Walk {
       if (slot.at != countAt) {
         // The words before the slot's go before each of its forms.
         const std::string_view before = text_.View(countAt, slot.at - countAt);
-        for (std::size_t i = 0; i < slot.count; ++i) {
-          Alternative& form = slot.forms[i];
-          std::memmove(form.bytes.data() + before.size(), form.bytes.data(), form.size);
-          std::memcpy(form.bytes.data(), before.data(), before.size());
-          form.size += before.size();
-        }
+        for (std::size_t i = 0; i < slot.count; ++i) slot.forms[i] = text_.Stash({before, slot.forms[i]});
         slot.size += slot.at - countAt;
         slot.at = countAt;
       }
-      for (std::size_t i = 0; i < special.kana.Count(); ++i) slot.Add(special.kana[i]);
+      for (std::size_t i = 0; i < special.kana.Count(); ++i) AddForm(slot, {special.kana[i]});
     }
   }
 
@@ -407,16 +408,18 @@ class Walk {
       std::size_t wheel = 0;
       while (wheel < slotCount_ && ++form[wheel] == slots_[wheel].count + 1) form[wheel++] = 0;
       if (wheel == slotCount_) break;
-      Buffer line;
+      std::string line;
+      line.reserve(standard.size() + Capacity - text_.stashed);
       std::size_t from = 0;
       for (std::size_t i = 0; i < slotCount_; ++i) {
         const Slot& slot = slots_[i];
-        line.Append(standard.substr(from, slot.at - from));
-        line.Append(form[i] == 0 ? standard.substr(slot.at, slot.size) : slot.Form(form[i] - 1));
+        line.append(standard.substr(from, slot.at - from));
+        line.append(form[i] == 0 ? standard.substr(slot.at, slot.size) : slot.Form(form[i] - 1));
         from = slot.at + slot.size;
       }
-      line.Append(standard.substr(from));
-      lines.push_back(Convert(line.bytes.data(), line.size));
+      line.append(standard.substr(from));
+      line.resize(S == Script::Romaji ? ToRomaji(line.data(), line.size()) : WithoutJoins(line.data(), line.size()));
+      lines.push_back(std::move(line));
     }
     return lines;
   }
