@@ -3,6 +3,7 @@
 // last word, worked readings in romaji and kanji, and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -156,6 +157,23 @@ TEST(CounterReadingTest, HandTableHasTheCountsEachCounterIsCheckedBy) {
       EXPECT_EQ(row.text, CountText(CountOf(row), counter.counter)) << "a row of another counter";
       EXPECT_LE(CountOf(row), counter.most) << row.text;
     }
+  }
+}
+
+TEST(CounterReadingTest, HandTableHasEveryListedCounterWithItsLargestCount) {
+  for (const CounterEntry& listed : CounterList()) {
+    const auto hand = std::find_if(HandCounters().begin(), HandCounters().end(),
+                                   [&listed](const HandCounter& counter) { return counter.counter == listed.text; });
+    if (hand == HandCounters().end()) {
+      ADD_FAILURE() << "the hand table lacks the listed counter " << listed.text;
+      continue;
+    }
+    EXPECT_EQ(hand->most, listed.most) << listed.text;
+  }
+  for (const HandCounter& counter : HandCounters()) {
+    EXPECT_TRUE(std::any_of(CounterList().begin(), CounterList().end(),
+                            [&counter](const CounterEntry& listed) { return listed.text == counter.counter; }))
+        << counter.counter << " is in the hand table but not listed";
   }
 }
 
