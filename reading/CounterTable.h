@@ -9,10 +9,38 @@
 //   AlsoAccepted(lastWord, form, source)                     a form accepted beside the rules' one (ろくはい)
 //   AlsoAcceptedWhole(count, form, source)                   the same for one whole count
 //
-// A form is kana with '-' between the count's last word and the counter, as the romaji hyphenates it.
+// A form is kana with '-' between the count's last word and the counter, as the romaji hyphenates it. A counter of
+// two kanji or of kana and kanji is one word after that hyphen (に-じかん, いっ-かげつ, ひと-はこ).
 //
-// Every 7 not listed is なな and every 9 きゅう, as NHK reads them before these counters [NHK手帳]. じっ is accepted
-// beside じゅっ wherever 10 doubles (じっぽん, じっこ, じっさい) [常用]: the family's rules give it.
+// The families, as the rows below use them:
+//   None                 枚 台 人 円 秒 度 倍 番 番目 名 部 話 輪 例 錠 語 問 年 時間 人前 畳 羽 袋: no change of
+//                        sound; 4, 7 and 9 listed where a counter reads them another way (よにん, よねん, よじかん,
+//                        くじかん, よじょう).
+//   Native               つ, 日, 日間: the native counts (ひとつ ... とお; ふつか ... とおか, はつか, and よっか for
+//                        every count ending in 4), listed as words of their own.
+//   VoicedOrP            本 杯 匹 票: p after the doubled 1, 6, 8, 10, 100; b after さん and the thousands.
+//   PAfterN              泊 発 歩 分間: p after the doubled 1, 6, 8, 10, 100 and after every ん (さんぱく, よんぱく,
+//                        せんぱく).
+//   Doubled              個 回 課 件 曲 缶 巻 か月 か所 校 機 級 軒 箱: 1, 6, 8, 10, 100 double the first sound (an h
+//                        becomes p: ろっぱこ); 軒 lists its さんげん.
+//   DoubledVoicedAfterN  階: as Doubled, g after さん (さんがい, さんかい accepted).
+//   DoubledOneEightTen   冊 歳 足 頭 着 通 点 週間 社 席 隻 周 食 対 棟 滴: 1, 8, 10 double the first sound; 6 and 100
+//                        keep theirs (ろくさつ, ひゃくさつ); 足 lists its さんぞく.
+//
+// Across every counter:
+//   - Every 7 not listed is なな and every 9 きゅう, as NHK reads them before these counters [NHK手帳].
+//   - じゅっ is the standard form of a doubled 10 and じっ is accepted beside it wherever 10 doubles (じっぽん, じっこ,
+//     じっさい): the family's rules give it. 十 reads ジッ with the note 「ジュッ」とも [常用]; NHK keeps ジッ as its
+//     broadcast reading and allows ジュッ beside it [NHK手帳]. The drill takes じゅっ as the standard form because
+//     the textbooks teach it [Genki][みんな] and three in four people say it [世論, 2003], and accepts NHK's じっ.
+//   - 8 before a doubled sound is はっ. For 本, 杯, 匹, 個, 回 and 階, which NHK's dictionary gives with ハチ beside
+//     ハッ, はち and the plain counter are accepted too (はちほん, はちこ, はちかい) [NHK辞典]; the textbooks teach
+//     はっ alone [Genki][みんな], so it stays the standard form. Other counters accept はっ only.
+//   - 9人 is きゅうにん only: the textbooks teach it alone [Genki][みんな] and NHK reads キューニン [NHK手帳]; くにん,
+//     an older reading, is not accepted.
+//   - The largest count is 9999 unless the thing counted stops sooner: 課 99 (a textbook's lessons), 泊 99 (nights
+//     of a stay), 畳 999 (a room's mats), か月 999 (longer is said in years), 級 10 (a test's grades run 10 to 1), つ
+//     10 (the native counts end at とお).
 #pragma once
 
 #include <array>
@@ -29,19 +57,26 @@ inline constexpr Special TsuWords[] = {
     Whole(9, {"ここのつ"}, "九つ", "NHK辞典"), Whole(10, {"とお"}, "十", "NHK辞典"),
 };
 
-// ひとり and ふたり for 1 and 2 people alone (11 is じゅういちにん); 4 よにん; 7 しちにん, ななにん allowed
-// [NHK手帳: シチ人][NHK辞典: ナナニン allowed].
+// ひとり and ふたり for 1 and 2 people alone (11 is じゅういちにん) [常用: 付表]; 4 よにん; 7 しちにん, ななにん
+// allowed [NHK手帳: シチ人][NHK辞典: ナナニン allowed]. 9 きゅうにん only (above).
 inline constexpr Special NinWords[] = {
-    Whole(1, {"ひとり"}, "一人", "NHK辞典"),
-    Whole(2, {"ふたり"}, "二人", "NHK辞典"),
+    Whole(1, {"ひとり"}, "一人", "NHK辞典, 常用"),
+    Whole(2, {"ふたり"}, "二人", "NHK辞典, 常用"),
     Ending(4, {"よ-にん"}, "NHK辞典"),
     Ending(7, {"しち-にん", "なな-にん"}, "NHK手帳, NHK辞典"),
 };
 
-// 杯: ろくはい beside ろっぱい, しちはい beside ななはい [NHK辞典 gives both forms].
+// 本, 匹, 個: はち with the plain counter beside はっ (above).
+inline constexpr Special HonWords[] = {AlsoAccepted(8, "はち-ほん", "NHK辞典")};
+inline constexpr Special HikiWords[] = {AlsoAccepted(8, "はち-ひき", "NHK辞典")};
+inline constexpr Special KoWords[] = {AlsoAccepted(8, "はち-こ", "NHK辞典")};
+
+// 杯: ろくはい beside ろっぱい, しちはい beside ななはい [NHK辞典 gives both forms]; rarer today, but a learner who
+// says them is not wrong. はちはい beside はっぱい (above).
 inline constexpr Special HaiWords[] = {
     AlsoAccepted(6, "ろく-はい", "NHK辞典"),
     AlsoAccepted(7, "しち-はい", "NHK辞典"),
+    AlsoAccepted(8, "はち-はい", "NHK辞典"),
 };
 
 // 枚 and 台: ナナ(シチ) [NHK手帳].
@@ -49,11 +84,14 @@ inline constexpr Special MaiWords[] = {AlsoAccepted(7, "しち-まい", "NHK手�
 inline constexpr Special DaiWords[] = {AlsoAccepted(7, "しち-だい", "NHK手帳")};
 
 // 8回 reads ハチカイ with ハッカイ allowed [NHK辞典]; はっかい, the form the textbooks teach, stays the standard one
-// here and both are right. 8階 is taken to read as 8回 does. 3階 さんがい, さんかい heard from over four in ten
-// people [世論] and noted 「さんかい」とも by the dictionaries: the family accepts the unvoiced form.
+// here and both are right. 8階 is taken to read as 8回 does. 3階 さんがい [NHK辞典], さんかい heard from over four in
+// ten people [世論] and noted 「さんかい」とも by the dictionaries [大辞林][明鏡]: the family accepts the unvoiced
+// form. The voicing is fixed in 三階 (and 何階) alone, so after the thousands 階 keeps its かい (せんかい,
+// さんぜんかい): the family voices after さん only.
 inline constexpr Special KaiWords[] = {AlsoAccepted(8, "はち-かい", "NHK辞典")};
 
-// はたち for 20 years of age alone (120 is ひゃくにじゅっさい), the number read as every other age accepted.
+// はたち for 20 years of age alone (120 is ひゃくにじゅっさい) [常用: 付表], the number read as every other age
+// accepted.
 inline constexpr Special SaiWords[] = {
     Whole(20, {"はたち", "に-じゅっ-さい", "に-じっ-さい"}, "二十歳", "NHK辞典, 常用"),
 };
@@ -62,23 +100,174 @@ inline constexpr Special SaiWords[] = {
 // [NHK辞典]. Prices use this row too.
 inline constexpr Special EnWords[] = {Ending(4, {"よ-えん"}, "NHK辞典")};
 
-inline constexpr std::array<Follower, 13> Counters = {{
+// 年: よねん for 4 and きゅうねん for 9 [Genki][みんな][NHK手帳]; しちねん allowed beside ななねん [NHK手帳:
+// ナナ(シチ)].
+inline constexpr Special NenWords[] = {
+    Ending(4, {"よ-ねん"}, "Genki, みんな, NHK手帳"),
+    AlsoAccepted(7, "しち-ねん", "NHK手帳"),
+};
+
+// 時間: 4, 7 and 9 as the hours read them (reading/TimeTable.h): よじかん, くじかん [Genki][みんな], しちじかん with
+// ななじかん allowed.
+inline constexpr Special JikanWords[] = {
+    Ending(4, {"よ-じかん"}, "Genki, みんな"),
+    Ending(7, {"しち-じかん", "なな-じかん"}, "NHK手帳, 放送"),
+    Ending(9, {"く-じかん"}, "Genki, みんな"),
+};
+
+// 人前: 4 and 7 as 人 reads them [類推]. 1 is いちにんまえ, the serving (ひとりまえ is heard but not accepted here).
+inline constexpr Special NinmaeWords[] = {
+    Ending(4, {"よ-にんまえ"}, "類推"),
+    Ending(7, {"しち-にんまえ", "なな-にんまえ"}, "類推"),
+};
+
+// 畳: よじょう for 4 (四畳半 よじょうはん) [大辞林], よんじょう accepted [類推].
+inline constexpr Special JouWords[] = {Ending(4, {"よ-じょう", "よん-じょう"}, "大辞林, 類推")};
+
+// 羽: わ after every count, the older ば and ぱ accepted where NHK lists them: さんば, ろっぱ, はっぱ, じゅっぱ and
+// じっぱ [NHK手帳]. Not after a longer tens, the hundreds or the thousands (にじゅうわ, ひゃくわ, せんわ only), where
+// they are rarer still [類推].
+inline constexpr Special WaWords[] = {
+    AlsoAccepted(3, "さん-ば", "NHK手帳"),
+    AlsoAccepted(6, "ろっ-ぱ", "NHK手帳"),
+    AlsoAccepted(8, "はっ-ぱ", "NHK手帳"),
+    {10, false, true, {"じゅっ-ぱ", "じっ-ぱ"}, {}, Change::NoChange, {}, "NHK手帳, 常用"},
+};
+
+// 軒: さんげん for 3 [大辞林][明鏡][NHK辞典]; after the thousands the family's けん (せんけん) [類推].
+inline constexpr Special GenWords[] = {Ending(3, {"さん-げん"}, "大辞林, 明鏡, NHK辞典")};
+
+// 足: さんぞく for 3 [大辞林][明鏡][NHK辞典]; after the thousands the family's そく (せんそく) [類推].
+inline constexpr Special SokuWords[] = {Ending(3, {"さん-ぞく"}, "大辞林, 明鏡, NHK辞典")};
+
+// 泊, 発, 歩: p after every ん as 分 (さんぱく [大辞林]); after よん the h is heard too (よんはく) [類推].
+inline constexpr Special HakuWords[] = {AlsoAccepted(4, "よん-はく", "類推")};
+inline constexpr Special HatsuWords[] = {AlsoAccepted(4, "よん-はつ", "類推")};
+inline constexpr Special HoWords[] = {AlsoAccepted(4, "よん-ほ", "類推")};
+
+// 分間: the minutes of the clock with かん (reading/TimeTable.h): はちふんかん beside はっぷんかん [NHK辞典].
+inline constexpr Special FunkanWords[] = {AlsoAccepted(8, "はち-ふんかん", "NHK辞典")};
+
+// 日 as a length of days: the native words of the calendar's days 2 to 10 and 20 and the よっか of every count ending
+// in 4, なぬか accepted [NHK手帳][常用: 付表, はつか]; every other count is the number with にち, 7 read しち and 9
+// read く as in the dates (reading/DateTable.h). 1 is いちにち, the length (ついたち is the date only).
+inline constexpr Special NichiWords[] = {
+    Whole(2, {"ふつか"}, "二日", "NHK手帳"),
+    Whole(3, {"みっか"}, "三日", "NHK手帳"),
+    Whole(5, {"いつか"}, "五日", "NHK手帳"),
+    Whole(6, {"むいか"}, "六日", "NHK手帳"),
+    Whole(7, {"なのか", "なぬか"}, "七日", "NHK手帳"),
+    Whole(8, {"ようか"}, "八日", "NHK手帳"),
+    Whole(9, {"ここのか"}, "九日", "NHK手帳"),
+    Whole(10, {"とおか"}, "十日", "NHK手帳"),
+    Whole(20, {"はつか"}, "二十日", "NHK手帳, 常用"),
+    Ending(4, {"よっか"}, "NHK手帳"),
+    Ending(7, {"しち-にち"}, "NHK手帳"),
+    Ending(9, {"く-にち"}, "NHK手帳"),
+};
+
+// 日間: 日 with かん.
+inline constexpr Special NichikanWords[] = {
+    Whole(2, {"ふつか-かん"}, "二日間", "NHK手帳"),
+    Whole(3, {"みっか-かん"}, "三日間", "NHK手帳"),
+    Whole(5, {"いつか-かん"}, "五日間", "NHK手帳"),
+    Whole(6, {"むいか-かん"}, "六日間", "NHK手帳"),
+    Whole(7, {"なのか-かん", "なぬか-かん"}, "七日間", "NHK手帳"),
+    Whole(8, {"ようか-かん"}, "八日間", "NHK手帳"),
+    Whole(9, {"ここのか-かん"}, "九日間", "NHK手帳"),
+    Whole(10, {"とおか-かん"}, "十日間", "NHK手帳"),
+    Whole(20, {"はつか-かん"}, "二十日間", "NHK手帳, 常用"),
+    Ending(4, {"よっか-かん"}, "NHK手帳"),
+    Ending(7, {"しち-にちかん"}, "NHK手帳"),
+    Ending(9, {"く-にちかん"}, "NHK手帳"),
+};
+
+// 箱 and 袋: ひと and ふた for 1 and 2 alone; from 3 the family's words (ろっぱこ, じゅっぱこ; さんふくろ) [類推].
+inline constexpr Special HakoWords[] = {
+    Whole(1, {"ひと-はこ"}, "一箱", "類推"),
+    Whole(2, {"ふた-はこ"}, "二箱", "類推"),
+};
+inline constexpr Special FukuroWords[] = {
+    Whole(1, {"ひと-ふくろ"}, "一袋", "類推"),
+    Whole(2, {"ふた-ふくろ"}, "二袋", "類推"),
+};
+
+inline constexpr std::array<Follower, 65> Counters = {{
+    // Today's first thirteen, in their order.
     {"つ", "つ", "things in general (native counts)", SoundFamily::Native, 10, TsuWords},
     {"人", "にん", "people", SoundFamily::NoChange, 9999, NinWords},
-    {"本", "ほん", "long, thin things", SoundFamily::VoicedOrP, 9999},
+    {"本", "ほん", "long, thin things: pens, bottles, trees", SoundFamily::VoicedOrP, 9999, HonWords},
     {"杯", "はい", "cupfuls, glasses, bowls", SoundFamily::VoicedOrP, 9999, HaiWords},
-    {"匹", "ひき", "small animals", SoundFamily::VoicedOrP, 9999},
-    {"個", "こ", "small objects", SoundFamily::Doubled, 9999},
-    {"枚", "まい", "flat things", SoundFamily::NoChange, 9999, MaiWords},
-    {"冊", "さつ", "books", SoundFamily::DoubledOneEightTen, 9999},
+    {"匹", "ひき", "small animals: cats, dogs, fish, insects", SoundFamily::VoicedOrP, 9999, HikiWords},
+    {"個", "こ", "small objects", SoundFamily::Doubled, 9999, KoWords},
+    {"枚", "まい", "flat things: paper, plates, shirts", SoundFamily::NoChange, 9999, MaiWords},
+    {"冊", "さつ", "books and notebooks", SoundFamily::DoubledOneEightTen, 9999},
     {"台", "だい", "machines and vehicles", SoundFamily::NoChange, 9999, DaiWords},
     {"回", "かい", "times, occurrences", SoundFamily::Doubled, 9999, KaiWords},
     {"階", "かい", "floors of a building", SoundFamily::DoubledVoicedAfterN, 9999, KaiWords},
     {"歳", "さい", "years of age", SoundFamily::DoubledOneEightTen, 9999, SaiWords},
     {"円", "えん", "yen", SoundFamily::NoChange, 9999, EnWords},
+    // No change of sound.
+    {"秒", "びょう", "seconds", SoundFamily::NoChange, 9999},
+    {"度", "ど", "times; degrees", SoundFamily::NoChange, 9999},
+    {"倍", "ばい", "times as much", SoundFamily::NoChange, 9999},
+    {"番", "ばん", "numbers in an order: No. 1, No. 2", SoundFamily::NoChange, 9999},
+    {"番目", "ばんめ", "places in an order: the first, the second", SoundFamily::NoChange, 9999},
+    {"年", "ねん", "years", SoundFamily::NoChange, 9999, NenWords},
+    {"時間", "じかん", "hours, as a length of time", SoundFamily::NoChange, 9999, JikanWords},
+    {"人前", "にんまえ", "servings, portions of food", SoundFamily::NoChange, 9999, NinmaeWords},
+    {"名", "めい", "people (formal: guests, staff)", SoundFamily::NoChange, 9999},
+    {"部", "ぶ", "copies of a document; parts", SoundFamily::NoChange, 9999},
+    {"話", "わ", "episodes, stories", SoundFamily::NoChange, 9999},
+    {"輪", "りん", "flowers; wheels", SoundFamily::NoChange, 9999},
+    {"例", "れい", "examples, cases", SoundFamily::NoChange, 9999},
+    {"錠", "じょう", "tablets, pills", SoundFamily::NoChange, 9999},
+    {"畳", "じょう", "tatami mats, the size of a room", SoundFamily::NoChange, 999, JouWords},
+    {"語", "ご", "words", SoundFamily::NoChange, 9999},
+    {"問", "もん", "questions of a test", SoundFamily::NoChange, 9999},
+    {"羽", "わ", "birds; rabbits", SoundFamily::NoChange, 9999, WaWords},
+    {"袋", "ふくろ", "bags, sacks", SoundFamily::NoChange, 9999, FukuroWords},
+    // k and h doubled after 1, 6, 8, 10, 100.
+    {"課", "か", "lessons of a textbook", SoundFamily::Doubled, 99},
+    {"件", "けん", "cases, matters, items of business", SoundFamily::Doubled, 9999},
+    {"曲", "きょく", "pieces of music, songs", SoundFamily::Doubled, 9999},
+    {"缶", "かん", "cans", SoundFamily::Doubled, 9999},
+    {"巻", "かん", "volumes of a series", SoundFamily::Doubled, 9999},
+    {"か月", "かげつ", "months, as a length of time", SoundFamily::Doubled, 999},
+    {"か所", "かしょ", "places, spots", SoundFamily::Doubled, 9999},
+    {"校", "こう", "schools", SoundFamily::Doubled, 9999},
+    {"機", "き", "aircraft", SoundFamily::Doubled, 9999},
+    {"級", "きゅう", "grades of a proficiency test", SoundFamily::Doubled, 10},
+    {"軒", "けん", "houses, shops, buildings", SoundFamily::Doubled, 9999, GenWords},
+    {"箱", "はこ", "boxes, packs", SoundFamily::Doubled, 9999, HakoWords},
+    // s, t doubled after 1, 8, 10.
+    {"足", "そく", "pairs of shoes or socks", SoundFamily::DoubledOneEightTen, 9999, SokuWords},
+    {"頭", "とう", "large animals: horses, cows, elephants", SoundFamily::DoubledOneEightTen, 9999},
+    {"着", "ちゃく", "clothes: suits, dresses; places in a race", SoundFamily::DoubledOneEightTen, 9999},
+    {"通", "つう", "letters, e-mails", SoundFamily::DoubledOneEightTen, 9999},
+    {"点", "てん", "points, marks; items", SoundFamily::DoubledOneEightTen, 9999},
+    {"週間", "しゅうかん", "weeks, as a length of time", SoundFamily::DoubledOneEightTen, 9999},
+    {"社", "しゃ", "companies", SoundFamily::DoubledOneEightTen, 9999},
+    {"席", "せき", "seats", SoundFamily::DoubledOneEightTen, 9999},
+    {"隻", "せき", "ships", SoundFamily::DoubledOneEightTen, 9999},
+    {"周", "しゅう", "laps, rounds", SoundFamily::DoubledOneEightTen, 9999},
+    {"食", "しょく", "meals", SoundFamily::DoubledOneEightTen, 9999},
+    {"対", "つい", "pairs of things that belong together", SoundFamily::DoubledOneEightTen, 9999},
+    {"棟", "とう", "buildings: blocks of flats, wards", SoundFamily::DoubledOneEightTen, 9999},
+    {"滴", "てき", "drops", SoundFamily::DoubledOneEightTen, 9999},
+    // h: b or p after ん.
+    {"票", "ひょう", "votes", SoundFamily::VoicedOrP, 9999},
+    {"泊", "はく", "nights of a stay", SoundFamily::PAfterN, 99, HakuWords},
+    {"発", "はつ", "shots, bullets, fireworks", SoundFamily::PAfterN, 9999, HatsuWords},
+    {"歩", "ほ", "steps", SoundFamily::PAfterN, 9999, HoWords},
+    {"分間", "ふんかん", "minutes, as a length of time", SoundFamily::PAfterN, 9999, FunkanWords},
+    // Native counts.
+    {"日", "にち", "days, as a length of time", SoundFamily::Native, 9999, NichiWords},
+    {"日間", "にちかん", "days, as a length of time", SoundFamily::Native, 9999, NichikanWords},
 }};
 
 // The 円 of a price, the same row as the counter's.
 inline constexpr const Follower& Yen = Counters[12];
+static_assert(Yen.text == "円");
 
 }  // namespace reading

@@ -122,7 +122,7 @@ enum class SoundFamily : unsigned char {
   VoicedOrP,            // h: p after the doubled 1, 6, 8, 10, 100; b after さん and the thousands (本, 杯, 匹)
   PAfterN,              // h: p after the doubled 1, 6, 8, 10, 100 and after every ん (分)
   Doubled,              // k: 1, 6, 8, 10, 100 doubled (個, 回)
-  DoubledVoicedAfterN,  // k: as Doubled, and voiced after さん and the thousands, unvoiced accepted (階)
+  DoubledVoicedAfterN,  // k: as Doubled, and voiced after さん, unvoiced accepted (階)
   DoubledOneEightTen,   // s, t: 1, 8, 10 doubled (冊, 歳, 兆)
 };
 

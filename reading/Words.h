@@ -15,11 +15,17 @@
 //   [NHK辞典]  NHK放送文化研究所編『NHK日本語発音アクセント新辞典』(2016): numerals with units and counters.
 //   [NHK手帳]  NHK放送文化研究所編『NHKことばのハンドブック』: its list of numbers with counters, which gives the
 //              forms allowed beside the broadcast one in parentheses.
-//   [常用]     常用漢字表 (2010 cabinet notice): 十 reads ジッ, with the note 「ジュッ」とも.
+//   [常用]     常用漢字表 (2010 cabinet notice): 十 reads ジッ, with the note 「ジュッ」とも; its appendix (付表) gives
+//              一人 ひとり, 二人 ふたり, 二十・二十歳 はたち, 二十日 はつか.
 //   [窪薗]     窪薗晴夫『数字とことばの不思議な話』(岩波ジュニア新書, 2011): the one of 1000万 and 1000億 is said.
 //   [世論]     文化庁「国語に関する世論調査」.
 //   [放送]     station and telephone announcements, which say なな so that 7 is not heard as いち.
 //   [会話]     a native speaker's review of the drill's readings: forms common in speech.
+//   [大辞林]   『大辞林』(三省堂), and [明鏡] 『明鏡国語辞典』(大修館書店): a counter's entry and its numbered forms.
+//   [Genki]    『げんき』(The Japan Times), and [みんな] 『みんなの日本語 初級』(スリーエーネットワーク): the counters
+//              as the textbooks teach them.
+//   [類推]     no source found: the form follows the counter's family or a sourced form of a like counter; for a
+//              native reviewer.
 #pragma once
 
 #include <array>
@@ -154,8 +160,8 @@ inline constexpr std::array<FamilyRules, 7> Families = {{
      "h becomes p after 1, 6, 8, 10, 100 (doubled) and after every ん"},
     {SoundFamily::Doubled, OneSixEightTenHundred, Voice::Kept, Voice::Kept, Voice::Kept, false,
      "1, 6, 8, 10, 100 double the first sound"},
-    {SoundFamily::DoubledVoicedAfterN, OneSixEightTenHundred, Voice::Voiced, Voice::Kept, Voice::Voiced, true,
-     "1, 6, 8, 10, 100 double the first sound; k becomes g after 3 and the thousands (k also heard)"},
+    {SoundFamily::DoubledVoicedAfterN, OneSixEightTenHundred, Voice::Voiced, Voice::Kept, Voice::Kept, true,
+     "1, 6, 8, 10, 100 double the first sound; k becomes g after 3 (k also heard)"},
     {SoundFamily::DoubledOneEightTen, OneEightTen, Voice::Kept, Voice::Kept, Voice::Kept, false,
      "1, 8, 10 double the first sound"},
 }};

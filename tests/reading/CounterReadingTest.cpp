@@ -1,7 +1,9 @@
-// Tests ReadNumberText(text, script, Topic::Counter): each counter's 1 to 10, 100 and 1000 against a hand table,
-// every count to 9999 against the rule of the last word, worked readings in romaji and kanji, and refusals.
+// Tests ReadNumberText(text, script, Topic::Counter): each counter's 1 to 10, 100, 1000 and largest count against a
+// hand table (tests/reading/CounterHandTable.h) in every script, every count up to the largest against the rule of the
+// last word, worked readings in romaji and kanji, and refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -9,226 +11,45 @@
 #include <vector>
 
 #include "reading/Reading.h"
+#include "tests/reading/CounterHandTable.h"
 #include "tests/reading/ReadingTestSupport.h"
 
 namespace {
 
 using namespace reading_tests;
 
-// One counter as written by hand: its kanji, the hiragana of the counts 1 to 10, 100 and
-// 1000 with their accepted forms, and the highest count it reads.
-struct HandCounter {
-  std::string_view text;
-  int most;
-  std::array<Forms, 10> oneToTen;
-  Forms hundred;
-  Forms thousand;
-};
-
-const std::vector<HandCounter>& HandCounters() {
-  static const std::vector<HandCounter> counters = {
-      {"つ",
-       10,
-       {{{"ひとつ"},
-         {"ふたつ"},
-         {"みっつ"},
-         {"よっつ"},
-         {"いつつ"},
-         {"むっつ"},
-         {"ななつ"},
-         {"やっつ"},
-         {"ここのつ"},
-         {"とお"}}},
-       {},
-       {}},
-      {"人",
-       9999,
-       {{{"ひとり"},
-         {"ふたり"},
-         {"さんにん"},
-         {"よにん"},
-         {"ごにん"},
-         {"ろくにん"},
-         {"しちにん", {"ななにん"}},
-         {"はちにん"},
-         {"きゅうにん"},
-         {"じゅうにん"}}},
-       {"ひゃくにん"},
-       {"せんにん"}},
-      {"本",
-       9999,
-       {{{"いっぽん"},
-         {"にほん"},
-         {"さんぼん"},
-         {"よんほん"},
-         {"ごほん"},
-         {"ろっぽん"},
-         {"ななほん"},
-         {"はっぽん"},
-         {"きゅうほん"},
-         {"じゅっぽん", {"じっぽん"}}}},
-       {"ひゃっぽん"},
-       {"せんぼん"}},
-      {"杯",
-       9999,
-       {{{"いっぱい"},
-         {"にはい"},
-         {"さんばい"},
-         {"よんはい"},
-         {"ごはい"},
-         {"ろっぱい", {"ろくはい"}},
-         {"ななはい", {"しちはい"}},
-         {"はっぱい"},
-         {"きゅうはい"},
-         {"じゅっぱい", {"じっぱい"}}}},
-       {"ひゃっぱい"},
-       {"せんばい"}},
-      {"匹",
-       9999,
-       {{{"いっぴき"},
-         {"にひき"},
-         {"さんびき"},
-         {"よんひき"},
-         {"ごひき"},
-         {"ろっぴき"},
-         {"ななひき"},
-         {"はっぴき"},
-         {"きゅうひき"},
-         {"じゅっぴき", {"じっぴき"}}}},
-       {"ひゃっぴき"},
-       {"せんびき"}},
-      {"個",
-       9999,
-       {{{"いっこ"},
-         {"にこ"},
-         {"さんこ"},
-         {"よんこ"},
-         {"ごこ"},
-         {"ろっこ"},
-         {"ななこ"},
-         {"はっこ"},
-         {"きゅうこ"},
-         {"じゅっこ", {"じっこ"}}}},
-       {"ひゃっこ"},
-       {"せんこ"}},
-      {"枚",
-       9999,
-       {{{"いちまい"},
-         {"にまい"},
-         {"さんまい"},
-         {"よんまい"},
-         {"ごまい"},
-         {"ろくまい"},
-         {"ななまい", {"しちまい"}},
-         {"はちまい"},
-         {"きゅうまい"},
-         {"じゅうまい"}}},
-       {"ひゃくまい"},
-       {"せんまい"}},
-      {"冊",
-       9999,
-       {{{"いっさつ"},
-         {"にさつ"},
-         {"さんさつ"},
-         {"よんさつ"},
-         {"ごさつ"},
-         {"ろくさつ"},
-         {"ななさつ"},
-         {"はっさつ"},
-         {"きゅうさつ"},
-         {"じゅっさつ", {"じっさつ"}}}},
-       {"ひゃくさつ"},
-       {"せんさつ"}},
-      {"台",
-       9999,
-       {{{"いちだい"},
-         {"にだい"},
-         {"さんだい"},
-         {"よんだい"},
-         {"ごだい"},
-         {"ろくだい"},
-         {"ななだい", {"しちだい"}},
-         {"はちだい"},
-         {"きゅうだい"},
-         {"じゅうだい"}}},
-       {"ひゃくだい"},
-       {"せんだい"}},
-      {"回",
-       9999,
-       {{{"いっかい"},
-         {"にかい"},
-         {"さんかい"},
-         {"よんかい"},
-         {"ごかい"},
-         {"ろっかい"},
-         {"ななかい"},
-         {"はっかい", {"はちかい"}},
-         {"きゅうかい"},
-         {"じゅっかい", {"じっかい"}}}},
-       {"ひゃっかい"},
-       {"せんかい"}},
-      {"階",
-       9999,
-       {{{"いっかい"},
-         {"にかい"},
-         {"さんがい", {"さんかい"}},
-         {"よんかい"},
-         {"ごかい"},
-         {"ろっかい"},
-         {"ななかい"},
-         {"はっかい", {"はちかい"}},
-         {"きゅうかい"},
-         {"じゅっかい", {"じっかい"}}}},
-       {"ひゃっかい"},
-       {"せんがい", {"せんかい"}}},
-      {"歳",
-       9999,
-       {{{"いっさい"},
-         {"にさい"},
-         {"さんさい"},
-         {"よんさい"},
-         {"ごさい"},
-         {"ろくさい"},
-         {"ななさい"},
-         {"はっさい"},
-         {"きゅうさい"},
-         {"じゅっさい", {"じっさい"}}}},
-       {"ひゃくさい"},
-       {"せんさい"}},
-      {"円",
-       9999,
-       {{{"いちえん"},
-         {"にえん"},
-         {"さんえん"},
-         {"よえん"},
-         {"ごえん"},
-         {"ろくえん"},
-         {"ななえん"},
-         {"はちえん"},
-         {"きゅうえん"},
-         {"じゅうえん"}}},
-       {"ひゃくえん"},
-       {"せんえん"}},
-  };
-  return counters;
-}
-
-// Counts read as a word of their own only when they are the whole count, written by hand:
-// as the last word of a longer count they follow the rule ("じゅういちにん", not
-// "じゅうひとり"; "ひゃくにじゅっさい", not "ひゃくはたち").
+// Counts 1 to 10 that are read as a word of their own only when they are the whole count:
+// as the last word of a longer count the rule reads them, as the hand table gives here
+// ("じゅういちにん", not "じゅうひとり"; "じゅうににち", not "じゅうふつか"; "にじゅうにち",
+// not "にとおか").
 struct WholeOnly {
   std::string_view counter;
   int count;
-  Forms whole;   // the whole count alone
-  Forms asLast;  // the same count's last word in a longer count (empty standard: as the hand table)
+  Forms asLast;  // the count's last word in a longer count
 };
 const std::vector<WholeOnly>& WholeOnlyCounts() {
   static const std::vector<WholeOnly> counts = {
-      {"人", 1, {"ひとり"}, {"いちにん"}},
-      {"人", 2, {"ふたり"}, {"ににん"}},
-      {"歳", 20, {"はたち", {"にじゅっさい", "にじっさい"}}, {""}},
+      {"人", 1, {"いちにん"}},       {"人", 2, {"ににん"}},         {"日", 2, {"ににち"}},
+      {"日", 3, {"さんにち"}},       {"日", 5, {"ごにち"}},         {"日", 6, {"ろくにち"}},
+      {"日", 7, {"しちにち"}},       {"日", 8, {"はちにち"}},       {"日", 9, {"くにち"}},
+      {"日", 10, {"じゅうにち"}},    {"日間", 2, {"ににちかん"}},   {"日間", 3, {"さんにちかん"}},
+      {"日間", 5, {"ごにちかん"}},   {"日間", 6, {"ろくにちかん"}}, {"日間", 7, {"しちにちかん"}},
+      {"日間", 8, {"はちにちかん"}}, {"日間", 9, {"くにちかん"}},   {"日間", 10, {"じゅうにちかん"}},
+      {"箱", 1, {"いっぱこ"}},       {"箱", 2, {"にはこ"}},         {"袋", 1, {"いちふくろ"}},
+      {"袋", 2, {"にふくろ"}},
   };
   return counts;
+}
+
+// Counters whose ten reads another way after a multiplier (20, 30, ... 90) than alone (10,
+// 110, 1010): 羽's older じゅっぱ, じっぱ are accepted for じゅう alone, not after に, さん ....
+struct MultipliedTen {
+  std::string_view counter;
+  Forms ten;  // the last word of 20 to 90 without its multiplier
+};
+const std::vector<MultipliedTen>& MultipliedTens() {
+  static const std::vector<MultipliedTen> tens = {{"羽", {"じゅうわ"}}};
+  return tens;
 }
 
 std::string CountText(int count, std::string_view counter) { return std::to_string(count) + std::string(counter); }
@@ -258,51 +79,118 @@ Forms ChangedLike(std::string_view other, std::string_view word, const Forms& fo
   return changed;
 }
 
-// The hiragana of `count` of `counter` from the hand table alone: the plain number up to
-// the count's last word, then that word as the hand table has it with the counter.
-Forms ExpectedKana(const HandCounter& counter, int count) {
-  for (const WholeOnly& whole : WholeOnlyCounts()) {
-    if (whole.counter == counter.text && whole.count == count) return whole.whole;
+// The count of a hand row: the digits before the counter.
+int CountOf(const HandRow& row) { return std::stoi(row.text); }
+
+// The hand row of `count`, or null when the table has none.
+const HandRow* RowOf(const HandCounter& counter, int count) {
+  for (const HandRow& row : counter.rows) {
+    if (CountOf(row) == count) return &row;
   }
-  if (count <= 10) return counter.oneToTen[static_cast<std::size_t>(count - 1)];
+  return nullptr;
+}
+
+Forms FormsOf(const HandRow& row) { return {row.standard, row.accepted}; }
+
+// The forms of a count the table must have; a failure (and an empty standard) when it has not.
+Forms RowForms(const HandCounter& counter, int count) {
+  const HandRow* row = RowOf(counter, count);
+  if (row == nullptr) {
+    ADD_FAILURE() << "the hand table has no row for " << count << " of " << counter.counter;
+    return {};
+  }
+  return FormsOf(*row);
+}
+
+// The last word of a longer count ending in `count` (1 to 10): the hand row's, unless that is
+// a word of its own.
+Forms LastWord(const HandCounter& counter, int count) {
+  for (const WholeOnly& whole : WholeOnlyCounts()) {
+    if (whole.counter == counter.counter && whole.count == count) return whole.asLast;
+  }
+  return RowForms(counter, count);
+}
+
+// The hiragana of `count` of `counter` from the hand table alone: its row where it has one;
+// otherwise the plain number up to the count's last word, then that word as the rows of 1 to
+// 10, 100 and 1000 have it with the counter.
+Forms ExpectedKana(const HandCounter& counter, int count) {
+  if (const HandRow* row = RowOf(counter, count)) return FormsOf(*row);
 
   const int units = count % 10;
-  if (units != 0) {
-    Forms last = counter.oneToTen[static_cast<std::size_t>(units - 1)];
-    for (const WholeOnly& whole : WholeOnlyCounts()) {
-      if (whole.counter == counter.text && whole.count == units && !whole.asLast.standard.empty()) last = whole.asLast;
-    }
-    return Prefixed(KanaNumber(count - units), last);
-  }
+  if (units != 0) return Prefixed(KanaNumber(count - units), LastWord(counter, units));
   const int tens = count / 10 % 10;
   if (tens != 0) {
     // The multiplier of the tens stays ("に" of にじゅっぽん); ten itself has none.
     const std::string multiplier = tens == 1 ? "" : KanaNumber(tens);
-    return Prefixed(KanaNumber(count - tens * 10) + multiplier, counter.oneToTen[9]);
+    Forms ten = LastWord(counter, 10);
+    for (const MultipliedTen& other : MultipliedTens()) {
+      if (tens != 1 && other.counter == counter.counter) ten = other.ten;
+    }
+    return Prefixed(KanaNumber(count - tens * 10) + multiplier, ten);
   }
   const int hundreds = count / 100 % 10;
   if (hundreds != 0) {
     return Prefixed(KanaNumber(count - hundreds * 100),
-                    ChangedLike(KanaNumber(hundreds * 100), KanaNumber(100), counter.hundred));
+                    ChangedLike(KanaNumber(hundreds * 100), KanaNumber(100), RowForms(counter, 100)));
   }
-  return ChangedLike(KanaNumber(count), KanaNumber(1000), counter.thousand);
+  return ChangedLike(KanaNumber(count), KanaNumber(1000), RowForms(counter, 1000));
 }
 
-// --- Each counter's 1 to 10, 100 and 1000, by hand ---
+// The kanji of `count` of `counter`: the count's kanji, then the counter's. つ writes its 10
+// as 十 alone, とお having no つ.
+std::string ExpectedKanji(std::string_view counter, int count) {
+  return counter == "つ" && count == 10 ? "十" : KanjiOf(count) + std::string(counter);
+}
 
-TEST(CounterReadingTest, OneToTenHundredAndThousandMatchTheHandTable) {
+// --- Each counter's hand rows ---
+
+TEST(CounterReadingTest, HandTableHasTheCountsEachCounterIsCheckedBy) {
   for (const HandCounter& counter : HandCounters()) {
-    for (int count = 1; count <= 10; ++count) {
-      ExpectForms(Topic::Counter, Script::Hiragana, CountText(count, counter.text),
-                  counter.oneToTen[static_cast<std::size_t>(count - 1)]);
+    std::vector<int> counts = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 1000, counter.most};
+    for (int count : counts) {
+      if (count <= counter.most) {
+        EXPECT_NE(RowOf(counter, count), nullptr) << count << " of " << counter.counter;
+      }
     }
-    if (counter.most < 100) {
-      ExpectRefusal(Topic::Counter, CountText(100, counter.text), Kind::TooLarge);
-      ExpectRefusal(Topic::Counter, CountText(1000, counter.text), Kind::TooLarge);
+    for (const HandRow& row : counter.rows) {
+      EXPECT_EQ(row.text, CountText(CountOf(row), counter.counter)) << "a row of another counter";
+      EXPECT_LE(CountOf(row), counter.most) << row.text;
+    }
+  }
+}
+
+TEST(CounterReadingTest, HandTableHasEveryListedCounterWithItsLargestCount) {
+  for (const CounterEntry& listed : CounterList()) {
+    const auto hand = std::find_if(HandCounters().begin(), HandCounters().end(),
+                                   [&listed](const HandCounter& counter) { return counter.counter == listed.text; });
+    if (hand == HandCounters().end()) {
+      ADD_FAILURE() << "the hand table lacks the listed counter " << listed.text;
       continue;
     }
-    ExpectForms(Topic::Counter, Script::Hiragana, CountText(100, counter.text), counter.hundred);
-    ExpectForms(Topic::Counter, Script::Hiragana, CountText(1000, counter.text), counter.thousand);
+    EXPECT_EQ(hand->most, listed.most) << listed.text;
+  }
+  for (const HandCounter& counter : HandCounters()) {
+    EXPECT_TRUE(std::any_of(CounterList().begin(), CounterList().end(),
+                            [&counter](const CounterEntry& listed) { return listed.text == counter.counter; }))
+        << counter.counter << " is in the hand table but not listed";
+  }
+}
+
+TEST(CounterReadingTest, HandRowsReadInEveryScript) {
+  for (const HandCounter& counter : HandCounters()) {
+    for (const HandRow& row : counter.rows) {
+      ExpectForms(Topic::Counter, Script::Hiragana, row.text, FormsOf(row));
+      ExpectRomajiSpellsKana(Topic::Counter, row.text);
+      ExpectForms(Topic::Counter, Script::Kanji, row.text, {ExpectedKanji(counter.counter, CountOf(row))});
+    }
+  }
+}
+
+TEST(CounterReadingTest, CountsAboveEachCountersLargestAreTooLarge) {
+  for (const HandCounter& counter : HandCounters()) {
+    ExpectRefusal(Topic::Counter, CountText(counter.most + 1, counter.counter), Kind::TooLarge);
+    ExpectRefusal(Topic::Counter, CountText(10000, counter.counter), Kind::TooLarge);
   }
 }
 
@@ -312,7 +200,7 @@ TEST(CounterReadingTest, EveryCountInHiraganaChangesOnlyItsLastWord) {
   for (const HandCounter& counter : HandCounters()) {
     int failures = 0;
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
-      if (!ExpectForms(Topic::Counter, Script::Hiragana, CountText(count, counter.text),
+      if (!ExpectForms(Topic::Counter, Script::Hiragana, CountText(count, counter.counter),
                        ExpectedKana(counter, count))) {
         ++failures;
       }
@@ -324,7 +212,7 @@ TEST(CounterReadingTest, EveryCountInRomajiSpellsItsHiragana) {
   for (const HandCounter& counter : HandCounters()) {
     int failures = 0;
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
-      if (!ExpectRomajiSpellsKana(Topic::Counter, CountText(count, counter.text))) ++failures;
+      if (!ExpectRomajiSpellsKana(Topic::Counter, CountText(count, counter.counter))) ++failures;
     }
   }
 }
@@ -333,10 +221,10 @@ TEST(CounterReadingTest, EveryCountInKanjiIsTheNumberThenTheCounter) {
   for (const HandCounter& counter : HandCounters()) {
     int failures = 0;
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
-      // つ writes its 10 as 十 alone, とお having no つ.
-      const std::string expected =
-          counter.text == "つ" && count == 10 ? "十" : KanjiOf(count) + std::string(counter.text);
-      if (!ExpectForms(Topic::Counter, Script::Kanji, CountText(count, counter.text), {expected})) ++failures;
+      if (!ExpectForms(Topic::Counter, Script::Kanji, CountText(count, counter.counter),
+                       {ExpectedKanji(counter.counter, count)})) {
+        ++failures;
+      }
     }
   }
 }
@@ -378,7 +266,29 @@ TEST(CounterReadingTest, WorkedReadingsOfLongerCounts) {
       {"3000本", {"さんぜんぼん"}},
       {"8000匹", {"はっせんびき"}},
       {"3003階", {"さんぜんさんがい", {"さんぜんさんかい"}}},
-      {"6000階", {"ろくせんがい", {"ろくせんかい"}}},
+      {"6000階", {"ろくせんかい"}},
+      {"18本", {"じゅうはっぽん", {"じゅうはちほん"}}},
+      {"3000足", {"さんぜんそく"}},
+      {"2000軒", {"にせんけん"}},
+      {"3000軒", {"さんぜんけん"}},
+      {"300羽", {"さんびゃくわ"}},
+      {"20羽", {"にじゅうわ"}},
+      {"14日", {"じゅうよっか"}},
+      {"11日", {"じゅういちにち"}},
+      {"17日", {"じゅうしちにち"}},
+      {"19日", {"じゅうくにち"}},
+      {"30日", {"さんじゅうにち"}},
+      {"120日", {"ひゃくにじゅうにち"}},
+      {"104日", {"ひゃくよっか"}},
+      {"12日間", {"じゅうににちかん"}},
+      {"11箱", {"じゅういっぱこ"}},
+      {"12袋", {"じゅうにふくろ"}},
+      {"14時間", {"じゅうよじかん"}},
+      {"19時間", {"じゅうくじかん"}},
+      {"24畳", {"にじゅうよじょう", {"にじゅうよんじょう"}}},
+      {"600分間", {"ろっぴゃっぷんかん"}},
+      {"44年", {"よんじゅうよねん"}},
+      {"39課", {"さんじゅうきゅうか"}},
       {"200個", {"にひゃっこ"}},
       {"118回", {"ひゃくじゅうはっかい", {"ひゃくじゅうはちかい"}}},
       {"9999円", {"きゅうせんきゅうひゃくきゅうじゅうきゅうえん"}},
@@ -420,6 +330,24 @@ TEST(CounterReadingTest, WorkedReadingsInRomaji) {
       {"1000円", {"sen-en"}},
       {"7枚", {"nana-mai", {"shichi-mai"}}},
       {"100枚", {"hyaku-mai"}},
+      {"1着", {"it-chaku"}},
+      {"8通", {"hat-tsuu"}},
+      {"1週間", {"is-shuukan"}},
+      {"4分間", {"yon-punkan"}},
+      {"3泊", {"san-paku"}},
+      {"4泊", {"yon-paku", {"yon-haku"}}},
+      {"10羽", {"juu-wa", {"jup-pa", "jip-pa"}}},
+      {"100羽", {"hyaku-wa"}},
+      {"1000羽", {"sen-wa"}},
+      {"3000足", {"san-zen-soku"}},
+      {"2日", {"futsuka"}},
+      {"14日", {"juu yokka"}},
+      {"20日間", {"hatsuka-kan"}},
+      {"9時間", {"ku-jikan"}},
+      {"1箱", {"hito-hako"}},
+      {"11箱", {"juu ip-pako"}},
+      {"6か月", {"rok-kagetsu"}},
+      {"1番目", {"ichi-banme"}},
   };
   for (const auto& c : cases) ExpectForms(Topic::Counter, Script::Romaji, c.text, c.forms);
 }
@@ -440,27 +368,24 @@ TEST(CounterReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
                {"7人", "七人"},
                {"3階", "三階"},
                {"21本", "二十一本"},
-               {"9999円", "九千九百九十九円"}};
+               {"9999円", "九千九百九十九円"},
+               {"2日", "二日"},
+               {"20日間", "二十日間"},
+               {"1箱", "一箱"},
+               {"3か月", "三か月"},
+               {"8番目", "八番目"}};
   for (const auto& c : cases) ExpectForms(Topic::Counter, Script::Kanji, c.text, {std::string(c.kanji)});
 }
 
 // --- Refusals ---
 
 TEST(CounterReadingTest, TextsNotOfTheFormDigitsThenCounter) {
-  for (std::string_view text : {"",          " ",
-                                "3",         "12",
-                                "本",        " 本",
-                                "3本本",     "3 本",
-                                "3本 ",      "+3本",
-                                "-3本",      "3.5本",
-                                "1e3本",     "３本",
-                                "3ほん",     "3羽",
-                                "3kg",       "3 ",
-                                "本3",       "3本3",
-                                "\t3本",     "abc",
-                                "7:45",      "4/1",
-                                "3\xe6\x9c", "3\xe6\x9c\xac\xe6",
-                                "0x3本",     "三本"}) {
+  for (std::string_view text :
+       {"",      " ",    "3",     "12",      "本",     " 本",     "3本本",     "3 本",
+        "3本 ",  "+3本", "-3本",  "3.5本",   "1e3本",  "３本",    "3ほん",     "3匁",
+        "3か",   "3月",  "3間",   "3番目目", "3日 間", "3日間日", "3kg",       "3 ",
+        "本3",   "3本3", "\t3本", "abc",     "7:45",   "4/1",     "3\xe6\x9c", "3\xe6\x9c\xac\xe6",
+        "0x3本", "三本"}) {
     ExpectRefusal(Topic::Counter, text, Kind::NotANumber);
   }
 }

@@ -102,9 +102,9 @@ inline Forms Combine(const Forms& first, const Forms& second) {
 }
 
 // The hiragana of a romaji reading, syllable by syllable as Hepburn spells them: a doubled
-// consonant is the small tsu (even across a hyphen: ip-pon), an n before neither a vowel
-// nor y is the syllabic n, and words are written together. A syllable missing from the
-// table fails the test that asked for it.
+// consonant is the small tsu (even across a hyphen: ip-pon; t before ch too: it-chaku), an
+// n before neither a vowel nor y is the syllabic n, and words are written together. A
+// syllable missing from the table fails the test that asked for it.
 inline std::string KanaOf(std::string_view romaji) {
   if (romaji == "zero") return "ゼロ";  // the borrowed word, written in katakana
   struct Syllable {
@@ -112,13 +112,18 @@ inline std::string KanaOf(std::string_view romaji) {
     std::string_view kana;
   };
   static constexpr Syllable syllables[] = {
-      {"a", "あ"},  {"i", "い"},  {"u", "う"},     {"e", "え"},    {"o", "お"},     {"ka", "か"},    {"ki", "き"},
-      {"ku", "く"}, {"ko", "こ"}, {"ga", "が"},    {"go", "ご"},   {"sa", "さ"},    {"shi", "し"},   {"se", "せ"},
-      {"ze", "ぜ"}, {"ta", "た"}, {"chi", "ち"},   {"tsu", "つ"},  {"to", "と"},    {"ji", "じ"},    {"da", "だ"},
-      {"na", "な"}, {"ni", "に"}, {"nu", "ぬ"},    {"no", "の"},   {"ha", "は"},    {"hi", "ひ"},    {"fu", "ふ"},
-      {"ho", "ほ"}, {"ba", "ば"}, {"bi", "び"},    {"bo", "ぼ"},   {"pa", "ぱ"},    {"pi", "ぴ"},    {"pu", "ぷ"},
-      {"po", "ぽ"}, {"ma", "ま"}, {"mi", "み"},    {"mu", "む"},   {"ya", "や"},    {"yo", "よ"},    {"ri", "り"},
-      {"re", "れ"}, {"ro", "ろ"}, {"kyu", "きゅ"}, {"ju", "じゅ"}, {"hya", "ひゃ"}, {"bya", "びゃ"}, {"pya", "ぴゃ"},
+      {"a", "あ"},     {"i", "い"},     {"u", "う"},     {"e", "え"},     {"o", "お"},     {"ka", "か"},
+      {"ki", "き"},    {"ku", "く"},    {"ko", "こ"},    {"ga", "が"},    {"go", "ご"},    {"sa", "さ"},
+      {"shi", "し"},   {"se", "せ"},    {"ze", "ぜ"},    {"ta", "た"},    {"chi", "ち"},   {"tsu", "つ"},
+      {"to", "と"},    {"ji", "じ"},    {"da", "だ"},    {"na", "な"},    {"ni", "に"},    {"nu", "ぬ"},
+      {"no", "の"},    {"ha", "は"},    {"hi", "ひ"},    {"fu", "ふ"},    {"ho", "ほ"},    {"ba", "ば"},
+      {"bi", "び"},    {"bo", "ぼ"},    {"pa", "ぱ"},    {"pi", "ぴ"},    {"pu", "ぷ"},    {"po", "ぽ"},
+      {"ma", "ま"},    {"mi", "み"},    {"mu", "む"},    {"ya", "や"},    {"yo", "よ"},    {"ri", "り"},
+      {"re", "れ"},    {"ro", "ろ"},    {"kyu", "きゅ"}, {"ju", "じゅ"},  {"hya", "ひゃ"}, {"bya", "びゃ"},
+      {"pya", "ぴゃ"}, {"ke", "け"},    {"ge", "げ"},    {"su", "す"},    {"so", "そ"},    {"zo", "ぞ"},
+      {"te", "て"},    {"do", "ど"},    {"ne", "ね"},    {"bu", "ぶ"},    {"me", "め"},    {"mo", "も"},
+      {"wa", "わ"},    {"kyo", "きょ"}, {"sha", "しゃ"}, {"shu", "しゅ"}, {"sho", "しょ"}, {"cha", "ちゃ"},
+      {"jo", "じょ"},  {"hyo", "ひょ"}, {"byo", "びょ"}, {"pyo", "ぴょ"},
   };
   constexpr std::string_view vowels = "aiueo";
   const auto at = [romaji](std::size_t i) { return i < romaji.size() ? romaji[i] : '\0'; };
@@ -138,7 +143,7 @@ inline std::string KanaOf(std::string_view romaji) {
       ++i;
       continue;
     }
-    if (vowels.find(c) == std::string_view::npos && c != 'n' && nextLetter == c) {
+    if (vowels.find(c) == std::string_view::npos && c != 'n' && (nextLetter == c || (c == 't' && nextLetter == 'c'))) {
       kana += "っ";
       ++i;
       continue;
