@@ -1,0 +1,446 @@
+// An answer brought to hiragana, and two kana texts compared, as reading/SaidKana.h states.
+#include "reading/SaidKana.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace reading_said {
+namespace {
+
+// --- UTF-8 ---
+
+// The code points of `text`; nullopt when it is not valid UTF-8.
+std::optional<std::u32string> Decode(std::string_view text) {
+  std::u32string points;
+  points.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    char32_t point = 0;
+    if (lead < 0x80) {
+      length = 1;
+      point = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4;
+      point = lead & 0x07;
+    } else {
+      return std::nullopt;
+    }
+    if (i + length > text.size()) return std::nullopt;
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      point = (point << 6) | (next & 0x3F);
+    }
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
+
+void Encode(char32_t point, std::string& out) {
+  if (point < 0x80) {
+    out += static_cast<char>(point);
+  } else if (point < 0x800) {
+    out += static_cast<char>(0xC0 | (point >> 6));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else if (point < 0x10000) {
+    out += static_cast<char>(0xE0 | (point >> 12));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (point >> 18));
+    out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (point & 0x3F));
+  }
+}
+
+// --- Kinds of character ---
+
+constexpr char32_t LongMark = U'ー';
+
+bool IsSeparator(char32_t c) { return c == U' ' || c == U'-' || c == U'\'' || c == U'\u3000'; }
+
+bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
+bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヺ'; }
+bool IsHalfWidthKana(char32_t c) { return c >= U'\uFF66' && c <= U'\uFF9F'; }
+// The voicing marks written apart: combining (U+3099, U+309A), spacing (゛ ゜), half-width (ﾞ ﾟ).
+bool IsVoicingMark(char32_t c) { return (c >= U'\u3099' && c <= U'\u309C') || c == U'\uFF9E' || c == U'\uFF9F'; }
+bool IsSemiVoicingMark(char32_t c) { return c == U'\u309A' || c == U'\u309C' || c == U'\uFF9F'; }
+
+bool IsKanaPoint(char32_t c) {
+  return IsHiragana(c) || IsKatakana(c) || c == LongMark || IsHalfWidthKana(c) || IsVoicingMark(c);
+}
+
+// A vowel letter of romaji with a long mark on it (macron or circumflex, either case): its plain
+// letter, or 0.
+char VowelUnderMark(char32_t c) {
+  switch (c) {
+    case U'ā':
+    case U'Ā':
+    case U'â':
+    case U'Â':
+      return 'a';
+    case U'ī':
+    case U'Ī':
+    case U'î':
+    case U'Î':
+      return 'i';
+    case U'ū':
+    case U'Ū':
+    case U'û':
+    case U'Û':
+      return 'u';
+    case U'ē':
+    case U'Ē':
+    case U'ê':
+    case U'Ê':
+      return 'e';
+    case U'ō':
+    case U'Ō':
+    case U'ô':
+    case U'Ô':
+      return 'o';
+    default:
+      return 0;
+  }
+}
+
+// A Latin letter, ASCII or full-width, in lower case; or 0.
+char PlainLetter(char32_t c) {
+  if (c >= U'a' && c <= U'z') return static_cast<char>(c);
+  if (c >= U'A' && c <= U'Z') return static_cast<char>(c - U'A' + U'a');
+  if (c >= U'ａ' && c <= U'ｚ') return static_cast<char>(c - U'ａ' + U'a');
+  if (c >= U'Ａ' && c <= U'Ｚ') return static_cast<char>(c - U'Ａ' + U'a');
+  return 0;
+}
+
+bool IsLatinPoint(char32_t c) { return PlainLetter(c) != 0 || VowelUnderMark(c) != 0; }
+
+// --- Kana ---
+
+// The half-width katakana U+FF66 to U+FF9D, as hiragana.
+constexpr std::u32string_view HalfWidthAsHiragana =
+    U"をぁぃぅぇぉゃゅょっーあいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわん";
+
+// Appends the kana `points` in hiragana to `out`; false when one is not kana or a voicing mark
+// follows a kana that takes none.
+bool AppendHiragana(std::u32string_view points, std::u32string& out) {
+  constexpr std::u32string_view voiced = U"かきくけこさしすせそたちつてとはひふへほう";
+  constexpr std::u32string_view semiVoiced = U"はひふへほ";
+  for (char32_t c : points) {
+    if (IsSeparator(c)) continue;
+    if (IsVoicingMark(c)) {
+      if (out.empty()) return false;
+      const char32_t before = out.back();
+      if (IsSemiVoicingMark(c)) {
+        if (semiVoiced.find(before) == std::u32string_view::npos) return false;
+        out.back() = before + 2;
+      } else {
+        if (voiced.find(before) == std::u32string_view::npos) return false;
+        out.back() = before == U'う' ? U'ゔ' : before + 1;
+      }
+    } else if (IsHiragana(c) || c == LongMark) {
+      out.push_back(c);
+    } else if (IsKatakana(c) && c <= U'ヶ') {
+      out.push_back(c - (U'ァ' - U'ぁ'));
+    } else if (IsHalfWidthKana(c)) {
+      out.push_back(HalfWidthAsHiragana[c - U'\uFF66']);
+    } else {
+      return false;  // ヷ to ヺ have no hiragana; any other character is not kana
+    }
+  }
+  return true;
+}
+
+// --- Romaji ---
+
+struct Syllable {
+  std::string_view romaji;
+  std::u32string_view kana;
+};
+
+// Hepburn's spellings and the input methods' beside them; the syllabic n, the small tsu and long
+// vowels are handled before this table is looked at.
+constexpr Syllable Syllables[] = {
+    {"a", U"あ"},     {"i", U"い"},     {"u", U"う"},     {"e", U"え"},     {"o", U"お"},     {"ka", U"か"},
+    {"ki", U"き"},    {"ku", U"く"},    {"ke", U"け"},    {"ko", U"こ"},    {"ca", U"か"},    {"cu", U"く"},
+    {"co", U"こ"},    {"kya", U"きゃ"}, {"kyu", U"きゅ"}, {"kyo", U"きょ"}, {"ga", U"が"},    {"gi", U"ぎ"},
+    {"gu", U"ぐ"},    {"ge", U"げ"},    {"go", U"ご"},    {"gya", U"ぎゃ"}, {"gyu", U"ぎゅ"}, {"gyo", U"ぎょ"},
+    {"sa", U"さ"},    {"shi", U"し"},   {"si", U"し"},    {"su", U"す"},    {"se", U"せ"},    {"so", U"そ"},
+    {"sha", U"しゃ"}, {"shu", U"しゅ"}, {"sho", U"しょ"}, {"she", U"しぇ"}, {"sya", U"しゃ"}, {"syu", U"しゅ"},
+    {"syo", U"しょ"}, {"za", U"ざ"},    {"ji", U"じ"},    {"zi", U"じ"},    {"zu", U"ず"},    {"ze", U"ぜ"},
+    {"zo", U"ぞ"},    {"ja", U"じゃ"},  {"ju", U"じゅ"},  {"jo", U"じょ"},  {"je", U"じぇ"},  {"jya", U"じゃ"},
+    {"jyu", U"じゅ"}, {"jyo", U"じょ"}, {"zya", U"じゃ"}, {"zyu", U"じゅ"}, {"zyo", U"じょ"}, {"ta", U"た"},
+    {"chi", U"ち"},   {"ti", U"ち"},    {"tsu", U"つ"},   {"tu", U"つ"},    {"te", U"て"},    {"to", U"と"},
+    {"cha", U"ちゃ"}, {"chu", U"ちゅ"}, {"cho", U"ちょ"}, {"che", U"ちぇ"}, {"tya", U"ちゃ"}, {"tyu", U"ちゅ"},
+    {"tyo", U"ちょ"}, {"cya", U"ちゃ"}, {"cyu", U"ちゅ"}, {"cyo", U"ちょ"}, {"da", U"だ"},    {"di", U"ぢ"},
+    {"du", U"づ"},    {"dzu", U"づ"},   {"de", U"で"},    {"do", U"ど"},    {"na", U"な"},    {"ni", U"に"},
+    {"nu", U"ぬ"},    {"ne", U"ね"},    {"no", U"の"},    {"nya", U"にゃ"}, {"nyu", U"にゅ"}, {"nyo", U"にょ"},
+    {"ha", U"は"},    {"hi", U"ひ"},    {"fu", U"ふ"},    {"hu", U"ふ"},    {"he", U"へ"},    {"ho", U"ほ"},
+    {"hya", U"ひゃ"}, {"hyu", U"ひゅ"}, {"hyo", U"ひょ"}, {"fa", U"ふぁ"},  {"fi", U"ふぃ"},  {"fe", U"ふぇ"},
+    {"fo", U"ふぉ"},  {"ba", U"ば"},    {"bi", U"び"},    {"bu", U"ぶ"},    {"be", U"べ"},    {"bo", U"ぼ"},
+    {"bya", U"びゃ"}, {"byu", U"びゅ"}, {"byo", U"びょ"}, {"pa", U"ぱ"},    {"pi", U"ぴ"},    {"pu", U"ぷ"},
+    {"pe", U"ぺ"},    {"po", U"ぽ"},    {"pya", U"ぴゃ"}, {"pyu", U"ぴゅ"}, {"pyo", U"ぴょ"}, {"ma", U"ま"},
+    {"mi", U"み"},    {"mu", U"む"},    {"me", U"め"},    {"mo", U"も"},    {"mya", U"みゃ"}, {"myu", U"みゅ"},
+    {"myo", U"みょ"}, {"ya", U"や"},    {"yu", U"ゆ"},    {"yo", U"よ"},    {"ra", U"ら"},    {"ri", U"り"},
+    {"ru", U"る"},    {"re", U"れ"},    {"ro", U"ろ"},    {"rya", U"りゃ"}, {"ryu", U"りゅ"}, {"ryo", U"りょ"},
+    {"wa", U"わ"},    {"wo", U"を"},    {"xtu", U"っ"},   {"ltu", U"っ"},   {"xtsu", U"っ"},  {"ltsu", U"っ"},
+};
+
+// The most spellings an answer is read as; each "nn" before a vowel doubles them.
+constexpr std::size_t MostSpellings = 16;
+
+bool IsVowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c == 'o'; }
+bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+// The letters of a romaji run, lower-case ASCII, with '^' for a long mark (after its vowel) and
+// '\'' after an n that stood before a separator; nullopt when a character is not romaji.
+std::optional<std::string> RomajiLetters(std::u32string_view points) {
+  std::string letters;
+  letters.reserve(points.size() + 4);
+  for (char32_t c : points) {
+    if (const char letter = PlainLetter(c)) {
+      letters += letter;
+    } else if (const char vowel = VowelUnderMark(c)) {
+      letters += vowel;
+      letters += '^';
+    } else if (IsSeparator(c)) {
+      if (!letters.empty() && letters.back() == 'n') letters += '\'';
+    } else {
+      return std::nullopt;
+    }
+  }
+  return letters;
+}
+
+// Reads `letters` from `at` on after the kana already in `kana`, adding each complete spelling
+// to `out`; adds nothing when a letter spells no kana.
+void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, std::vector<std::u32string>& out) {
+  const auto letter = [letters](std::size_t i) { return i < letters.size() ? letters[i] : '\0'; };
+  std::size_t i = at;
+  while (i < letters.size()) {
+    const char c = letters[i];
+    const char next = letter(i + 1);
+    if (c == '^') {
+      kana += LongMark;
+      ++i;
+    } else if (c == '\'') {
+      ++i;  // an apostrophe anywhere else says nothing
+    } else if (c == 'o' && next == 'h' && !IsVowel(letter(i + 2)) && letter(i + 2) != 'y') {
+      kana += U"おー";  // "oh" before a consonant or at the end is only ever a long o
+      i += 2;
+    } else if (c == 'n' && next == '\'') {
+      kana += U'ん';
+      i += 2;
+    } else if (c == 'n' && next == 'n') {
+      kana += U'ん';
+      const char after = letter(i + 2);
+      if (IsVowel(after) || after == 'y') {
+        // Hepburn's sannin (the second n begins the syllable) or an input method's nn for ん.
+        if (out.size() < MostSpellings) ReadRomaji(letters, i + 1, kana, out);
+      }
+      i += 2;
+    } else if (c == 'n' && !IsVowel(next) && next != 'y') {
+      kana += U'ん';
+      ++i;
+    } else if (c == 'm' && (next == 'b' || next == 'p' || next == 'm')) {
+      kana += U'ん';
+      ++i;
+    } else if (!IsVowel(c) && IsLetter(c) && (next == c || (c == 't' && next == 'c' && letter(i + 2) == 'h'))) {
+      kana += U'っ';
+      ++i;
+    } else {
+      const Syllable* longest = nullptr;
+      for (const Syllable& syllable : Syllables) {
+        if (letters.substr(i).starts_with(syllable.romaji) &&
+            (longest == nullptr || syllable.romaji.size() > longest->romaji.size())) {
+          longest = &syllable;
+        }
+      }
+      if (longest == nullptr) return;
+      kana += longest->kana;
+      i += longest->romaji.size();
+      if (longest->romaji.ends_with('o') && letter(i) == 'h' && !IsVowel(letter(i + 1)) && letter(i + 1) != 'y') {
+        kana += LongMark;  // "yoh", "toh": the o is long
+        ++i;
+      }
+    }
+  }
+  if (out.size() < MostSpellings) out.push_back(std::move(kana));
+}
+
+std::vector<std::u32string> RomajiAsKana(std::u32string_view points) {
+  std::vector<std::u32string> spellings;
+  const std::optional<std::string> letters = RomajiLetters(points);
+  if (letters) ReadRomaji(*letters, 0, {}, spellings);
+  return spellings;
+}
+
+std::string Utf8Of(std::u32string_view points) {
+  std::string text;
+  text.reserve(points.size() * 3);
+  for (char32_t c : points) Encode(c, text);
+  return text;
+}
+
+// --- Comparison ---
+
+// The vowel a mora ends in ('a' ... 'o'), or 0 for ん, っ, ー and anything else.
+char VowelOf(char32_t base, char32_t small) {
+  constexpr std::array<std::u32string_view, 5> rows = {
+      U"あかがさざただなはばぱまやらわぁゃ", U"いきぎしじちぢにひびぴみりぃ", U"うくぐすずつづぬふぶぷむゆるぅゅゔ",
+      U"えけげせぜてでねへべぺめれぇ", U"おこごそぞとどのほぼぽもよろをぉょ"};
+  constexpr std::string_view vowels = "aiueo";
+  const char32_t last = small != 0 ? small : base;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].find(last) != std::u32string_view::npos) return vowels[row];
+  }
+  return 0;
+}
+
+bool IsSmallGlide(char32_t c) {
+  return c == U'ゃ' || c == U'ゅ' || c == U'ょ' || c == U'ぁ' || c == U'ぃ' || c == U'ぅ' || c == U'ぇ' || c == U'ぉ';
+}
+
+// Whether `c` after a mora ending in `vowel` makes it long.
+bool Lengthens(char vowel, char32_t c) {
+  if (c == LongMark) return vowel != 0;
+  switch (vowel) {
+    case 'a':
+      return c == U'あ';
+    case 'i':
+      return c == U'い';
+    case 'u':
+      return c == U'う';
+    case 'e':
+      return c == U'い' || c == U'え';
+    case 'o':
+      return c == U'う' || c == U'お';
+    default:
+      return false;
+  }
+}
+
+struct Mora {
+  char32_t base;
+  char32_t small;
+  bool isLong;
+};
+
+std::vector<Mora> MoraeOf(std::u32string_view kana) {
+  std::vector<Mora> morae;
+  morae.reserve(kana.size());
+  for (std::size_t i = 0; i < kana.size();) {
+    Mora mora = {kana[i], 0, false};
+    ++i;
+    if (i < kana.size() && IsSmallGlide(kana[i])) mora.small = kana[i++];
+    if (i < kana.size() && Lengthens(VowelOf(mora.base, mora.small), kana[i])) {
+      mora.isLong = true;
+      ++i;
+    }
+    morae.push_back(mora);
+  }
+  return morae;
+}
+
+}  // namespace
+
+std::optional<std::string> HiraganaOfKana(std::string_view text) {
+  const std::optional<std::u32string> points = Decode(text);
+  if (!points) return std::nullopt;
+  std::u32string kana;
+  if (!AppendHiragana(*points, kana)) return std::nullopt;
+  return Utf8Of(kana);
+}
+
+std::vector<std::string> HiraganaOfRomaji(std::string_view text) {
+  const std::optional<std::u32string> points = Decode(text);
+  std::vector<std::string> spellings;
+  if (!points) return spellings;
+  for (const std::u32string& kana : RomajiAsKana(*points)) spellings.push_back(Utf8Of(kana));
+  return spellings;
+}
+
+SaidKana SaidAsKana(std::string_view said) {
+  SaidKana answer;
+  const std::optional<std::u32string> decoded = Decode(said);
+  if (!decoded) return answer;
+  const std::u32string& points = *decoded;
+
+  bool hasLatin = false;
+  bool hasKana = false;
+  for (char32_t c : points) {
+    if (IsLatinPoint(c)) {
+      hasLatin = true;
+    } else if (IsKanaPoint(c)) {
+      hasKana = true;
+    } else if (!IsSeparator(c)) {
+      return answer;  // a digit, a kanji, punctuation: not a reading
+    }
+  }
+  if (!hasLatin && !hasKana) return answer;
+  answer.script = hasKana ? SaidScript::Kana : SaidScript::Romaji;
+
+  // Run by run: a run is romaji or kana from its first letter on, blanks and hyphens included.
+  std::vector<std::u32string> spellings = {U""};
+  std::size_t start = 0;
+  while (start < points.size()) {
+    std::size_t end = start;
+    while (end < points.size() && IsSeparator(points[end])) ++end;
+    const bool latin = end < points.size() && IsLatinPoint(points[end]);
+    while (end < points.size() && (IsSeparator(points[end]) || IsLatinPoint(points[end]) == latin)) ++end;
+    const std::u32string_view run = std::u32string_view(points).substr(start, end - start);
+    start = end;
+
+    std::vector<std::u32string> runSpellings;
+    if (latin) {
+      runSpellings = RomajiAsKana(run);
+    } else {
+      std::u32string kana;
+      // Kana after kana: a voicing mark may join the last kana of the run before.
+      if (!AppendHiragana(run, kana)) return {answer.script, {}};
+      runSpellings.push_back(std::move(kana));
+    }
+    if (runSpellings.empty()) return {answer.script, {}};
+    std::vector<std::u32string> joined;
+    for (const std::u32string& before : spellings) {
+      for (const std::u32string& after : runSpellings) {
+        if (joined.size() < MostSpellings) joined.push_back(before + after);
+      }
+    }
+    spellings = std::move(joined);
+  }
+  for (const std::u32string& kana : spellings) answer.spellings.push_back(Utf8Of(kana));
+  return answer;
+}
+
+bool SameReading(std::string_view said, std::string_view reading) {
+  const std::optional<std::u32string> saidPoints = Decode(said);
+  const std::optional<std::u32string> readingPoints = Decode(reading);
+  if (!saidPoints || !readingPoints) return false;
+  const std::vector<Mora> saidMorae = MoraeOf(*saidPoints);
+  const std::vector<Mora> readingMorae = MoraeOf(*readingPoints);
+  if (saidMorae.size() != readingMorae.size()) return false;
+  for (std::size_t i = 0; i < saidMorae.size(); ++i) {
+    const Mora& s = saidMorae[i];
+    const Mora& r = readingMorae[i];
+    if (s.base != r.base || s.small != r.small) return false;
+    if (s.isLong && !r.isLong) return false;  // only the reading's long vowels may be written short
+  }
+  return true;
+}
+
+}  // namespace reading_said
