@@ -13,7 +13,7 @@ namespace {
 
 // --- UTF-8 ---
 
-// The code points of `text`; nullopt when it is not valid UTF-8.
+// The code points of `text`; nullopt when it is not valid UTF-8 (over-long forms and surrogates included).
 std::optional<std::u32string> Decode(std::string_view text) {
   std::u32string points;
   points.reserve(text.size());
@@ -22,18 +22,22 @@ std::optional<std::u32string> Decode(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = 0;
     char32_t point = 0;
+    char32_t least = 0;  // the smallest code point of this length: anything below is an over-long form
     if (lead < 0x80) {
       length = 1;
       point = lead;
     } else if ((lead & 0xE0) == 0xC0) {
       length = 2;
       point = lead & 0x1F;
+      least = 0x80;
     } else if ((lead & 0xF0) == 0xE0) {
       length = 3;
       point = lead & 0x0F;
+      least = 0x800;
     } else if ((lead & 0xF8) == 0xF0) {
       length = 4;
       point = lead & 0x07;
+      least = 0x10000;
     } else {
       return std::nullopt;
     }
@@ -43,6 +47,7 @@ std::optional<std::u32string> Decode(std::string_view text) {
       if ((next & 0xC0) != 0x80) return std::nullopt;
       point = (point << 6) | (next & 0x3F);
     }
+    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return std::nullopt;
     points.push_back(point);
     i += length;
   }
@@ -200,8 +205,14 @@ constexpr Syllable Syllables[] = {
     {"wa", U"わ"},    {"wo", U"を"},    {"xtu", U"っ"},   {"ltu", U"っ"},   {"xtsu", U"っ"},  {"ltsu", U"っ"},
 };
 
-// The most spellings an answer is read as; each "nn" before a vowel doubles them.
+// The most spellings an answer is read as: each of the first four "nn" before a vowel in a run
+// doubles them; after those, "nn" is the input methods' ん.
 constexpr std::size_t MostSpellings = 16;
+constexpr int MostAmbiguities = 4;
+
+// The most characters an answer may have to be read at all: the longest reading, a sixteen-digit
+// large number in romaji, is under 200, blanks between its syllables included.
+constexpr std::size_t MostSaidCharacters = 1024;
 
 bool IsVowel(char c) { return c == 'a' || c == 'i' || c == 'u' || c == 'e' || c == 'o'; }
 bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
@@ -227,8 +238,10 @@ std::optional<std::string> RomajiLetters(std::u32string_view points) {
 }
 
 // Reads `letters` from `at` on after the kana already in `kana`, adding each complete spelling
-// to `out`; adds nothing when a letter spells no kana.
-void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, std::vector<std::u32string>& out) {
+// to `out`; adds nothing when a letter spells no kana. `ambiguities` is how many more times the
+// reading may part in two.
+void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, int ambiguities,
+                std::vector<std::u32string>& out) {
   const auto letter = [letters](std::size_t i) { return i < letters.size() ? letters[i] : '\0'; };
   std::size_t i = at;
   while (i < letters.size()) {
@@ -248,9 +261,10 @@ void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, s
     } else if (c == 'n' && next == 'n') {
       kana += U'ん';
       const char after = letter(i + 2);
-      if (IsVowel(after) || after == 'y') {
-        // Hepburn's sannin (the second n begins the syllable) or an input method's nn for ん.
-        if (out.size() < MostSpellings) ReadRomaji(letters, i + 1, kana, out);
+      if ((IsVowel(after) || after == 'y') && ambiguities > 0 && out.size() < MostSpellings) {
+        // Hepburn's sannin (the second n begins the syllable), then an input method's nn for ん.
+        ReadRomaji(letters, i + 1, kana, ambiguities - 1, out);
+        --ambiguities;
       }
       i += 2;
     } else if (c == 'n' && !IsVowel(next) && next != 'y') {
@@ -285,7 +299,7 @@ void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, s
 std::vector<std::u32string> RomajiAsKana(std::u32string_view points) {
   std::vector<std::u32string> spellings;
   const std::optional<std::string> letters = RomajiLetters(points);
-  if (letters) ReadRomaji(*letters, 0, {}, spellings);
+  if (letters) ReadRomaji(*letters, 0, {}, MostAmbiguities, spellings);
   return spellings;
 }
 
@@ -393,6 +407,7 @@ SaidKana SaidAsKana(std::string_view said) {
   }
   if (!hasLatin && !hasKana) return answer;
   answer.script = hasKana ? SaidScript::Kana : SaidScript::Romaji;
+  if (points.size() > MostSaidCharacters) return answer;  // no reading is that long
 
   // Run by run: a run is romaji or kana from its first letter on, blanks and hyphens included.
   std::vector<std::u32string> spellings = {U""};
@@ -415,13 +430,17 @@ SaidKana SaidAsKana(std::string_view said) {
       runSpellings.push_back(std::move(kana));
     }
     if (runSpellings.empty()) return {answer.script, {}};
-    std::vector<std::u32string> joined;
-    for (const std::u32string& before : spellings) {
-      for (const std::u32string& after : runSpellings) {
-        if (joined.size() < MostSpellings) joined.push_back(before + after);
+    if (runSpellings.size() == 1) {
+      for (std::u32string& before : spellings) before += runSpellings.front();
+    } else {
+      std::vector<std::u32string> joined;
+      for (const std::u32string& before : spellings) {
+        for (const std::u32string& after : runSpellings) {
+          if (joined.size() < MostSpellings) joined.push_back(before + after);
+        }
       }
+      spellings = std::move(joined);
     }
-    spellings = std::move(joined);
   }
   for (const std::u32string& kana : spellings) answer.spellings.push_back(Utf8Of(kana));
   return answer;

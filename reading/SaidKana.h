@@ -40,8 +40,9 @@ enum class SaidScript {
 
 struct SaidKana {
   SaidScript script = SaidScript::Neither;
-  // The answer in hiragana, each way an ambiguous romaji spelling reads (most often one). Empty
-  // when the script is Neither, and when romaji letters spell no kana ("sanbyakq").
+  // The answer in hiragana, each way an ambiguous romaji spelling reads (most often one; at most
+  // 16). Empty when the script is Neither, when romaji letters spell no kana ("sanbyakq"), and
+  // when the answer is longer than any reading (over 1024 characters).
   std::vector<std::string> spellings;
 };
 
