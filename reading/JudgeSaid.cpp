@@ -1,5 +1,4 @@
 // The judge of a reading the learner gives, as reading/NumberReading.h states it.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,23 +10,21 @@ namespace {
 
 using reading_said::SaidScript;
 
-// The lines of an outcome's accepted forms, each ended by '\n'.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    lines.push_back(text.substr(0, end));
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+// Whether one of the answer's spellings is the reading `kana`.
+bool Says(const std::vector<std::string>& spellings, std::string_view kana) {
+  for (const std::string& spelling : spellings) {
+    if (reading_said::SameReading(spelling, kana)) return true;
   }
-  return lines;
+  return false;
 }
 
-// Whether one of the answer's spellings is the reading `kana` (ゼロ is read as ぜろ).
-bool Says(const std::vector<std::string>& spellings, std::string_view kana) {
-  const std::optional<std::string> reading = reading_said::HiraganaOfKana(kana);
-  if (!reading) return false;
-  for (const std::string& spelling : spellings) {
-    if (reading_said::SameReading(spelling, *reading)) return true;
+// Whether one of the answer's spellings is the standard reading or one of the accepted forms, each ended by '\n'.
+bool SaysAny(const std::vector<std::string>& spellings, std::string_view standard, std::string_view accepted) {
+  if (Says(spellings, standard)) return true;
+  while (!accepted.empty()) {
+    const std::size_t end = accepted.find('\n');
+    if (Says(spellings, accepted.substr(0, end))) return true;
+    accepted.remove_prefix(end == std::string_view::npos ? accepted.size() : end + 1);
   }
   return false;
 }
@@ -46,8 +43,6 @@ SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view
   std::string expected =
       answer.script == SaidScript::Romaji ? ReadNumberText(numberText, Script::Romaji, topic).text : kana.text;
 
-  bool right = Says(answer.spellings, kana.text);
-  for (std::string_view form : Lines(kana.accepted)) right = right || Says(answer.spellings, form);
-  if (right) return {Kind::Right, std::move(expected), {}};
+  if (SaysAny(answer.spellings, kana.text, kana.accepted)) return {Kind::Right, std::move(expected), {}};
   return {Kind::Wrong, std::move(expected), {}};
 }

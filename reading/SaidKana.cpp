@@ -13,41 +13,48 @@ namespace {
 
 // --- UTF-8 ---
 
-// The code points of `text`; nullopt when it is not valid UTF-8 (over-long forms and surrogates included).
+// The code point that starts at byte `at` of `text`, in `point`; returns its length in bytes, or 0 when the text is
+// not valid UTF-8 there (over-long forms and surrogates included).
+std::size_t DecodeOne(std::string_view text, std::size_t at, char32_t& point) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  char32_t least = 0;  // the smallest code point of this length: anything below is an over-long form
+  if (lead < 0x80) {
+    point = lead;
+    return 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    length = 2;
+    point = lead & 0x1F;
+    least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 3;
+    point = lead & 0x0F;
+    least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 4;
+    point = lead & 0x07;
+    least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    point = (point << 6) | (next & 0x3F);
+  }
+  if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+  return length;
+}
+
+// The code points of `text`; nullopt when it is not valid UTF-8.
 std::optional<std::u32string> Decode(std::string_view text) {
   std::u32string points;
   points.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
+  for (std::size_t i = 0; i < text.size();) {
     char32_t point = 0;
-    char32_t least = 0;  // the smallest code point of this length: anything below is an over-long form
-    if (lead < 0x80) {
-      length = 1;
-      point = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2;
-      point = lead & 0x1F;
-      least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3;
-      point = lead & 0x0F;
-      least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4;
-      point = lead & 0x07;
-      least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (i + length > text.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      point = (point << 6) | (next & 0x3F);
-    }
-    if (point < least || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return std::nullopt;
+    const std::size_t length = DecodeOne(text, i, point);
+    if (length == 0) return std::nullopt;
     points.push_back(point);
     i += length;
   }
@@ -279,7 +286,7 @@ void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, i
     } else {
       const Syllable* longest = nullptr;
       for (const Syllable& syllable : Syllables) {
-        if (letters.substr(i).starts_with(syllable.romaji) &&
+        if (syllable.romaji.front() == c && letters.substr(i).starts_with(syllable.romaji) &&
             (longest == nullptr || syllable.romaji.size() > longest->romaji.size())) {
           longest = &syllable;
         }
@@ -350,25 +357,53 @@ bool Lengthens(char vowel, char32_t c) {
 
 struct Mora {
   char32_t base;
-  char32_t small;
+  char32_t small;  // a small glide after it (きゅ), or 0
   bool isLong;
 };
 
-std::vector<Mora> MoraeOf(std::u32string_view kana) {
-  std::vector<Mora> morae;
-  morae.reserve(kana.size());
-  for (std::size_t i = 0; i < kana.size();) {
-    Mora mora = {kana[i], 0, false};
-    ++i;
-    if (i < kana.size() && IsSmallGlide(kana[i])) mora.small = kana[i++];
-    if (i < kana.size() && Lengthens(VowelOf(mora.base, mora.small), kana[i])) {
-      mora.isLong = true;
-      ++i;
+// Reads kana text mora by mora, straight from its UTF-8, katakana as hiragana (the reading of 0 is ゼロ).
+class MoraReader {
+ public:
+  explicit MoraReader(std::string_view text) : text_(text) { Step(); }
+
+  bool AtEnd() const { return point_ == 0; }
+  bool Broken() const { return broken_; }  // the text was not valid UTF-8
+
+  Mora Next() {
+    Mora mora = {point_, 0, false};
+    Step();
+    if (IsSmallGlide(point_)) {
+      mora.small = point_;
+      Step();
     }
-    morae.push_back(mora);
+    if (point_ != 0 && Lengthens(VowelOf(mora.base, mora.small), point_)) {
+      mora.isLong = true;
+      Step();
+    }
+    return mora;
   }
-  return morae;
-}
+
+ private:
+  // The next code point in point_, 0 at the end or where the text is broken.
+  void Step() {
+    point_ = 0;
+    if (at_ >= text_.size()) return;
+    const std::size_t length = DecodeOne(text_, at_, point_);
+    if (length == 0 || point_ == 0) {
+      broken_ = true;
+      point_ = 0;
+      at_ = text_.size();
+      return;
+    }
+    at_ += length;
+    if (IsKatakana(point_) && point_ <= U'ヶ') point_ -= U'ァ' - U'ぁ';
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  char32_t point_ = 0;
+  bool broken_ = false;
+};
 
 }  // namespace
 
@@ -447,19 +482,15 @@ SaidKana SaidAsKana(std::string_view said) {
 }
 
 bool SameReading(std::string_view said, std::string_view reading) {
-  const std::optional<std::u32string> saidPoints = Decode(said);
-  const std::optional<std::u32string> readingPoints = Decode(reading);
-  if (!saidPoints || !readingPoints) return false;
-  const std::vector<Mora> saidMorae = MoraeOf(*saidPoints);
-  const std::vector<Mora> readingMorae = MoraeOf(*readingPoints);
-  if (saidMorae.size() != readingMorae.size()) return false;
-  for (std::size_t i = 0; i < saidMorae.size(); ++i) {
-    const Mora& s = saidMorae[i];
-    const Mora& r = readingMorae[i];
+  MoraReader saidMorae(said);
+  MoraReader readingMorae(reading);
+  while (!saidMorae.AtEnd() && !readingMorae.AtEnd()) {
+    const Mora s = saidMorae.Next();
+    const Mora r = readingMorae.Next();
     if (s.base != r.base || s.small != r.small) return false;
     if (s.isLong && !r.isLong) return false;  // only the reading's long vowels may be written short
   }
-  return true;
+  return saidMorae.AtEnd() && readingMorae.AtEnd() && !saidMorae.Broken() && !readingMorae.Broken();
 }
 
 }  // namespace reading_said
