@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "CountingNew.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 namespace {
 

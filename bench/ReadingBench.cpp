@@ -18,7 +18,7 @@
 //   --topic-allocations   heap allocations per reading of each topic in each script
 //   --topic-texts=TOPIC   the number of texts of that topic's pass
 #include "CountingNew.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 #include <benchmark/benchmark.h>
 

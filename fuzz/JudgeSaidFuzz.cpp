@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzSupport.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/support/Utf8.h"
 
 namespace {
@@ -64,13 +64,7 @@ std::string Katakana(std::string_view text) {
 template <typename Check>
 void ForEachForm(const ReadingOutcome& outcome, Check check) {
   check(std::string_view(outcome.text));
-  std::string_view accepted = outcome.accepted;
-  while (!accepted.empty()) {
-    const std::size_t end = accepted.find('\n');
-    Require(end != std::string_view::npos);
-    check(accepted.substr(0, end));
-    accepted.remove_prefix(end + 1);
-  }
+  for (const std::string& form : outcome.accepted) check(std::string_view(form));
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/support/Utf8.h"
 
 namespace {
@@ -51,15 +52,15 @@ bool IsReadingIn(Script script, std::string_view text) {
 
 // The accepted forms a reading must carry: with じっちょう in place of its one じゅっちょう,
 // in romaji and hiragana; none otherwise.
-std::string ExpectedAccepted(Script script, std::string_view text) {
+std::vector<std::string> ExpectedAccepted(Script script, std::string_view text) {
   const std::string_view standard = script == Script::Romaji ? "jut-chou" : "じゅっちょう";
   const std::string_view accepted = script == Script::Romaji ? "jit-chou" : "じっちょう";
   const std::size_t at = text.find(standard);
-  if (script == Script::Kanji || at == std::string_view::npos) return "";
+  if (script == Script::Kanji || at == std::string_view::npos) return {};
   Require(text.find(standard, at + 1) == std::string_view::npos);
   std::string form(text);
   form.replace(at, standard.size(), accepted);
-  return form + "\n";
+  return {form};
 }
 
 // A price reads as its large number, a final 4 shortened to yo (よ), then the yen.

@@ -5,7 +5,7 @@
 // counter too, each held to its own part of the header. Any violation traps, so libFuzzer
 // keeps the input that caused it. The readings of the same input as a large number and as
 // a price are checked by fuzz/LargeNumberFuzzChecks.cpp.
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 #include <array>
 #include <cstddef>
@@ -137,19 +137,6 @@ bool IsTopicKanji(std::string_view text) {
     return true;
 }
 
-// The lines of `accepted`, each ended by '\n'; traps if one is not.
-std::vector<std::string_view> LinesOf(std::string_view accepted) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < accepted.size()) {
-        const std::size_t end = accepted.find('\n', start);
-        Require(end != std::string_view::npos);
-        lines.push_back(accepted.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 bool SameTopicOutcome(const ReadingOutcome& a, const ReadingOutcome& b) {
     return a.kind == b.kind && a.text == b.text && a.accepted == b.accepted;
 }
@@ -171,7 +158,7 @@ void CheckTopics(const std::string& input) {
                 Require(outcome.text.empty() && outcome.accepted.empty());
                 continue;
             }
-            const std::vector<std::string_view> lines = LinesOf(outcome.accepted);
+            const std::vector<std::string>& lines = outcome.accepted;
             std::vector<std::string_view> forms = {outcome.text};
             forms.insert(forms.end(), lines.begin(), lines.end());
             for (std::size_t a = 0; a < forms.size(); ++a) {

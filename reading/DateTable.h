@@ -1,111 +1,44 @@
-// The words of the dates of the year: the months (月) and the days of the month (日), in romaji and hiragana, with
-// the forms accepted beside the standard ones. Data only; reading/DateReading.cpp reads a date with it.
+// The units of a date, 月 and 日, as rows like the counters' (reading/CounterTable.h). Data only; the days of each
+// month are DaysInMonth() of reading/Reading.h.
 //
-// Where each choice comes from:
+// Months: 4 しがつ, 7 しちがつ, 9 くがつ, the only forms NHK gives (シチ月) [NHK手帳] and those of every dictionary;
+// no other form is accepted.
 //
-//   - Months: 4 しがつ, 7 しちがつ, 9 くがつ, the only forms NHK gives (NHKことばのハンドブック,
-//     its list of numbers with counters: シチ月) and those of every dictionary; no other
-//     form is accepted.
-//   - Days: the native words of days 1 to 10 and 20 (ついたち … とおか, はつか) and the
-//     よっか of every day ending in 4 (14 じゅうよっか, 24 にじゅうよっか), as NHK reads the
-//     days of the calendar; every other day is the number with にち, 7 read しち and 9 read く
-//     (17 じゅうしちにち, 19 じゅうくにち), the only forms NHK's list and its pronunciation
-//     dictionary (NHK日本語発音アクセント新辞典, 2016) give for them.
-//     Accepted beside them: なぬか for なのか (7日), which NHK's list gives in parentheses as
-//     allowed. じゅうななにち and じゅうきゅうにち, heard in speech and advertising, are not in
-//     NHK's list and not accepted here.
+// Days: the native words of days 1 to 10 and 20 (ついたち ... とおか, はつか) and the よっか of every day ending in 4
+// (じゅうよっか, にじゅうよっか), as NHK reads the days of the calendar; every other day is the number with にち, 7
+// read しち and 9 read く (じゅうしちにち, じゅうくにち) [NHK手帳][NHK辞典]. Accepted beside them: なぬか for なのか
+// (7日), which NHK's list gives in parentheses [NHK手帳]. じゅうななにち and じゅうきゅうにち, heard in speech and
+// advertising, are not in NHK's list and not accepted here.
 #pragma once
 
-#include "reading/UnitWords.h"
+#include "reading/Words.h"
 
-namespace reading_units {
+namespace reading {
 
-inline constexpr Unit Months = {
-    .text = "",
-    .most = 12,
-    .romaji =
-        {
-            .units = {{{"ichi-gatsu"},
-                       {"ni-gatsu"},
-                       {"san-gatsu"},
-                       {"shi-gatsu"},
-                       {"go-gatsu"},
-                       {"roku-gatsu"},
-                       {"shichi-gatsu"},
-                       {"hachi-gatsu"},
-                       {"ku-gatsu"}}},
-            .ten = {"juu-gatsu"},
-            .hundred = {},  // a month never ends in the hundreds or thousands
-            .thousand = {},
-        },
-    .hiragana =
-        {
-            .units = {{{"いちがつ"},
-                       {"にがつ"},
-                       {"さんがつ"},
-                       {"しがつ"},
-                       {"ごがつ"},
-                       {"ろくがつ"},
-                       {"しちがつ"},
-                       {"はちがつ"},
-                       {"くがつ"}}},
-            .ten = {"じゅうがつ"},
-            .hundred = {},
-            .thousand = {},
-        },
-    .kanji = {"月"},
-    .whole = {},
+inline constexpr Special MonthWords[] = {
+    Ending(4, {"し-がつ"}, "NHK手帳"),
+    Ending(7, {"しち-がつ"}, "NHK手帳"),
+    Ending(9, {"く-がつ"}, "NHK手帳"),
 };
 
-inline constexpr WholeCount WholeDays[] = {
-    {1, {"tsuitachi"}, {"ついたち"}, {"一日"}},
-    {2, {"futsuka"}, {"ふつか"}, {"二日"}},
-    {3, {"mikka"}, {"みっか"}, {"三日"}},
-    {4, {"yokka"}, {"よっか"}, {"四日"}},
-    {5, {"itsuka"}, {"いつか"}, {"五日"}},
-    {6, {"muika"}, {"むいか"}, {"六日"}},
-    {7, {"nanoka", "nanuka"}, {"なのか", "なぬか"}, {"七日"}},
-    {8, {"youka"}, {"ようか"}, {"八日"}},
-    {9, {"kokonoka"}, {"ここのか"}, {"九日"}},
-    {10, {"tooka"}, {"とおか"}, {"十日"}},
-    {20, {"hatsuka"}, {"はつか"}, {"二十日"}},
+inline constexpr Special DayWords[] = {
+    Whole(1, {"ついたち"}, "一日", "NHK手帳"),
+    Whole(2, {"ふつか"}, "二日", "NHK手帳"),
+    Whole(3, {"みっか"}, "三日", "NHK手帳"),
+    Whole(4, {"よっか"}, "四日", "NHK手帳"),
+    Whole(5, {"いつか"}, "五日", "NHK手帳"),
+    Whole(6, {"むいか"}, "六日", "NHK手帳"),
+    Whole(7, {"なのか", "なぬか"}, "七日", "NHK手帳"),
+    Whole(8, {"ようか"}, "八日", "NHK手帳"),
+    Whole(9, {"ここのか"}, "九日", "NHK手帳"),
+    Whole(10, {"とおか"}, "十日", "NHK手帳"),
+    Whole(20, {"はつか"}, "二十日", "NHK手帳"),
+    Ending(4, {"よっか"}, "NHK手帳"),
+    Ending(7, {"しち-にち"}, "NHK手帳"),
+    Ending(9, {"く-にち"}, "NHK手帳"),
 };
 
-inline constexpr Unit Days = {
-    .text = "",
-    .most = 31,
-    .romaji =
-        {
-            .units = {{{"ichi-nichi"},
-                       {"ni-nichi"},
-                       {"san-nichi"},
-                       {"yokka"},
-                       {"go-nichi"},
-                       {"roku-nichi"},
-                       {"shichi-nichi"},
-                       {"hachi-nichi"},
-                       {"ku-nichi"}}},
-            .ten = {"juu-nichi"},
-            .hundred = {},  // a day never ends in the hundreds or thousands
-            .thousand = {},
-        },
-    .hiragana =
-        {
-            .units = {{{"いちにち"},
-                       {"ににち"},
-                       {"さんにち"},
-                       {"よっか"},
-                       {"ごにち"},
-                       {"ろくにち"},
-                       {"しちにち"},
-                       {"はちにち"},
-                       {"くにち"}}},
-            .ten = {"じゅうにち"},
-            .hundred = {},
-            .thousand = {},
-        },
-    .kanji = {"日"},
-    .whole = WholeDays,
-};
+inline constexpr Follower Months = {"月", "がつ", "months", SoundFamily::None, 12, MonthWords};
+inline constexpr Follower Days = {"日", "にち", "days of the month", SoundFamily::None, 31, DayWords};
 
-}  // namespace reading_units
+}  // namespace reading

@@ -1,107 +1,40 @@
-// The words of the times of day: the hours (時) and minutes (分) of the 24-hour clock, in romaji and hiragana, with
-// the forms accepted beside the standard ones. Data only; reading/TimeReading.cpp reads a time with it.
+// The units of a time of day, 時 and 分, as rows like the counters' (reading/CounterTable.h). Data only.
 //
-// Where each choice comes from:
+// Hours: 4 よじ, 7 しちじ, 9 くじ as NHK reads them (シチ時, ジューシチ時, no other form) [NHK手帳]; ななじ (and
+// じゅうななじ) is accepted: it is said in announcements so that 7 is not heard as いちじ [放送]. 0 is れいじ, as NHK
+// reads 0 (レイ) before a unit [NHK辞典]; ぜろじ, common in speech, is accepted beside it [会話].
 //
-//   - Hours: 4 よじ, 7 しちじ, 9 くじ as NHK reads them (NHKことばのハンドブック, its list of
-//     numbers with counters: 時 is シチ時 and ジューシチ時 there, with no other form). 0 is
-//     れいじ, as NHK reads 0 (レイ) before a unit.
-//     ななじ (and じゅうななじ) is accepted: it is said in station and telephone announcements
-//     so that 7 is not heard as いちじ, and learners meet it there.
-//   - Minutes: ふん after 2, 5, 7, 9; ぷん after the small tsu and after ん (いっぷん,
-//     さんぷん, よんぷん, ろっぷん, はっぷん, じゅっぷん), as NHK and the textbooks read them.
-//     Accepted beside them:
-//       はちふん for はっぷん: broadcasters read 8分 either way (a radio announcer's note on
-//       ふん and ぷん gives はちふん with はっぷん allowed), as NHK's pronunciation dictionary
-//       (NHK日本語発音アクセント新辞典, 2016) does for 8回 (ハチカイ, ハッカイ allowed);
-//       じっぷん for じゅっぷん: the 2010 jōyō kanji table (常用漢字表) gives 十 the reading
-//       ジッ with the note 「ジュッ」とも, NHK has allowed both equally since 1966, and the
-//       Agency for Cultural Affairs' survey of Japanese (国語に関する世論調査, 2003) found
-//       three in four people saying ジュッピキ for 10匹, so じゅっ is the standard form here and じっ the
-//       accepted one, in every unit and counter.
-//     さんふん and よんふん, heard more and more, are not accepted: every source above gives ぷん.
+// Minutes: ふん after 2, 5, 7, 9; ぷん after the small っ and after ん (いっぷん, さんぷん, よんぷん, ろっぷん,
+// はっぷん, じゅっぷん) [NHK辞典]. Accepted beside them:
+//   はちふん for はっぷん: broadcasters read 8分 either way (a radio announcer's note on ふん and ぷん gives はちふん
+//   with はっぷん allowed), as NHK's dictionary does for 8回 (ハチカイ, ハッカイ allowed) [NHK辞典];
+//   じっぷん for じゅっぷん [常用]: NHK has allowed both since 1966, and three in four people say ジュッピキ for 10匹
+//   [世論, 2003], so じゅっ is the standard form and じっ the accepted one, in every unit and counter;
+//   しちふん for :07 beside ななふん, listed as widely accepted in speech by a native speaker's review [会話]. NHK's
+//   list gives ナナ before most counters with シチ allowed in parentheses for some (台, 字, 年 ...) [NHK手帳, as
+//   quoted]; its entry for 分 could not be checked here, so the form rests on the review alone and is kept to :07;
+//   はん for every :30 (9:30 くじはん): half past, as said every day [会話].
+// さんふん and よんふん, heard more and more, are not accepted: every source above gives ぷん.
 #pragma once
 
-#include "reading/UnitWords.h"
+#include "reading/Words.h"
 
-namespace reading_units {
+namespace reading {
 
-inline constexpr WholeCount WholeHours[] = {
-    {0, {"rei-ji"}, {"れいじ"}, {"零時"}},
+inline constexpr Special HourWords[] = {
+    {0, true, false, {"れい-じ", "ぜろ-じ"}, "零時", Change::SpecialWord, "ゼロ-じ", "NHK辞典; ぜろじ: 会話"},
+    Ending(4, {"よ-じ"}, "NHK手帳"),
+    Ending(7, {"しち-じ", "なな-じ"}, "NHK手帳; ななじ: 放送"),
+    Ending(9, {"く-じ"}, "NHK手帳"),
 };
 
-inline constexpr Unit Hours = {
-    .text = "",
-    .most = 23,
-    .romaji =
-        {
-            .units = {{{"ichi-ji"},
-                       {"ni-ji"},
-                       {"san-ji"},
-                       {"yo-ji"},
-                       {"go-ji"},
-                       {"roku-ji"},
-                       {"shichi-ji", "nana-ji"},
-                       {"hachi-ji"},
-                       {"ku-ji"}}},
-            .ten = {"juu-ji"},
-            .hundred = {},  // an hour never ends in the hundreds or thousands
-            .thousand = {},
-        },
-    .hiragana =
-        {
-            .units = {{{"いちじ"},
-                       {"にじ"},
-                       {"さんじ"},
-                       {"よじ"},
-                       {"ごじ"},
-                       {"ろくじ"},
-                       {"しちじ", "ななじ"},
-                       {"はちじ"},
-                       {"くじ"}}},
-            .ten = {"じゅうじ"},
-            .hundred = {},
-            .thousand = {},
-        },
-    .kanji = {"時"},
-    .whole = WholeHours,
+inline constexpr Special MinuteWords[] = {
+    AlsoAcceptedWhole(7, "しち-ふん", "会話"),
+    AlsoAccepted(8, "はち-ふん", "NHK辞典"),
+    AlsoAcceptedWhole(30, "はん", "会話"),
 };
 
-inline constexpr Unit Minutes = {
-    .text = "",
-    .most = 59,
-    .romaji =
-        {
-            .units = {{{"ip-pun"},
-                       {"ni-fun"},
-                       {"san-pun"},
-                       {"yon-pun"},
-                       {"go-fun"},
-                       {"rop-pun"},
-                       {"nana-fun"},
-                       {"hap-pun", "hachi-fun"},
-                       {"kyuu-fun"}}},
-            .ten = {"jup-pun", "jip-pun"},
-            .hundred = {},  // a minute never ends in the hundreds or thousands
-            .thousand = {},
-        },
-    .hiragana =
-        {
-            .units = {{{"いっぷん"},
-                       {"にふん"},
-                       {"さんぷん"},
-                       {"よんぷん"},
-                       {"ごふん"},
-                       {"ろっぷん"},
-                       {"ななふん"},
-                       {"はっぷん", "はちふん"},
-                       {"きゅうふん"}}},
-            .ten = {"じゅっぷん", "じっぷん"},
-            .hundred = {},
-            .thousand = {},
-        },
-    .kanji = {"分"},
-    .whole = {},
-};
+inline constexpr Follower Hours = {"時", "じ", "hours", SoundFamily::None, 23, HourWords};
+inline constexpr Follower Minutes = {"分", "ふん", "minutes", SoundFamily::PAfterN, 59, MinuteWords};
 
-}  // namespace reading_units
+}  // namespace reading

@@ -165,11 +165,9 @@ std::string TDrillSession::Help() const {
   if (accepted_.empty()) return {};
   // The other forms as right as the one shown, one line: "Also right: a, b".
   std::string help(kAlsoRight);
-  for (size_t start = 0; start < accepted_.size();) {
-    const size_t end = accepted_.find('\n', start);
-    if (start != 0) help += ", ";
-    help += accepted_.substr(start, end - start);
-    start = end + 1;
+  for (size_t i = 0; i < accepted_.size(); ++i) {
+    if (i != 0) help += ", ";
+    help += accepted_[i];
   }
   return help;
 }

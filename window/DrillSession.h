@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "speech/Speech.h"
 #include "window/WriteDrill.h"
 
@@ -150,7 +150,7 @@ class TDrillSession {
   std::string reading_;
   // The other readings as right as it ('\n' after each), and the counter of the count
   // last drawn (the user types a count without it).
-  std::string accepted_;
+  std::vector<std::string> accepted_;
   std::string counter_;
   // The number text last spoken or to be spoken (shown or only heard).
   std::string spokenOf_;

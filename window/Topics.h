@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 // One entry of the list of maxima: its text and the largest number a draw may give; for
 // times the step of the minutes drawn, for dates the last day of a month drawn.

@@ -15,7 +15,7 @@
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "speech/Speech.h"
 #include "window/DrillSession.h"
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 void TWriteDrill::Reset() { *this = TWriteDrill(); }
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 class TWriteDrill {
  public:

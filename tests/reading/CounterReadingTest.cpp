@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/reading/ReadingTestSupport.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/reading/ReadingTestSupport.h"
 
 namespace {

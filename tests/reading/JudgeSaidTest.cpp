@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "reading/SaidKana.h"
 #include "tests/reading/ReadingTestSupport.h"
 
@@ -231,7 +231,7 @@ TEST(JudgeSaidTest, EveryTimeAndCountIsRightAsReadInEachScript) {
     for (Script script : {Script::Romaji, Script::Hiragana}) {
       const ReadingOutcome outcome = ReadNumberText(text, script, topic);
       std::vector<std::string> forms = {outcome.text};
-      for (const std::string& form : reading_tests::AcceptedLines(outcome.accepted)) forms.push_back(form);
+      forms.insert(forms.end(), outcome.accepted.begin(), outcome.accepted.end());
       for (const std::string& form : forms) {
         const SaidVerdict verdict = JudgeSaid(text, topic, form);
         if (verdict.kind != Verdict::Right || verdict.expected != outcome.text) {

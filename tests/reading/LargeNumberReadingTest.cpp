@@ -11,8 +11,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/reading/ReadingTestSupport.h"
 #include "tests/support/Utf8.h"
 
@@ -189,10 +190,10 @@ std::string OracleReading(Script script, Topic topic, std::uint64_t value, bool 
 
 // The accepted forms: the reading with じっちょう when its 兆 group ends in a ten, except in
 // kanji, whose characters do not change.
-std::string OracleAccepted(Script script, Topic topic, std::uint64_t value) {
+std::vector<std::string> OracleAccepted(Script script, Topic topic, std::uint64_t value) {
   const std::uint64_t chou = value / 1000000000000 % 10000;
-  if (script == Script::Kanji || chou % 10 != 0 || chou / 10 % 10 == 0) return "";
-  return OracleReading(script, topic, value, true) + "\n";
+  if (script == Script::Kanji || chou % 10 != 0 || chou / 10 % 10 == 0) return {};
+  return {OracleReading(script, topic, value, true)};
 }
 
 // Compares the outcome of `value` with the oracle; returns whether it matched.
@@ -200,7 +201,7 @@ bool MatchesOracle(std::uint64_t value, Script script, Topic topic) {
   const std::string text = std::to_string(value);
   const ReadingOutcome outcome = ReadNumberText(text, script, topic);
   const std::string expected = OracleReading(script, topic, value);
-  const std::string expectedAccepted = OracleAccepted(script, topic, value);
+  const std::vector<std::string> expectedAccepted = OracleAccepted(script, topic, value);
   std::u32string codePoints;
   const std::string encoding = DecodeUtf8(outcome.text, codePoints);
   EXPECT_EQ(outcome.kind, Kind::Reading) << Where(text, script, topic);
@@ -323,35 +324,35 @@ TEST(LargeNumberReadingTest, AcceptedFormsBesideTheStandardOne) {
   struct AcceptedCase {
     std::string_view text;
     Topic topic;
-    std::string_view romaji;
-    std::string_view hiragana;
+    std::vector<std::string> romaji;
+    std::vector<std::string> hiragana;
   };
-  constexpr AcceptedCase cases[] = {
-      {"10000000000000", Topic::LargeNumber, "jit-chou\n", "じっちょう\n"},
-      {"20000000000000", Topic::LargeNumber, "ni-jit-chou\n", "にじっちょう\n"},
-      {"110000000000000", Topic::LargeNumber, "hyaku jit-chou\n", "ひゃくじっちょう\n"},
-      {"9990000000000000", Topic::LargeNumber, "kyuu-sen kyuu-hyaku kyuu-jit-chou\n",
-       "きゅうせんきゅうひゃくきゅうじっちょう\n"},
-      {"10000000000014", Topic::LargeNumber, "jit-chou juu yon\n", "じっちょうじゅうよん\n"},
-      {"10000000000000", Topic::Price, "jit-chou-en\n", "じっちょうえん\n"},
-      {"10000000000014", Topic::Price, "jit-chou juu yo-en\n", "じっちょうじゅうよえん\n"},
+  const AcceptedCase cases[] = {
+      {"10000000000000", Topic::LargeNumber, {"jit-chou"}, {"じっちょう"}},
+      {"20000000000000", Topic::LargeNumber, {"ni-jit-chou"}, {"にじっちょう"}},
+      {"110000000000000", Topic::LargeNumber, {"hyaku jit-chou"}, {"ひゃくじっちょう"}},
+      {"9990000000000000", Topic::LargeNumber, {"kyuu-sen kyuu-hyaku kyuu-jit-chou"},
+       {"きゅうせんきゅうひゃくきゅうじっちょう"}},
+      {"10000000000014", Topic::LargeNumber, {"jit-chou juu yon"}, {"じっちょうじゅうよん"}},
+      {"10000000000000", Topic::Price, {"jit-chou-en"}, {"じっちょうえん"}},
+      {"10000000000014", Topic::Price, {"jit-chou juu yo-en"}, {"じっちょうじゅうよえん"}},
       // No other form: じゅう that ends no 兆 group, and the other changes at the units.
-      {"10", Topic::LargeNumber, "", ""},
-      {"100000", Topic::LargeNumber, "", ""},
-      {"1000000000", Topic::LargeNumber, "", ""},
-      {"1000000000000", Topic::LargeNumber, "", ""},
-      {"11000000000000", Topic::LargeNumber, "", ""},
-      {"100000000000000", Topic::LargeNumber, "", ""},
-      {"10000000", Topic::LargeNumber, "", ""},
-      {"4", Topic::Price, "", ""},
-      {"0", Topic::Price, "", ""},
+      {"10", Topic::LargeNumber, {}, {}},
+      {"100000", Topic::LargeNumber, {}, {}},
+      {"1000000000", Topic::LargeNumber, {}, {}},
+      {"1000000000000", Topic::LargeNumber, {}, {}},
+      {"11000000000000", Topic::LargeNumber, {}, {}},
+      {"100000000000000", Topic::LargeNumber, {}, {}},
+      {"10000000", Topic::LargeNumber, {}, {}},
+      {"4", Topic::Price, {}, {}},
+      {"0", Topic::Price, {}, {}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadNumberText(c.text, Script::Romaji, c.topic).accepted, c.romaji)
         << Where(c.text, Script::Romaji, c.topic);
     EXPECT_EQ(ReadNumberText(c.text, Script::Hiragana, c.topic).accepted, c.hiragana)
         << Where(c.text, Script::Hiragana, c.topic);
-    EXPECT_EQ(ReadNumberText(c.text, Script::Kanji, c.topic).accepted, "")
+    EXPECT_EQ(ReadNumberText(c.text, Script::Kanji, c.topic).accepted, std::vector<std::string>())
         << Where(c.text, Script::Kanji, c.topic) << ": kanji write the same characters";
   }
 }
@@ -393,7 +394,7 @@ void ExpectRefusal(std::string_view text, Kind kind) {
       const ReadingOutcome outcome = ReadNumberText(text, script, topic);
       EXPECT_EQ(outcome.kind, kind) << Where(text, script, topic);
       EXPECT_EQ(outcome.text, "") << Where(text, script, topic) << ": a refusal carries no text";
-      EXPECT_EQ(outcome.accepted, "") << Where(text, script, topic) << ": a refusal carries no other form";
+      EXPECT_TRUE(outcome.accepted.empty()) << Where(text, script, topic) << ": a refusal carries no other form";
     }
   }
 }

@@ -1,6 +1,6 @@
 // Tests ReadNumberText in romaji, hiragana and kanji: readings, refusals and the whole range 0 to 99999; the window's
 // use of it is tested elsewhere.
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 
 using Kind = ReadingOutcome::Kind;
 
@@ -62,27 +62,10 @@ inline std::string Visible(std::string_view text) {
   return shown + "\"";
 }
 
-// The lines of an outcome's `accepted`, or a failure if one is not ended by '\n'.
-inline std::vector<std::string> AcceptedLines(const std::string& accepted) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < accepted.size()) {
-    const std::size_t end = accepted.find('\n', start);
-    if (end == std::string::npos) {
-      ADD_FAILURE() << "accepted does not end with '\\n': " << accepted;
-      lines.push_back(accepted.substr(start));
-      break;
-    }
-    lines.push_back(accepted.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // Checks one reading; returns whether it held, so whole-range loops can stop early.
 inline bool ExpectForms(Topic topic, Script script, std::string_view text, const Forms& expected) {
   const ReadingOutcome outcome = ReadNumberText(text, script, topic);
-  const std::vector<std::string> accepted = AcceptedLines(outcome.accepted);
+  const std::vector<std::string>& accepted = outcome.accepted;
   const bool held = outcome.kind == Kind::Reading && outcome.text == expected.standard && accepted == expected.accepted;
   EXPECT_TRUE(held) << testing::PrintToString(topic) << " " << Visible(text) << " in " << testing::PrintToString(script)
                     << "\n  read     " << testing::PrintToString(outcome.kind) << " \"" << outcome.text
@@ -98,7 +81,7 @@ inline void ExpectRefusal(Topic topic, std::string_view text, Kind kind) {
     EXPECT_EQ(outcome.kind, kind) << testing::PrintToString(topic) << " " << Visible(text) << " in "
                                   << testing::PrintToString(script);
     EXPECT_EQ(outcome.text, "") << Visible(text) << ": a refusal carries no text";
-    EXPECT_EQ(outcome.accepted, "") << Visible(text) << ": a refusal carries no accepted forms";
+    EXPECT_TRUE(outcome.accepted.empty()) << Visible(text) << ": a refusal carries no accepted forms";
   }
 }
 
@@ -203,9 +186,9 @@ inline bool ExpectRomajiSpellsKana(Topic topic, std::string_view text) {
   const ReadingOutcome romaji = ReadNumberText(text, Script::Romaji, topic);
   const ReadingOutcome hiragana = ReadNumberText(text, Script::Hiragana, topic);
   std::vector<std::string> romajiLines = {romaji.text};
-  for (const std::string& line : AcceptedLines(romaji.accepted)) romajiLines.push_back(line);
+  for (const std::string& line : romaji.accepted) romajiLines.push_back(line);
   std::vector<std::string> kanaLines = {hiragana.text};
-  for (const std::string& line : AcceptedLines(hiragana.accepted)) kanaLines.push_back(line);
+  for (const std::string& line : hiragana.accepted) kanaLines.push_back(line);
 
   std::vector<std::string> spelled;
   std::string shape;

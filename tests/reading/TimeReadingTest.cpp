@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/reading/ReadingTestSupport.h"
 
 namespace {
@@ -16,7 +16,7 @@ using namespace reading_tests;
 
 // The hours 0 to 23 in hiragana, written by hand, with their accepted forms.
 const std::array<Forms, 24> HourKana = {{
-    {"れいじ"},       {"いちじ"},
+    {"れいじ", {"ぜろじ"}}, {"いちじ"},
     {"にじ"},         {"さんじ"},
     {"よじ"},         {"ごじ"},
     {"ろくじ"},       {"しちじ", {"ななじ"}},
@@ -40,7 +40,7 @@ const std::array<Forms, 60> MinuteKana = {{
     {"よんぷん"},
     {"ごふん"},
     {"ろっぷん"},
-    {"ななふん"},
+    {"ななふん", {"しちふん"}},
     {"はっぷん", {"はちふん"}},
     {"きゅうふん"},
     {"じゅっぷん", {"じっぷん"}},
@@ -63,7 +63,7 @@ const std::array<Forms, 60> MinuteKana = {{
     {"にじゅうななふん"},
     {"にじゅうはっぷん", {"にじゅうはちふん"}},
     {"にじゅうきゅうふん"},
-    {"さんじゅっぷん", {"さんじっぷん"}},
+    {"さんじゅっぷん", {"さんじっぷん", "はん"}},
     {"さんじゅういっぷん"},
     {"さんじゅうにふん"},
     {"さんじゅうさんぷん"},
@@ -158,8 +158,8 @@ TEST(TimeReadingTest, WorkedReadingsInRomaji) {
     Forms forms;
   } cases[] = {
       {"7:45", {"shichi-ji yon-juu go-fun", {"nana-ji yon-juu go-fun"}}},
-      {"0:00", {"rei-ji"}},
-      {"0:01", {"rei-ji ip-pun"}},
+      {"0:00", {"rei-ji", {"zero-ji"}}},
+      {"0:01", {"rei-ji ip-pun", {"zero-ji ip-pun"}}},
       {"4:03", {"yo-ji san-pun"}},
       {"9:04", {"ku-ji yon-pun"}},
       {"14:06", {"juu yo-ji rop-pun"}},
@@ -170,7 +170,7 @@ TEST(TimeReadingTest, WorkedReadingsInRomaji) {
       {"17:20",
        {"juu shichi-ji ni-jup-pun", {"juu nana-ji ni-jup-pun", "juu shichi-ji ni-jip-pun", "juu nana-ji ni-jip-pun"}}},
       {"23:59", {"ni-juu san-ji go-juu kyuu-fun"}},
-      {"19:07", {"juu ku-ji nana-fun"}},
+      {"19:07", {"juu ku-ji nana-fun", {"juu ku-ji shichi-fun"}}},
   };
   for (const auto& c : cases) ExpectForms(Topic::Time, Script::Romaji, c.text, c.forms);
 }

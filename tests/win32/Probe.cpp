@@ -52,7 +52,7 @@
 #include <vector>
 
 #include "forms/Screen.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"

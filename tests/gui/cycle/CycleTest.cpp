@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "forms/Application.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"

@@ -28,7 +28,7 @@
 #include "forms/Menus.h"
 #include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Steps.h"

@@ -18,7 +18,7 @@
 
 #include "forms/Settings.h"
 #include "forms/fltk/FltkNative.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "runtime/SysUtils.h"
 #include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "forms/fltk/FltkNative.h"
-#include "reading/NumberReading.h"
+#include "reading/Reading.h"
 #include "runtime/SysUtils.h"
 #include "tests/speech/SinkRecorder.h"
 #include "tests/support/GuiTest.h"

@@ -1,0 +1,186 @@
+// The Japanese reading of the text of a number: ReadNumberText() turns what stands in the drill's field into its
+// reading in romaji, hiragana or kanji, or into one of two refusals. Pure C++, no GUI, no I/O, no state: safe to call
+// from any thread. This is the one header of reading/ for the rest of the program; the others are its own.
+//
+// Contract
+//
+//   ReadNumberText(text, script, topic) reads the whole of `text` as a number of `topic`:
+//
+//     Reading     `text` is of the topic's form and in range; `text` of the outcome is the standard reading in
+//                 `script`, and `accepted` the other readings as right as it (below).
+//     TooLarge    `text` is of the topic's form but its number is above what the topic reads, however many
+//                 digits it has.
+//     NotANumber  anything else. Both refusals carry an empty text and no accepted readings, and the kind of an
+//                 outcome never depends on the script.
+//
+//   ReadNumberText(text) and ReadNumberText(text, script) read Topic::Number (in romaji for the first).
+//
+//   Every topic takes leading blanks (' ' only; no other white space) and no blank after the first character that
+//   is not one. Leading zeros never change a reading ("0012" reads as "12").
+//
+// Scripts (a reading is UTF-8):
+//
+//   Romaji    lower-case words of ASCII letters and hyphens joined by single blanks, no blank at either end. A
+//             word's parts are joined by a hyphen ("san-byaku", "ichi-man", "go-fun"); a doubled consonant is split
+//             by it ("rop-pyaku", "is-sen-man", "it-chou", "jup-pun", "ni-juu ip-pon"); long vowels are spelled as
+//             the kana are ("kyuu", "chou", "too", "youka", "rei-ji"). 0 reads "zero".
+//   Hiragana  the same words in hiragana, written together: no blanks, no hyphens. 0 reads ゼロ, in katakana.
+//   Kanji     the number written, not its sounds: a digit kanji before each place kanji (十 百 千 万 億 兆), no one
+//             before 十, 百, 千 (10 十, 100 百, 1000 千) but before 万, 億, 兆 (一万) and 一千 before them
+//             (1000万 一千万); 0 reads 零. The unit or counter follows as it is typed (三本, 七時四十五分).
+//
+// The other accepted readings (`accepted`): each is a whole reading in the same script with one or more words in
+// another commonly accepted form; the standard reading is not among them. When two words of a reading have other
+// forms, every combination is listed, the first word's form changing fastest: 7:10 in hiragana reads
+// しちじじゅっぷん, accepted ななじじゅっぷん, しちじじっぷん, ななじじっぷん. Kanji write every form alike, so
+// `accepted` is always empty in kanji, and it is empty for Topic::Number.
+//
+// What each topic reads and refuses (blanks before the text are allowed in every row):
+//
+//   Topic::Number
+//     reads         "+"? digits, 0 to 99999            "12345" ichi-man ni-sen san-byaku yon-juu go,
+//                                                      いちまんにせんさんびゃくよんじゅうご, 一万二千三百四十五
+//                                                      "0" zero, ゼロ, 零; "10010" ichi-man juu; "+007" nana
+//     TooLarge      digits above 99999                 "100000", "99999999999999999999"
+//     NotANumber    anything else                      "", " ", "12 ", "-5", "1,000", "0x1F", "1+1", "１２"
+//
+//   Topic::LargeNumber
+//     reads         "+"? digits, 0 to 10^16 - 1        "12345678" sen ni-hyaku san-juu yon-man go-sen rop-pyaku
+//                   grouped by four from the right,    nana-juu hachi; "100000001" ichi-oku ichi;
+//                   each group with 万, 億 or 兆        "10000000" is-sen-man, いっせんまん, 一千万;
+//                   (a group of zeros is silent)       "1000000000000" it-chou; "10000000000000" jut-chou
+//                                                      (accepted jit-chou, じっちょう)
+//     TooLarge      digits above 10^16 - 1             "10000000000000000"
+//     NotANumber    anything else                      "1,000", "1万", "100円"
+//
+//   Topic::Price
+//     reads         as LargeNumber, followed by 円     "1980" sen kyuu-hyaku hachi-juu-en; "4" yo-en, よえん, 四円;
+//                                                      "10000" ichi-man-en; "0" zero-en, ゼロえん, 零円
+//     refuses       as LargeNumber
+//
+//   Topic::Time
+//     reads         "H:MM", 0:00 to 23:59              "7:45" shichi-ji yon-juu go-fun (accepted nana-ji ...);
+//                   (":00" reads the hour alone)       "0:00" rei-ji (accepted zero-ji); "9:30" ku-ji san-jup-pun
+//                                                      (accepted ku-ji san-jip-pun, ku-ji han); "4:07" yo-ji
+//                                                      nana-fun (accepted yo-ji shichi-fun)
+//     NotANumber    any other text, and past 23:59     "7:5", "12", "+7:45", "7:45 ", "24:00", "7:60"
+//
+//   Topic::Date
+//     reads         "M/D", a day some year has         "4/1" shi-gatsu tsuitachi, 四月一日; "7/7" shichi-gatsu
+//                                                      nanoka (accepted nanuka); "2/29"; "12/24" juu ni-gatsu
+//                                                      ni-juu yokka
+//     NotANumber    any other text, and no such day    "0/1", "13/1", "2/30", "4/31", "4-1"
+//
+//   Topic::Counter
+//     reads         digits then a counter of           "3本" san-bon, さんぼん, 三本; "1人" hitori; "20歳"
+//                   CounterList(), 1 to its `most`     hatachi (accepted ni-jus-sai, ni-jis-sai); "10つ" too
+//     TooLarge      a count above the counter's most   "10000本", "11つ", "99999999999人"
+//     NotANumber    anything else, and the count 0     "0本", "3 本", "3", "本", "3本本", "3x"
+//
+// Every sound change and every word of its own comes from the tables of reading/ with its source beside it.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ReadingOutcome {
+  enum class Kind { Reading, NotANumber, TooLarge };
+  Kind kind;
+  std::string text;  // the standard reading when kind is Reading; empty for both refusals
+  // The other readings as commonly accepted as `text`, in the order stated above; empty when the standard reading
+  // is the only one.
+  std::vector<std::string> accepted = {};
+};
+
+enum class Script { Romaji, Hiragana, Kanji };
+
+// The kinds of number the drill asks. (Its enumerators are always qualified, Topic::Time; that X11's headers
+// declare a global type Time is no shadowing a reader could trip over.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+enum class Topic { Number, LargeNumber, Price, Time, Date, Counter };
+#pragma GCC diagnostic pop
+
+// The reading of Topic::Number in romaji.
+ReadingOutcome ReadNumberText(std::string_view numberText);
+
+// The reading of Topic::Number in `script`.
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script);
+
+// The reading of a number of `topic` in `script`.
+ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic);
+
+// --- Tables for the rest of the program ---
+
+// How the sound of a count's last word and of a counter change where they meet.
+enum class SoundFamily : unsigned char {
+  None,                 // no change (枚, 台, 人, 円)
+  Native,               // native counts only (ひとつ ... とお)
+  VoicedOrP,            // h: p after the doubled 1, 6, 8, 10, 100; b after さん and the thousands (本, 杯, 匹)
+  PAfterN,              // h: p after the doubled 1, 6, 8, 10, 100 and after every ん (分)
+  Doubled,              // k: 1, 6, 8, 10, 100 doubled (個, 回)
+  DoubledVoicedAfterN,  // k: as Doubled, and voiced after さん and the thousands, unvoiced accepted (階)
+  DoubledOneEightTen,   // s, t: 1, 8, 10 doubled (冊, 歳, 兆)
+};
+
+// A counter the reading knows: as typed after the count, its kana, what it counts, how it changes sound, and the
+// largest count it reads (from 1).
+struct CounterEntry {
+  std::string_view text;    // "本"
+  std::string_view kana;    // "ほん"
+  std::string_view counts;  // "long, thin things"
+  SoundFamily family;
+  int most;
+};
+
+// Every counter, in the order the drill offers them (つ first).
+std::span<const CounterEntry> CounterList();
+
+// What a family of sound changes does, in a few English words.
+std::string_view DescribeFamily(SoundFamily family);
+
+// The days of `month` (1 to 12) in a year that has 29 February; 0 for any other month.
+constexpr int DaysInMonth(int month) {
+  constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month >= 1 && month <= 12 ? days[static_cast<std::size_t>(month - 1)] : 0;
+}
+
+// The units of the groups of four digits (万, 億, 兆) as a reading in `script` writes them after a group's last
+// word: "-man", "-oku", "-chou" in romaji (a blank follows unless the reading ends), まん, おく, ちょう in
+// hiragana, 万, 億, 兆 in kanji. A long reading can be broken after any of them.
+std::span<const std::string_view> GroupUnitWords(Script script);
+
+// --- Judging a reading the learner gives ---
+//
+// JudgeSaid(numberText, topic, said) judges `said`, what the learner typed as the reading of
+// `numberText` (a text of `topic` as ReadNumberText takes it: "300", "7:10", "4/1", "3本").
+//
+//   Right     `said` is the standard reading or one of its accepted forms, typed in romaji or
+//             kana as people type them: case, blanks, hyphens and apostrophes do not matter
+//             (the house romaji "rop-pyaku", "ni-juu ip-pon" is right); Hepburn and
+//             input-method spellings are equal (sambyaku sanbyaku, shi si, chi ti, tsu tu,
+//             fu hu, ji zi, sha sya, cho tyo, a doubled consonant or "tch" for っ); a long
+//             vowel may be written ā â ou oo oh uu ei or with ー in kana, and may be written
+//             short ("kyu", "ju", "cho", "きゅ"); katakana, full-width or half-width, reads as
+//             hiragana.
+//   Wrong     `said` is romaji or kana and not a right reading (a romaji typo that spells no
+//             kana included).
+//   NotSaid   `said` is empty, only blanks, or holds anything other than romaji letters, kana,
+//             blanks, hyphens and apostrophes (digits, kanji, punctuation). Also when the topic
+//             refuses `numberText` (ReadNumberText gives NotANumber or TooLarge): then
+//             `expected` is empty too.
+//
+// `expected` is the standard reading, in romaji when `said` is romaji, in hiragana when it
+// holds kana; for a NotSaid answer to a number the topic reads, in romaji.
+struct SaidVerdict {
+  enum class Kind { Right, Wrong, NotSaid };
+  Kind kind;
+  std::string expected;  // the standard reading, in the script the answer was given in (romaji or hiragana)
+  std::string missed;    // when Wrong: the sound change(s) the answer misses, in words a learner reads,
+                         // e.g. "ひゃく becomes びゃく after さん: 300 さんびゃく"; empty when none is recognised
+};
+
+SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
