@@ -74,9 +74,11 @@ std::string MissedChanges(std::string_view numberText, Topic topic, const std::v
       if (form != piece.hiragana) choice.forms.push_back(form);
     }
     choice.undone = choice.forms.size();
-    // An undone form that is right anyway (ななじ beside しちじ) is no missed change.
-    if (!piece.undoneHiragana.empty() &&
-        std::find(choice.forms.begin(), choice.forms.end(), piece.undoneHiragana) == choice.forms.end()) {
+    // An undone form that is right anyway (ななじ beside しちじ, ゼロじ beside ぜろじ) is no missed change.
+    const auto isForm = [&piece](std::string_view form) {
+      return reading_said::SameReading(piece.undoneHiragana, form);
+    };
+    if (!piece.undoneHiragana.empty() && std::none_of(choice.forms.begin(), choice.forms.end(), isForm)) {
       choice.forms.push_back(piece.undoneHiragana);
       anyUndone = true;
     }

@@ -2,12 +2,14 @@
 // long vowels written short, wrong answers, answers that are not readings; and the reading of an answer into kana.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "reading/Pieces.h"
 #include "reading/Reading.h"
 #include "reading/SaidKana.h"
 #include "tests/reading/ReadingTestSupport.h"
@@ -204,6 +206,157 @@ TEST(JudgeSaidTest, ExpectedIsTheStandardReadingInTheAnswersScript) {
   for (const Case& c : cases) {
     EXPECT_EQ(JudgeSaid(c.number, c.topic, c.said).expected, c.expected) << c.number << " said \"" << c.said << "\"";
   }
+}
+
+// A wrong answer that is the reading with one or more of its sound changes undone is told which, in the learner's
+// words, with the number.
+TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
+  struct Case {
+    std::string_view number;
+    Topic topic;
+    std::string_view said;
+    std::string_view missed;
+  };
+  const Case cases[] = {
+      // voicing after ん
+      {"300", Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
+      {"300", Topic::Number, "さんひゃく", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
+      {"3000", Topic::Number, "sansen", "せん becomes ぜん after さん: 3000 さんぜん"},
+      {"12300", Topic::Number, "ichi-man ni-sen san-hyaku", "ひゃく becomes びゃく after さん: さんびゃく in 12300"},
+      {"3本", Topic::Counter, "sanhon", "ほん becomes ぼん after さん: 3本 さんぼん"},
+      {"1000本", Topic::Counter, "senhon", "ほん becomes ぼん after せん: 1000本 せんぼん"},
+      {"3杯", Topic::Counter, "サンハイ", "はい becomes ばい after さん: 3杯 さんばい"},
+      {"3:03", Topic::Time, "sanji sanfun", "ふん becomes ぷん after さん: さんぷん in 3:03"},
+      // gemination
+      {"600", Topic::Number, "rokuhyaku", "ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: 600 ろっぴゃく"},
+      {"800", Topic::Number, "はちひゃく",
+       "はち becomes はっ before ぴゃく, and ひゃく becomes ぴゃく: 800 はっぴゃく"},
+      {"8000", Topic::Number, "hachisen", "はち becomes はっ before せん: 8000 はっせん"},
+      {"10000000", Topic::LargeNumber, "ichisenman", "いち becomes いっ before せん: 10000000 いっせんまん"},
+      {"1000000000000", Topic::LargeNumber, "ichichou", "いち becomes いっ before ちょう: 1000000000000 いっちょう"},
+      {"10000000000000", Topic::LargeNumber, "juuchou",
+       "じゅう becomes じゅっ before ちょう: 10000000000000 じゅっちょう"},
+      {"1本", Topic::Counter, "ichihon", "いち becomes いっ before ぽん, and ほん becomes ぽん: 1本 いっぽん"},
+      {"100本", Topic::Counter, "hyakuhon",
+       "ひゃく becomes ひゃっ before ぽん, and ほん becomes ぽん: 100本 ひゃっぽん"},
+      {"1個", Topic::Counter, "ichiko", "いち becomes いっ before こ: 1個 いっこ"},
+      {"10歳", Topic::Counter, "juusai", "じゅう becomes じゅっ before さい: 10歳 じゅっさい"},
+      {"1:10", Topic::Time, "ichiji juufun",
+       "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 1:10"},
+      // the counter's own forms of a digit
+      {"4:00", Topic::Time, "yonji", "よんじ is said よじ: 4:00 よじ"},
+      {"9:00", Topic::Time, "kyuuji", "きゅうじ is said くじ: 9:00 くじ"},
+      {"9:00", Topic::Time, "kyuji", "きゅうじ is said くじ: 9:00 くじ"},
+      {"4/1", Topic::Date, "yongatsu tsuitachi", "よんがつ is said しがつ: しがつ in 4/1"},
+      {"7/1", Topic::Date, "nanagatsu tsuitachi", "なながつ is said しちがつ: しちがつ in 7/1"},
+      {"9/9", Topic::Date, "kyuugatsu kokonoka", "きゅうがつ is said くがつ: くがつ in 9/9"},
+      {"4人", Topic::Counter, "yonnin", "よんにん is said よにん: 4人 よにん"},
+      {"4", Topic::Price, "yon-en", "よんえん is said よえん: 4 よえん"},
+      {"104", Topic::Price, "hyaku yon'en", "よんえん is said よえん: よえん in 104"},
+      {"4円", Topic::Counter, "yon'en", "よんえん is said よえん: 4円 よえん"},
+      {"2/14", Topic::Date, "nigatsu juuyonnichi", "よんにち is said よっか: よっか in 2/14"},
+      // words of their own
+      {"4/1", Topic::Date, "shigatsu ichinichi", "いちにち has a word of its own, ついたち: ついたち in 4/1"},
+      {"2/20", Topic::Date, "nigatsu nijuunichi", "にじゅうにち has a word of its own, はつか: はつか in 2/20"},
+      {"1人", Topic::Counter, "ichinin", "いちにん has a word of its own, ひとり: 1人 ひとり"},
+      {"2人", Topic::Counter, "ninin", "ににん has a word of its own, ふたり: 2人 ふたり"},
+      {"20歳", Topic::Counter, "nijuusai", "にじゅうさい has a word of its own, はたち: 20歳 はたち"},
+      {"1つ", Topic::Counter, "ichitsu", "いちつ has a word of its own, ひとつ: 1つ ひとつ"},
+      // two changes missed at once; an accepted form beside an undone one
+      {"3600", Topic::Number, "sansen rokuhyaku",
+       "せん becomes ぜん after さん: さんぜん in 3600; ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: "
+       "ろっぴゃく in 3600"},
+      {"3300330000000000", Topic::LargeNumber, "sansen sanhyaku chou sanzen sanhyaku oku",
+       "せん becomes ぜん after さん: さんぜん in 3300330000000000; ひゃく becomes びゃく after さん: さんびゃくちょう "
+       "in "
+       "3300330000000000; ひゃく becomes びゃく after さん: さんびゃくおく in 3300330000000000"},
+      {"4/1", Topic::Date, "yongatsu ichinichi",
+       "よんがつ is said しがつ: しがつ in 4/1; いちにち has a word of its own, ついたち: ついたち in 4/1"},
+      {"7:10", Topic::Time, "nanaji juufun",
+       "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 7:10"},
+      // wrong, and no sound change undone: nothing named
+      {"300", Topic::Number, "yonhyaku", ""},
+      {"4:00", Topic::Time, "goji", ""},
+      {"3本", Topic::Counter, "sanbyaku", ""},
+      {"3本", Topic::Counter, "qqq", ""},
+  };
+  for (const Case& c : cases) {
+    const SaidVerdict verdict = JudgeSaid(c.number, c.topic, c.said);
+    EXPECT_EQ(verdict.kind, Verdict::Wrong) << c.number << " said \"" << c.said << "\"";
+    EXPECT_EQ(verdict.missed, c.missed) << c.number << " said \"" << c.said << "\"";
+  }
+}
+
+// Every sound change the reader applies, in every topic, undone alone in the standard reading (in hiragana and in
+// romaji), is named: the answer is wrong and its `missed` tells that change.
+TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
+  struct Texts {
+    Topic topic;
+    std::vector<std::string> texts;
+  };
+  std::vector<Texts> all = {{Topic::Number, {}}, {Topic::LargeNumber, {}}, {Topic::Price, {}},
+                            {Topic::Time, {}},   {Topic::Date, {}},        {Topic::Counter, {}}};
+  for (int value = 0; value < 10000; value += 7) all[0].texts.push_back(std::to_string(value));
+  for (int value : {300, 600, 800, 3000, 8000, 3600, 8800}) all[0].texts.push_back(std::to_string(value));
+  for (std::string_view group : {"1", "8", "10", "20", "1000", "3300", "8600"}) {
+    for (std::string_view zeros : {"0000", "00000000", "000000000000"}) {
+      all[1].texts.push_back(std::string(group) + std::string(zeros));
+    }
+  }
+  for (int value = 1; value < 2000; value += 3) all[2].texts.push_back(std::to_string(value));
+  for (int hour = 0; hour < 24; ++hour) {
+    for (int minute = 0; minute < 60; ++minute) {
+      all[3].texts.push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+    }
+  }
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= DaysInMonth(month); ++day) {
+      all[4].texts.push_back(std::to_string(month) + "/" + std::to_string(day));
+    }
+  }
+  for (const CounterEntry& counter : CounterList()) {
+    for (int count = 1; count <= std::min(counter.most, 120); ++count) {
+      all[5].texts.push_back(std::to_string(count) + std::string(counter.text));
+    }
+    for (int count : {300, 600, 800, 1000, 3000, 8000}) {
+      if (count <= counter.most) all[5].texts.push_back(std::to_string(count) + std::string(counter.text));
+    }
+  }
+
+  int named = 0;
+  for (const Texts& topicTexts : all) {
+    for (const std::string& text : topicTexts.texts) {
+      const reading::ReadingPieces read = reading::ReadPieces(text, topicTexts.topic);
+      ASSERT_EQ(read.kind, ReadingOutcome::Kind::Reading) << text;
+      const ReadingOutcome kana = ReadNumberText(text, Script::Hiragana, topicTexts.topic);
+      for (const reading::ReadingPiece& piece : read.pieces) {
+        if (piece.undoneHiragana.empty()) continue;
+        const auto isUndone = [&piece](const std::string& form) {
+          return reading_said::SameReading(piece.undoneHiragana, form);
+        };
+        if (isUndone(piece.hiragana) ||
+            std::any_of(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), isUndone)) {
+          continue;  // no change, or right anyway (ななじ beside しちじ, ゼロじ beside ぜろじ)
+        }
+        std::string inKana = read.hiragana;
+        inKana.replace(piece.hiraganaAt, piece.hiraganaSize, piece.undoneHiragana);
+        std::string inRomaji = read.romaji;
+        inRomaji.replace(piece.romajiAt, piece.romajiSize, piece.undoneRomaji);
+        const std::string rule = piece.description.substr(0, piece.description.rfind(": "));
+        for (const std::string& said : {inKana, inRomaji}) {
+          const SaidVerdict verdict = JudgeSaid(text, topicTexts.topic, said);
+          const bool held = verdict.kind == Verdict::Wrong && verdict.missed.find(rule) != std::string::npos;
+          EXPECT_TRUE(held) << testing::PrintToString(topicTexts.topic) << " " << text << " (" << kana.text
+                            << ") said \"" << said << "\": " << testing::PrintToString(verdict.kind) << ", missed \""
+                            << verdict.missed << "\", the change undone \"" << piece.description << "\"";
+          if (!held) return;
+        }
+        ++named;
+      }
+    }
+  }
+  // Each topic has changes to undo; a reader that reported none would leave this test nothing to check.
+  EXPECT_GT(named, 0);
 }
 
 // A text the topic refuses is judged NotSaid with nothing expected, whatever was said.
