@@ -90,6 +90,7 @@ struct Slot {
     Alternative& form = forms[count++];
     form.size = 0;
     for (std::string_view piece : {first, second, third}) {
+      if (piece.empty()) continue;  // a form of fewer pieces: no bytes, and perhaps no pointer
       std::memcpy(form.bytes.data() + form.size, piece.data(), piece.size());
       form.size += piece.size();
     }
@@ -605,7 +606,7 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
     const std::string undone = Joinless(plain);
     switch (change) {
       case Change::SpecialWord:
-        told = undone + " has a word of its own, " + whole;
+        told = "a word of its own, not " + undone;
         break;
       case Change::CounterForm:
         told = undone + " is said " + whole;

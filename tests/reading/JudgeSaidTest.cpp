@@ -256,12 +256,12 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
       {"4円", Topic::Counter, "yon'en", "よんえん is said よえん: 4円 よえん"},
       {"2/14", Topic::Date, "nigatsu juuyonnichi", "よんにち is said よっか: よっか in 2/14"},
       // words of their own
-      {"4/1", Topic::Date, "shigatsu ichinichi", "いちにち has a word of its own, ついたち: ついたち in 4/1"},
-      {"2/20", Topic::Date, "nigatsu nijuunichi", "にじゅうにち has a word of its own, はつか: はつか in 2/20"},
-      {"1人", Topic::Counter, "ichinin", "いちにん has a word of its own, ひとり: 1人 ひとり"},
-      {"2人", Topic::Counter, "ninin", "ににん has a word of its own, ふたり: 2人 ふたり"},
-      {"20歳", Topic::Counter, "nijuusai", "にじゅうさい has a word of its own, はたち: 20歳 はたち"},
-      {"1つ", Topic::Counter, "ichitsu", "いちつ has a word of its own, ひとつ: 1つ ひとつ"},
+      {"4/1", Topic::Date, "shigatsu ichinichi", "a word of its own, not いちにち: ついたち in 4/1"},
+      {"2/20", Topic::Date, "nigatsu nijuunichi", "a word of its own, not にじゅうにち: はつか in 2/20"},
+      {"1人", Topic::Counter, "ichinin", "a word of its own, not いちにん: 1人 ひとり"},
+      {"2人", Topic::Counter, "ninin", "a word of its own, not ににん: 2人 ふたり"},
+      {"20歳", Topic::Counter, "nijuusai", "a word of its own, not にじゅうさい: 20歳 はたち"},
+      {"1つ", Topic::Counter, "ichitsu", "a word of its own, not いちつ: 1つ ひとつ"},
       // two changes missed at once; an accepted form beside an undone one
       {"3600", Topic::Number, "sansen rokuhyaku",
        "せん becomes ぜん after さん: さんぜん in 3600; ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: "
@@ -271,7 +271,7 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
        "in "
        "3300330000000000; ひゃく becomes びゃく after さん: さんびゃくおく in 3300330000000000"},
       {"4/1", Topic::Date, "yongatsu ichinichi",
-       "よんがつ is said しがつ: しがつ in 4/1; いちにち has a word of its own, ついたち: ついたち in 4/1"},
+       "よんがつ is said しがつ: しがつ in 4/1; a word of its own, not いちにち: ついたち in 4/1"},
       {"7:10", Topic::Time, "nanaji juufun",
        "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 7:10"},
       // wrong, and no sound change undone: nothing named

@@ -16,18 +16,30 @@ using namespace reading_tests;
 
 // The hours 0 to 23 in hiragana, written by hand, with their accepted forms.
 const std::array<Forms, 24> HourKana = {{
-    {"れいじ", {"ぜろじ"}}, {"いちじ"},
-    {"にじ"},         {"さんじ"},
-    {"よじ"},         {"ごじ"},
-    {"ろくじ"},       {"しちじ", {"ななじ"}},
-    {"はちじ"},       {"くじ"},
-    {"じゅうじ"},     {"じゅういちじ"},
-    {"じゅうにじ"},   {"じゅうさんじ"},
-    {"じゅうよじ"},   {"じゅうごじ"},
-    {"じゅうろくじ"}, {"じゅうしちじ", {"じゅうななじ"}},
-    {"じゅうはちじ"}, {"じゅうくじ"},
-    {"にじゅうじ"},   {"にじゅういちじ"},
-    {"にじゅうにじ"}, {"にじゅうさんじ"},
+    {"れいじ", {"ぜろじ"}},
+    {"いちじ"},
+    {"にじ"},
+    {"さんじ"},
+    {"よじ"},
+    {"ごじ"},
+    {"ろくじ"},
+    {"しちじ", {"ななじ"}},
+    {"はちじ"},
+    {"くじ"},
+    {"じゅうじ"},
+    {"じゅういちじ"},
+    {"じゅうにじ"},
+    {"じゅうさんじ"},
+    {"じゅうよじ"},
+    {"じゅうごじ"},
+    {"じゅうろくじ"},
+    {"じゅうしちじ", {"じゅうななじ"}},
+    {"じゅうはちじ"},
+    {"じゅうくじ"},
+    {"にじゅうじ"},
+    {"にじゅういちじ"},
+    {"にじゅうにじ"},
+    {"にじゅうさんじ"},
 }};
 
 // The minutes 1 to 59 in hiragana (index 0 unused: ":00" reads the hour alone), written
@@ -184,6 +196,39 @@ TEST(TimeReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
       {"10:10", "十時十分"},    {"14:08", "十四時八分"}, {"23:59", "二十三時五十九分"}, {"20:00", "二十時"},
   };
   for (const auto& c : cases) ExpectForms(Topic::Time, Script::Kanji, c.text, {std::string(c.kanji)});
+}
+
+// The forms accepted beside the standard ones that are not rules of sound: はん for every :30, しちふん for :07
+// only (not :17), ぜろじ beside れいじ; combined with the hour's forms, the hour's changing fastest.
+TEST(TimeReadingTest, HalfPastSevenMinutesAndZeroHour) {
+  const struct {
+    std::string_view text;
+    Forms romaji;
+    Forms kana;
+  } cases[] = {
+      {"9:30",
+       {"ku-ji san-jup-pun", {"ku-ji san-jip-pun", "ku-ji han"}},
+       {"くじさんじゅっぷん", {"くじさんじっぷん", "くじはん"}}},
+      {"7:30",
+       {"shichi-ji san-jup-pun",
+        {"nana-ji san-jup-pun", "shichi-ji san-jip-pun", "nana-ji san-jip-pun", "shichi-ji han", "nana-ji han"}},
+       {"しちじさんじゅっぷん",
+        {"ななじさんじゅっぷん", "しちじさんじっぷん", "ななじさんじっぷん", "しちじはん", "ななじはん"}}},
+      {"0:30",
+       {"rei-ji san-jup-pun",
+        {"zero-ji san-jup-pun", "rei-ji san-jip-pun", "zero-ji san-jip-pun", "rei-ji han", "zero-ji han"}},
+       {"れいじさんじゅっぷん",
+        {"ぜろじさんじゅっぷん", "れいじさんじっぷん", "ぜろじさんじっぷん", "れいじはん", "ぜろじはん"}}},
+      {"4:07", {"yo-ji nana-fun", {"yo-ji shichi-fun"}}, {"よじななふん", {"よじしちふん"}}},
+      {"4:17", {"yo-ji juu nana-fun"}, {"よじじゅうななふん"}},
+      {"0:00", {"rei-ji", {"zero-ji"}}, {"れいじ", {"ぜろじ"}}},
+      {"20:00", {"ni-juu-ji"}, {"にじゅうじ"}},
+      {"9:31", {"ku-ji san-juu ip-pun"}, {"くじさんじゅういっぷん"}},
+  };
+  for (const auto& c : cases) {
+    ExpectForms(Topic::Time, Script::Romaji, c.text, c.romaji);
+    ExpectForms(Topic::Time, Script::Hiragana, c.text, c.kana);
+  }
 }
 
 // --- Refusals ---
