@@ -134,5 +134,6 @@ SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view
       answer.script == SaidScript::Romaji ? ReadNumberText(numberText, Script::Romaji, topic).text : kana.text;
 
   if (SaysAny(answer.spellings, kana)) return {Kind::Right, std::move(expected), {}};
+  if (answer.spellings.empty()) return {Kind::Wrong, std::move(expected), {}};  // letters that spell no kana
   return {Kind::Wrong, std::move(expected), MissedChanges(numberText, topic, answer.spellings)};
 }

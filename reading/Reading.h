@@ -175,6 +175,11 @@ std::span<const std::string_view> GroupUnitWords(Script script);
 //
 // `expected` is the standard reading, in romaji when `said` is romaji, in hiragana when it
 // holds kana; for a NotSaid answer to a number the topic reads, in romaji.
+//
+// `missed`, when the answer is Wrong and is the reading with one or more of its sound changes
+// undone (the other words standard or accepted): each change as the reader describes it for a
+// learner, with the number, joined by "; " ("ひゃく becomes びゃく after さん: 300 さんびゃく";
+// "よんじ is said よじ: よじ in 4:30" where the word is a part of the reading). Empty otherwise.
 struct SaidVerdict {
   enum class Kind { Right, Wrong, NotSaid };
   Kind kind;
