@@ -378,8 +378,9 @@ TEST(JudgeSaidTest, NumbersTheTopicRefusesAreNotSaidWithNothingExpected) {
   }
 }
 
-// Every reading of every topic's worked numbers is right as the reader gives it, in both scripts and in katakana.
-TEST(JudgeSaidTest, EveryTimeAndCountIsRightAsReadInEachScript) {
+// Every time, date and count (up to 120 of each counter) is right as the reader gives it, in romaji and in hiragana,
+// in its standard form and each accepted one, with the standard form expected.
+TEST(JudgeSaidTest, EveryTimeDateAndCountIsRightAsReadInEachScript) {
   const auto expectRight = [](std::string_view text, Topic topic) {
     for (Script script : {Script::Romaji, Script::Hiragana}) {
       const ReadingOutcome outcome = ReadNumberText(text, script, topic);
@@ -402,11 +403,14 @@ TEST(JudgeSaidTest, EveryTimeAndCountIsRightAsReadInEachScript) {
       if (!expectRight(time, Topic::Time)) return;
     }
   }
-  for (std::string_view counter : {"つ", "人", "本", "杯", "匹", "個", "枚", "冊", "台", "回", "階", "歳", "円"}) {
-    for (int count = 1; count <= 120; ++count) {
-      const std::string text = std::to_string(count) + std::string(counter);
-      if (ReadNumberText(text, Script::Hiragana, Topic::Counter).kind != ReadingOutcome::Kind::Reading) continue;
-      if (!expectRight(text, Topic::Counter)) return;
+  for (const CounterEntry& counter : CounterList()) {
+    for (int count = 1; count <= std::min(counter.most, 120); ++count) {
+      if (!expectRight(std::to_string(count) + std::string(counter.text), Topic::Counter)) return;
+    }
+  }
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= DaysInMonth(month); ++day) {
+      if (!expectRight(std::to_string(month) + "/" + std::to_string(day), Topic::Date)) return;
     }
   }
 }
