@@ -102,19 +102,18 @@ const std::vector<std::string>& TopicTexts(Topic topic) {
     return made;
   }();
   static const std::vector<std::string> dates = [] {
-    constexpr int daysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::vector<std::string> made;
     for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= daysIn[month - 1]; ++day)
+      for (int day = 1; day <= DaysInMonth(month); ++day)
         made.push_back(std::to_string(month) + "/" + std::to_string(day));
     }
     return made;
   }();
   static const std::vector<std::string> counts = [] {
     std::vector<std::string> made;
-    for (int count = 1; count <= 10; ++count) made.push_back(std::to_string(count) + "つ");
-    for (std::string_view counter : {"人", "本", "杯", "匹", "個", "枚", "冊", "台", "回", "階", "歳", "円"}) {
-      for (int count = 1; count <= 9999; ++count) made.push_back(std::to_string(count) + std::string(counter));
+    for (const CounterEntry& counter : CounterList()) {
+      for (int count = 1; count <= counter.most; ++count)
+        made.push_back(std::to_string(count) + std::string(counter.text));
     }
     return made;
   }();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -58,55 +59,115 @@ constexpr std::size_t LongestGroup() {
   for (const Follower* unit : {&Hours, &Minutes, &Months, &Days}) follower = std::max(follower, LongestFollower(*unit));
   return words + follower + 1;
 }
-constexpr std::size_t Capacity = (GroupUnits.size() + 1) * LongestGroup() + ZeroWord.kana.size() + 8;
-constexpr std::size_t AlternativeCapacity = 2 * LongestGroup();
+constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
+constexpr std::size_t MostForms = 3;  // other forms of one slot
+// The reading: four groups and the zero; the other forms of its slots: each no longer than a group, and each
+// written at most twice (once more when a whole count's form widens its slot).
+constexpr std::size_t TableWordBytes = 32;  // the room of a word in the tables of each script, copied whole
+constexpr std::size_t Capacity = (GroupUnits.size() + 1) * LongestGroup() + ZeroWord.kana.size() + 8 + TableWordBytes +
+                                 MostSlots * 2 * MostForms * LongestGroup();
 
 // --- The buffer and the slots ---
 
+// The one buffer of a reading: the reading from the front, the other forms of its words from the back.
 struct Buffer {
   std::array<char, Capacity> bytes;
   std::size_t size = 0;
+  std::size_t stashed = Capacity;
 
   void Append(std::string_view piece) {
     std::memcpy(bytes.data() + size, piece.data(), piece.size());
     size += piece.size();
   }
   std::string_view View(std::size_t at, std::size_t length) const { return {bytes.data() + at, length}; }
+
+  // A word of the tables, copied whole with its room (the reading leaves room for it before the back).
+  void AppendWord(const std::array<char, TableWordBytes>& word, std::size_t wordSize) {
+    std::memcpy(bytes.data() + size, word.data(), TableWordBytes);
+    size += wordSize;
+  }
+
+  // Keeps a form made of `pieces` at the back of the buffer.
+  std::string_view Stash(std::initializer_list<std::string_view> pieces) {
+    std::size_t total = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    stashed -= total;
+    std::size_t at = stashed;
+    for (std::string_view piece : pieces) {
+      if (piece.empty()) continue;  // no bytes, and perhaps no pointer
+      std::memcpy(bytes.data() + at, piece.data(), piece.size());
+      at += piece.size();
+    }
+    return View(stashed, total);
+  }
 };
 
-// Another form of the words at [at, at + size) of the buffer.
-struct Alternative {
-  std::array<char, AlternativeCapacity> bytes;
-  std::size_t size;
-};
-
+// Words at [at, at + size) of the reading that have other forms.
 struct Slot {
   std::size_t at;
   std::size_t size;
   std::size_t count;
-  std::array<Alternative, 3> forms;
+  std::array<std::string_view, MostForms> forms;
 
-  void Add(std::string_view first, std::string_view second = {}, std::string_view third = {}) {
-    Alternative& form = forms[count++];
-    form.size = 0;
-    for (std::string_view piece : {first, second, third}) {
-      if (piece.empty()) continue;  // a form of fewer pieces: no bytes, and perhaps no pointer
-      std::memcpy(form.bytes.data() + form.size, piece.data(), piece.size());
-      form.size += piece.size();
-    }
-  }
-  std::string_view Form(std::size_t i) const { return {forms[i].bytes.data(), forms[i].size}; }
+  std::string_view Form(std::size_t i) const { return forms[i]; }
 };
-constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
 
 // A word changed from its plain form, for the pieces.
 struct Record {
   std::size_t at;
   std::size_t size;
   Change change;
-  std::string plain;  // kana with joins
+  std::string kana;   // the word as written, in kana with joins
+  std::string plain;  // the word with its change undone, in kana with joins
   std::string_view source;
 };
+
+// --- The words in each script, made at compile time ---
+
+// A word in one script, kept in a table.
+struct ScriptText {
+  std::array<char, TableWordBytes> bytes = {};
+  std::size_t size = 0;
+  constexpr std::string_view View() const { return {bytes.data(), size}; }
+};
+
+// The kana `pieces` (with joins) in script S, or `kanji` in kanji.
+template <Script S>
+constexpr ScriptText InScript(std::initializer_list<std::string_view> pieces, std::string_view kanji) {
+  ScriptText text;
+  if (S == Script::Kanji) {
+    for (char c : kanji) text.bytes[text.size++] = c;
+    return text;
+  }
+  for (std::string_view piece : pieces) {
+    for (char c : piece) text.bytes[text.size++] = c;
+  }
+  if (S == Script::Romaji) text.size = ToRomaji(text.bytes.data(), text.size);
+  if (S == Script::Hiragana) text.size = WithoutJoins(text.bytes.data(), text.size);
+  return text;
+}
+
+template <Script S>
+inline constexpr auto ScriptPlaceWords = [] {
+  std::array<std::array<ScriptText, 9>, PlaceCount> words = {};
+  for (std::size_t place = 0; place < PlaceCount; ++place) {
+    for (std::size_t digit = 0; digit < 9; ++digit) {
+      words[place][digit] = InScript<S>({PlaceWords[place][digit].kana}, PlaceWords[place][digit].kanji);
+    }
+  }
+  return words;
+}();
+
+// Each group unit joined to the word before it: "-man", まん, 万.
+template <Script S>
+inline constexpr auto ScriptGroupUnits = [] {
+  std::array<ScriptText, GroupUnits.size()> units = {};
+  for (std::size_t i = 0; i < units.size(); ++i) units[i] = InScript<S>({"-", GroupUnits[i].kana}, GroupUnits[i].text);
+  return units;
+}();
+
+template <Script S>
+inline constexpr ScriptText ScriptZero = InScript<S>({ZeroWord.kana}, ZeroWord.kanji);
 
 // --- Kana sounds ---
 
@@ -123,8 +184,22 @@ bool StartsVoiceable(std::string_view kana) {
 
 std::string_view PlainOf(const PlaceWord& word) { return word.plain.empty() ? word.kana : word.plain; }
 
+// Kana with joins put together for one word, before it is written in its script.
+struct Scratch {
+  std::array<char, 2 * LongestGroup()> bytes;
+  std::size_t size = 0;
+
+  void Append(std::string_view piece) {
+    std::memcpy(bytes.data() + size, piece.data(), piece.size());
+    size += piece.size();
+  }
+  std::string_view View() const { return {bytes.data(), size}; }
+};
+
 // --- The walk ---
 
+// Writes a reading in script S: the words of the tables in that script, and the words that meet a follower put
+// together in kana and written in the script. With Recording, notes every changed word for the pieces.
 template <Script S, bool Recording>
 class Walk {
  public:
@@ -132,7 +207,7 @@ class Walk {
 
   // Between two numbers of a reading (a time's hour and minutes): a blank in romaji.
   void Separate() {
-    if constexpr (S != Script::Kanji) text_.Append(" ");
+    if constexpr (S == Script::Romaji) text_.Append(" ");
   }
 
   // Writes the number of `digits` (digits only, leading zeros allowed, at most LargeDigits significant), followed by
@@ -142,7 +217,7 @@ class Walk {
     const std::size_t countAt = text_.size;
     const std::size_t slotsBefore = slotCount_;
     int value = -1;  // the value when a follower may have words of its own for it
-    if (last != nullptr && digits.size() <= CountDigits) {
+    if (last != nullptr && !last->special.empty() && digits.size() <= CountDigits) {
       value = 0;
       for (char c : digits) value = value * 10 + (c - '0');
       for (const Special& special : last->special) {
@@ -153,7 +228,7 @@ class Walk {
       }
     }
     if (digits.empty()) {
-      Word(ZeroWord);
+      text_.AppendWord(ScriptZero<S>.bytes, ScriptZero<S>.size);
       if (last != nullptr) Follow(*last);
       return;
     }
@@ -163,20 +238,19 @@ class Walk {
     std::size_t begin = 0;
     std::size_t end = (digits.size() + GroupDigits - 1) % GroupDigits + 1;
     for (std::size_t group = groups; group-- > 0; begin = end, end += GroupDigits) {
-      std::array<int, PlaceCount> digit = {};  // by Place
-      for (std::size_t i = begin; i < end; ++i) digit[end - 1 - i] = digits[i] - '0';
-      std::size_t lowest = Units;
-      while (lowest < PlaceCount && digit[lowest] == 0) ++lowest;
-      if (lowest == PlaceCount) continue;  // a group of zeros is silent, unit and all
-
-      for (std::size_t place = PlaceCount; place-- > lowest + 1;) {
-        if (digit[place] != 0) Word(PlaceWords[place][static_cast<std::size_t>(digit[place] - 1)]);
+      // The group's last word is its lowest digit that is not 0; a group of zeros is silent, unit and all.
+      std::size_t lowest = end;
+      while (lowest > begin && digits[lowest - 1] == '0') --lowest;
+      if (lowest == begin) continue;
+      --lowest;
+      for (std::size_t i = begin; i < lowest; ++i) {
+        if (digits[i] != '0') Word(end - 1 - i, digits[i] - '0');
       }
-      const Follower* follower = group == 0 ? last : &GroupUnits[group - 1];
-      if (follower == nullptr) {
-        Word(PlaceWords[lowest][static_cast<std::size_t>(digit[lowest] - 1)]);
+      const auto place = static_cast<Place>(end - 1 - lowest);
+      if (group == 0 && last == nullptr) {
+        Word(place, digits[lowest] - '0');
       } else {
-        LastWord(static_cast<Place>(lowest), digit[lowest], *follower);
+        LastWord(place, digits[lowest] - '0', group == 0 ? *last : GroupUnits[group - 1], group);
       }
       lastGroupSilent = group != 0;
     }
@@ -190,31 +264,35 @@ class Walk {
   }
 
   // The reading: the standard one and the accepted ones.
-  ReadingOutcome Finish() {
-    if constexpr (S == Script::Kanji) {
-      return {Kind::Reading, std::string(text_.View(0, text_.size))};
-    } else {
-      std::vector<std::string> accepted = AcceptedLines();
-      return {Kind::Reading, Convert(text_.bytes.data(), text_.size), std::move(accepted)};
-    }
-  }
+  ReadingOutcome Finish() const { return {Kind::Reading, std::string(text_.View(0, text_.size)), AcceptedLines()}; }
 
   const Buffer& Text() const { return text_; }
   std::size_t SlotCount() const { return slotCount_; }
   const Slot& SlotAt(std::size_t i) const { return slots_[i]; }
 
-  // The kana of a line with joins in the script: joins out for hiragana, transliterated for romaji.
-  static std::string Convert(char* bytes, std::size_t size) {
-    const std::size_t length = S == Script::Romaji ? ToRomaji(bytes, size) : WithoutJoins(bytes, size);
-    return std::string(bytes, length);
+ private:
+  // A blank before a word that is not the first, in romaji.
+  void Space() {
+    if constexpr (S == Script::Romaji) {
+      if (text_.size != 0 && text_.bytes[text_.size - 1] != ' ') text_.Append(" ");
+    }
   }
 
- private:
-  void Append(std::string_view piece) { text_.Append(piece); }
+  // Writes kana with joins in the script (kanji are never written this way).
+  void WriteKana(std::string_view kana) {
+    const std::size_t at = text_.size;
+    text_.Append(kana);
+    char* bytes = text_.bytes.data() + at;
+    text_.size = at + (S == Script::Romaji ? ToRomaji(bytes, kana.size()) : WithoutJoins(bytes, kana.size()));
+  }
 
-  // A blank before a word that is not the first (none in kanji).
-  void Space() {
-    if (text_.size != 0 && text_.bytes[text_.size - 1] != ' ') Append(" ");
+  // Keeps another form, given in kana with joins, written in the script.
+  void AddForm(Slot& slot, std::initializer_list<std::string_view> kana) {
+    const std::string_view stashed = text_.Stash(kana);
+    char* bytes = text_.bytes.data() + text_.stashed;
+    const std::size_t size =
+        S == Script::Romaji ? ToRomaji(bytes, stashed.size()) : WithoutJoins(bytes, stashed.size());
+    slot.forms[slot.count++] = {bytes, size};
   }
 
   Slot& NewSlot(std::size_t at, std::size_t size) {
@@ -225,42 +303,32 @@ class Walk {
     return slot;
   }
 
-  // A word on its own, after a blank when it is not the first.
-  void Word(const PlaceWord& word) {
-    if constexpr (S == Script::Kanji) {
-      Append(word.kanji);
-    } else {
-      Space();
-      const std::size_t at = text_.size;
-      Append(word.kana);
-      if constexpr (Recording) {
-        if (word.change != Change::None) Note(at, word.change, std::string(word.plain), {});
-      }
+  // The word of `digit` in `place` on its own.
+  void Word(std::size_t place, int digit) {
+    Space();
+    const std::size_t at = text_.size;
+    const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
+    text_.AppendWord(text.bytes, text.size);
+    if constexpr (Recording) {
+      const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
+      if (word.change != Change::None) Note(at, word.change, word.kana, std::string(word.plain), {});
     }
   }
 
   // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
   void Follow(const Follower& follower) {
     if constexpr (S == Script::Kanji) {
-      Append(follower.text);
+      text_.Append(follower.text);
     } else {
-      Append("-");
-      Append(follower.kana);
+      Scratch kana;
+      kana.Append("-");
+      kana.Append(follower.kana);
+      WriteKana(kana.View());
     }
   }
 
-  // The follower's kana after a word, its first sound voiced (b, g) or made p.
-  void AppendFollower(std::string_view kana, Voice voice) {
-    const std::size_t at = text_.size;
-    Append(kana);
-    if (voice == Voice::P && StartsWithH(kana)) text_.bytes[at + 2] = static_cast<char>(text_.bytes[at + 2] + 2);
-    if (voice == Voice::Voiced && StartsVoiceable(kana)) {
-      text_.bytes[at + 2] = static_cast<char>(text_.bytes[at + 2] + 1);
-    }
-  }
-
-  // The last word of a group, `digit` in `place`, with what follows it.
-  void LastWord(Place place, int digit, const Follower& follower) {
+  // The last word of a group, `digit` in `place`, with what follows it (`group` > 0 for 万, 億, 兆).
+  void LastWord(Place place, int digit, const Follower& follower, std::size_t group) {
     const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
     const int key = digit * PlaceValue[place];
     const Special* adds = nullptr;
@@ -272,90 +340,106 @@ class Walk {
       }
       adds = &special;
     }
-    if constexpr (S == Script::Kanji) {
-      Append(word.kanji);
-      Append(follower.text);
-    } else {
-      Space();
-      const std::size_t at = text_.size;
-      const FamilyRules& rules = RulesOf(follower.family);
-      const unsigned bit = place == Units ? 1U << digit : place == Tens ? TensBit : place == Hundreds ? HundredsBit : 0;
-      const bool doubles = (rules.doubles & bit) != 0;
-      Voice voice = Voice::Kept;
-      std::string_view stem;  // a doubled ten: the word before its じゅう
-      if (doubles) {
-        if (place == Tens) {
-          stem = word.kana.substr(0, word.kana.size() - Ten.size());
-          Append(stem);
-          Append(TenDoubled.standard);
-        } else {
-          Append(word.kana.substr(0, word.kana.size() - SmallTsuBytes));
-          Append("っ");
-        }
-        Append("-");
-        AppendFollower(follower.kana, Voice::P);
-      } else {
-        Append(word.kana);
-        Append("-");
-        if (word.kana.ends_with("ん")) {
-          voice = place == Thousands ? rules.afterThousands
-                  : place != Units   ? Voice::Kept
-                  : digit == 3       ? rules.afterSan
-                  : digit == 4       ? rules.afterYon
-                                     : Voice::Kept;
-        }
-        AppendFollower(follower.kana, voice);
-      }
-      const std::size_t size = text_.size - at;
-      const std::string_view changedFollower = text_.View(text_.size - follower.kana.size(), follower.kana.size());
-      Slot* slot = nullptr;
-      const auto slotHere = [&]() -> Slot& {
-        if (slot == nullptr) slot = &NewSlot(at, size);
-        return *slot;
-      };
-      if (doubles && place == Tens) slotHere().Add(stem, TenDoubled.accepted, "-");
-      if (slot != nullptr) {
-        // The follower goes after the accepted ten as it does after the standard one.
-        Alternative& form = slot->forms[slot->count - 1];
-        std::memcpy(form.bytes.data() + form.size, changedFollower.data(), changedFollower.size());
-        form.size += changedFollower.size();
-      }
-      if (voice != Voice::Kept && rules.unvoicedAccepted) slotHere().Add(word.kana, "-", follower.kana);
-      if (adds != nullptr) {
-        for (std::size_t i = 0; i < adds->kana.Count(); ++i) slotHere().Add(adds->kana[i]);
-      }
+    Space();
+    const std::size_t at = text_.size;
+    if (group != 0 && follower.family == SoundFamily::None && adds == nullptr) {
+      // 万 and 億 leave the word as it is: both from the tables in the script.
+      const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
+      text_.AppendWord(text.bytes, text.size);
+      const ScriptText& unit = ScriptGroupUnits<S>[group - 1];
+      text_.AppendWord(unit.bytes, unit.size);
       if constexpr (Recording) {
-        const Change change = doubles ? Change::Gemination : voice != Voice::Kept ? Change::VoicingAfterN : word.change;
-        if (change != Change::None) {
-          Note(at, change, std::string(PlainOf(word)) + "-" + std::string(follower.kana),
-               adds != nullptr ? adds->source : std::string_view());
-        }
+        if (word.change != Change::None) Note(at, word.change, word.kana, std::string(word.plain), {});
+      }
+      return;
+    }
+    if constexpr (S == Script::Kanji) {
+      text_.Append(word.kanji);
+      text_.Append(follower.text);
+      return;
+    }
+    const FamilyRules& rules = RulesOf(follower.family);
+    const unsigned bit = place == Units ? 1U << digit : place == Tens ? TensBit : place == Hundreds ? HundredsBit : 0;
+    const bool doubles = (rules.doubles & bit) != 0;
+    Voice voice = Voice::Kept;
+    if (!doubles && word.kana.ends_with("ん")) {
+      voice = place == Thousands ? rules.afterThousands
+              : place != Units   ? Voice::Kept
+              : digit == 3       ? rules.afterSan
+              : digit == 4       ? rules.afterYon
+                                 : Voice::Kept;
+    }
+    // The word and the follower put together in kana, then written in the script.
+    Scratch kana;
+    std::string_view stem;  // a doubled ten: the word before its じゅう
+    if (doubles) {
+      if (place == Tens) {
+        stem = word.kana.substr(0, word.kana.size() - Ten.size());
+        kana.Append(stem);
+        kana.Append(TenDoubled.standard);
+      } else {
+        kana.Append(word.kana.substr(0, word.kana.size() - SmallTsuBytes));
+        kana.Append("っ");
+      }
+      voice = Voice::P;  // after the small っ, h becomes p
+    } else {
+      kana.Append(word.kana);
+    }
+    kana.Append("-");
+    const std::size_t followerAt = kana.size;
+    kana.Append(follower.kana);
+    if (voice == Voice::P && StartsWithH(follower.kana)) kana.bytes[followerAt + 2] += 2;
+    if (voice == Voice::Voiced && StartsVoiceable(follower.kana)) kana.bytes[followerAt + 2] += 1;
+    const std::string_view changedFollower = kana.View().substr(followerAt);
+    WriteKana(kana.View());
+
+    Slot* slot = nullptr;
+    const auto slotHere = [&]() -> Slot& {
+      if (slot == nullptr) slot = &NewSlot(at, text_.size - at);
+      return *slot;
+    };
+    // The follower goes after the accepted ten as it does after the standard one.
+    if (doubles && place == Tens) AddForm(slotHere(), {stem, TenDoubled.accepted, "-", changedFollower});
+    if (!doubles && voice != Voice::Kept && rules.unvoicedAccepted) {
+      AddForm(slotHere(), {word.kana, "-", follower.kana});
+    }
+    if (adds != nullptr) {
+      for (std::size_t i = 0; i < adds->kana.Count(); ++i) AddForm(slotHere(), {adds->kana[i]});
+    }
+    if constexpr (Recording) {
+      const Change change = doubles                                                  ? Change::Gemination
+                            : voice != Voice::Kept && StartsVoiceable(follower.kana) ? Change::VoicingAfterN
+                                                                                     : word.change;
+      if (change != Change::None) {
+        Note(at, change, kana.View(), std::string(PlainOf(word)) + "-" + std::string(follower.kana),
+             adds != nullptr ? adds->source : std::string_view());
       }
     }
   }
 
   // A word the follower lists for itself: a whole count (`digits` its digits) or a last word (`word`).
   void WriteSpecial(const Special& special, const PlaceWord& word, const Follower& follower, std::string_view digits) {
+    Space();
+    const std::size_t at = text_.size;
     if constexpr (S == Script::Kanji) {
       if (!special.kanji.empty()) {
-        Append(special.kanji);
+        text_.Append(special.kanji);
       } else {
-        Append(word.kanji);
-        Append(follower.text);
+        text_.Append(word.kanji);
+        text_.Append(follower.text);
       }
     } else {
-      Space();
-      const std::size_t at = text_.size;
-      Append(special.kana.standard);
+      WriteKana(special.kana.standard);
       if (special.kana.Count() > 1) {
         Slot& slot = NewSlot(at, text_.size - at);
-        for (std::size_t i = 1; i < special.kana.Count(); ++i) slot.Add(special.kana[i]);
+        for (std::size_t i = 1; i < special.kana.Count(); ++i) AddForm(slot, {special.kana[i]});
       }
       if constexpr (Recording) {
         std::string plain(special.plain);
-        if (plain.empty())
+        if (plain.empty()) {
           plain = (special.whole ? PlainCount(digits) : std::string(PlainOf(word))) + "-" + std::string(follower.kana);
-        Note(at, special.change, std::move(plain), special.source);
+        }
+        Note(at, special.change, special.kana.standard, std::move(plain), special.source);
       }
     }
   }
@@ -363,22 +447,16 @@ class Walk {
   // A form accepted beside the rules' reading of a whole count (9:30 はん): the count becomes one slot.
   void AddWhole(const Special& special, std::size_t countAt, std::size_t slotsBefore) {
     if constexpr (S != Script::Kanji) {
-      if (text_.bytes[countAt] == ' ') ++countAt;
       if (slotCount_ == slotsBefore) NewSlot(countAt, text_.size - countAt);
       Slot& slot = slots_[slotCount_ - 1];
       if (slot.at != countAt) {
         // The words before the slot's go before each of its forms.
         const std::string_view before = text_.View(countAt, slot.at - countAt);
-        for (std::size_t i = 0; i < slot.count; ++i) {
-          Alternative& form = slot.forms[i];
-          std::memmove(form.bytes.data() + before.size(), form.bytes.data(), form.size);
-          std::memcpy(form.bytes.data(), before.data(), before.size());
-          form.size += before.size();
-        }
+        for (std::size_t i = 0; i < slot.count; ++i) slot.forms[i] = text_.Stash({before, slot.forms[i]});
         slot.size += slot.at - countAt;
         slot.at = countAt;
       }
-      for (std::size_t i = 0; i < special.kana.Count(); ++i) slot.Add(special.kana[i]);
+      for (std::size_t i = 0; i < special.kana.Count(); ++i) AddForm(slot, {special.kana[i]});
     }
   }
 
@@ -394,8 +472,8 @@ class Walk {
     return plain;
   }
 
-  void Note(std::size_t at, Change change, std::string plain, std::string_view source) {
-    records_->push_back(Record{at, text_.size - at, change, std::move(plain), source});
+  void Note(std::size_t at, Change change, std::string_view kana, std::string plain, std::string_view source) {
+    records_->push_back(Record{at, text_.size - at, change, std::string(kana), std::move(plain), source});
   }
 
   // Every combination of the slots' forms but the standard one, the first slot's changing fastest.
@@ -408,16 +486,17 @@ class Walk {
       std::size_t wheel = 0;
       while (wheel < slotCount_ && ++form[wheel] == slots_[wheel].count + 1) form[wheel++] = 0;
       if (wheel == slotCount_) break;
-      Buffer line;
+      std::string line;
+      line.reserve(standard.size() + Capacity - text_.stashed);
       std::size_t from = 0;
       for (std::size_t i = 0; i < slotCount_; ++i) {
         const Slot& slot = slots_[i];
-        line.Append(standard.substr(from, slot.at - from));
-        line.Append(form[i] == 0 ? standard.substr(slot.at, slot.size) : slot.Form(form[i] - 1));
+        line.append(standard.substr(from, slot.at - from));
+        line.append(form[i] == 0 ? standard.substr(slot.at, slot.size) : slot.Form(form[i] - 1));
         from = slot.at + slot.size;
       }
-      line.Append(standard.substr(from));
-      lines.push_back(Convert(line.bytes.data(), line.size));
+      line.append(standard.substr(from));
+      lines.push_back(std::move(line));
     }
     return lines;
   }
@@ -459,11 +538,14 @@ struct Parsed {
 Parsed ParsePlain(std::string_view text, std::size_t bound, const Follower* follower) {
   text = WithoutBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  if (text.empty() || !AllDigits(text)) return {Kind::NotANumber};
-  std::string_view significant = text;
-  while (!significant.empty() && significant.front() == '0') significant.remove_prefix(1);
-  if (significant.size() > bound) return {Kind::TooLarge};
-  return {Kind::Reading, {significant}, {follower}, 1};
+  if (text.empty()) return {Kind::NotANumber};
+  std::size_t first = text.size();  // the first significant digit
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsDigit(text[i])) return {Kind::NotANumber};
+    if (text[i] != '0' && first == text.size()) first = i;
+  }
+  if (text.size() - first > bound) return {Kind::TooLarge};
+  return {Kind::Reading, {text.substr(first)}, {follower}, 1};
 }
 
 // "H:MM", 0:00 to 23:59; the minutes are not read when they are 0.
@@ -622,21 +704,43 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
   return told + ": " + whole;
 }
 
+// A reading in one script with its changed words and the other forms of each.
+struct Recorded {
+  std::string text;
+  std::vector<Record> records;
+  std::vector<std::vector<std::string>> forms;  // by record
+};
+
 template <Script S>
-void Collect(const Walk<S, true>& walk, std::vector<Record>& records) {
+Recorded RecordReading(const Parsed& parsed) {
+  Recorded recorded;
+  Walk<S, true> walk(&recorded.records);
+  WalkParsed(walk, parsed);
+  const Buffer& text = walk.Text();
+  std::vector<Record>& records = recorded.records;
   // Every slot is a piece: merged with the change written at its place, or a piece of its own.
   for (std::size_t i = 0; i < walk.SlotCount(); ++i) {
     const Slot& slot = walk.SlotAt(i);
     const auto same =
         std::find_if(records.begin(), records.end(), [&slot](const Record& record) { return record.at == slot.at; });
     if (same == records.end()) {
-      records.push_back(
-          Record{slot.at, slot.size, Change::None, std::string(walk.Text().View(slot.at, slot.size)), {}});
+      const std::string word(text.View(slot.at, slot.size));
+      records.push_back(Record{slot.at, slot.size, Change::None, word, word, {}});
     } else {
       same->size = slot.size;
     }
   }
   std::sort(records.begin(), records.end(), [](const Record& a, const Record& b) { return a.at < b.at; });
+  for (const Record& record : records) {
+    std::vector<std::string>& forms = recorded.forms.emplace_back();
+    for (std::size_t i = 0; i < walk.SlotCount(); ++i) {
+      const Slot& slot = walk.SlotAt(i);
+      if (slot.at != record.at) continue;
+      for (std::size_t f = 0; f < slot.count; ++f) forms.emplace_back(slot.Form(f));
+    }
+  }
+  recorded.text = text.View(0, text.size);
+  return recorded;
 }
 
 }  // namespace
@@ -644,40 +748,27 @@ void Collect(const Walk<S, true>& walk, std::vector<Record>& records) {
 ReadingPieces ReadPieces(std::string_view text, Topic topic) {
   const Parsed parsed = Parse(text, topic);
   if (parsed.kind != Kind::Reading) return {parsed.kind, {}, {}, {}};
-  std::vector<Record> records;
-  Walk<Script::Hiragana, true> walk(&records);
-  WalkParsed(walk, parsed);
-  Collect(walk, records);
-
-  const Buffer& kana = walk.Text();
-  ReadingPieces pieces{Kind::Reading, Joinless(kana.View(0, kana.size)), {}, {}};
-  std::string romaji(kana.View(0, kana.size));
-  std::vector<std::size_t> romajiAt(kana.size + 1, 0);
-  romaji.resize(ToRomaji(romaji.data(), romaji.size(), &romajiAt));
-  pieces.romaji = romaji;
-
-  for (const Record& record : records) {
-    const std::string_view standard = kana.View(record.at, record.size);
+  // The same walk in both scripts notes the same words in the same order.
+  Recorded kana = RecordReading<Script::Hiragana>(parsed);
+  Recorded romaji = RecordReading<Script::Romaji>(parsed);
+  ReadingPieces pieces{Kind::Reading, kana.text, romaji.text, {}};
+  for (std::size_t i = 0; i < kana.records.size() && i < romaji.records.size(); ++i) {
+    const Record& inKana = kana.records[i];
+    const Record& inRomaji = romaji.records[i];
     ReadingPiece piece{};
-    piece.hiraganaAt = Joinless(kana.View(0, record.at)).size();
-    piece.hiragana = Joinless(standard);
-    piece.hiraganaSize = piece.hiragana.size();
-    piece.romajiAt = romajiAt[record.at];
-    piece.romajiSize = romajiAt[record.at + record.size] - piece.romajiAt;
-    piece.romaji = romaji.substr(piece.romajiAt, piece.romajiSize);
-    for (std::size_t i = 0; i < walk.SlotCount(); ++i) {
-      const Slot& slot = walk.SlotAt(i);
-      if (slot.at != record.at) continue;
-      for (std::size_t f = 0; f < slot.count; ++f) {
-        piece.acceptedHiragana.push_back(Joinless(slot.Form(f)));
-        piece.acceptedRomaji.push_back(Romaji(slot.Form(f)));
-      }
-    }
-    piece.undoneHiragana = Joinless(record.plain);
-    piece.undoneRomaji = Romaji(record.plain);
-    piece.change = record.change;
-    piece.description = Describe(record.change, standard, record.plain);
-    piece.source = record.source;
+    piece.hiraganaAt = inKana.at;
+    piece.hiraganaSize = inKana.size;
+    piece.hiragana = kana.text.substr(inKana.at, inKana.size);
+    piece.romajiAt = inRomaji.at;
+    piece.romajiSize = inRomaji.size;
+    piece.romaji = romaji.text.substr(inRomaji.at, inRomaji.size);
+    piece.acceptedHiragana = std::move(kana.forms[i]);
+    piece.acceptedRomaji = std::move(romaji.forms[i]);
+    piece.undoneHiragana = Joinless(inKana.plain);
+    piece.undoneRomaji = inKana.change == Change::None ? piece.romaji : Romaji(inKana.plain);
+    piece.change = inKana.change;
+    piece.description = Describe(inKana.change, inKana.kana, inKana.plain);
+    piece.source = inKana.source;
     pieces.pieces.push_back(std::move(piece));
   }
   return pieces;

@@ -16,7 +16,7 @@
 namespace reading {
 
 // The code point of the three-byte UTF-8 character at `p`.
-inline char32_t KanaAt(const char* p) {
+constexpr char32_t KanaAt(const char* p) {
   return static_cast<char32_t>(((static_cast<unsigned char>(p[0]) & 0x0FU) << 12) |
                                ((static_cast<unsigned char>(p[1]) & 0x3FU) << 6) |
                                (static_cast<unsigned char>(p[2]) & 0x3FU));
@@ -32,18 +32,18 @@ inline constexpr std::array<std::string_view, 0x3094 - 0x3041> HiraganaRomaji = 
 };
 inline constexpr char32_t SmallTsu = 0x3063;
 
-inline std::string_view RomajiOfKana(char32_t kana) {
+constexpr std::string_view RomajiOfKana(char32_t kana) {
   if (kana >= 0x30A1 && kana <= 0x30F3) kana -= 0x60;  // katakana as its hiragana
   if (kana < 0x3041 || kana > 0x3093) return {};
   return HiraganaRomaji[kana - 0x3041];
 }
 
-inline bool IsSmallY(char32_t kana) { return kana == 0x3083 || kana == 0x3085 || kana == 0x3087; }
+constexpr bool IsSmallY(char32_t kana) { return kana == 0x3083 || kana == 0x3085 || kana == 0x3087; }
 
 // Writes the romaji of the `size` bytes of kana at `text` over them (romaji is never longer) and returns its length.
 // When `map` is given, (*map)[i] is set to the romaji offset of each kana byte offset i that starts a character or
 // join, and (*map)[size] to the romaji's length.
-inline std::size_t ToRomaji(char* text, std::size_t size, std::vector<std::size_t>* map = nullptr) {
+constexpr std::size_t ToRomaji(char* text, std::size_t size, std::vector<std::size_t>* map = nullptr) {
   std::size_t out = 0;
   const auto put = [text, &out](std::string_view piece) {
     for (char c : piece) text[out++] = c;
@@ -81,7 +81,7 @@ inline std::size_t ToRomaji(char* text, std::size_t size, std::vector<std::size_
 }
 
 // Takes the joins out of the `size` bytes at `text`, in place, and returns the new length.
-inline std::size_t WithoutJoins(char* text, std::size_t size) {
+constexpr std::size_t WithoutJoins(char* text, std::size_t size) {
   std::size_t out = 0;
   for (std::size_t i = 0; i < size; ++i) {
     if (text[i] != '-' && text[i] != ' ') text[out++] = text[i];
