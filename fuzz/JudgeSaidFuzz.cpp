@@ -4,11 +4,12 @@
 //   - the verdict is one of the three kinds; `missed` is empty unless the answer is Wrong;
 //   - a number the topic refuses is NotSaid with nothing expected and nothing missed;
 //   - otherwise `expected` is the topic's standard reading, in romaji or hiragana, and in romaji
-//     when the answer is ASCII;
+//     when the answer is ASCII; a missed change is told with the number;
 //   - the standard reading in romaji, in hiragana and in katakana, and every accepted form in
 //     both scripts, is Right, with the standard reading of its script expected;
 //   - the case of the answer's letters and blanks before it change nothing.
 // Any violation traps, so libFuzzer keeps the input that caused it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -88,6 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   Require(verdict.expected == romaji.text || verdict.expected == hiragana.text);
+  // A missed change is told with the number, as typed but for its leading blanks.
+  const std::size_t shown = std::min(number.find_first_not_of(' '), number.size());
+  Require(verdict.missed.empty() || verdict.missed.find(number.substr(shown)) != std::string::npos);
   if (IsAscii(said)) Require(verdict.expected == romaji.text);
 
   // The reader's own readings are right, each with its script's standard reading expected.

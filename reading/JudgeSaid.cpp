@@ -135,5 +135,7 @@ SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view
 
   if (SaysAny(answer.spellings, kana)) return {Kind::Right, std::move(expected), {}};
   if (answer.spellings.empty()) return {Kind::Wrong, std::move(expected), {}};  // letters that spell no kana
-  return {Kind::Wrong, std::move(expected), MissedChanges(numberText, topic, answer.spellings)};
+  // The number as the learner is told it: without the blanks a text may start with.
+  const std::size_t shown = std::min(numberText.find_first_not_of(' '), numberText.size());
+  return {Kind::Wrong, std::move(expected), MissedChanges(numberText.substr(shown), topic, answer.spellings)};
 }

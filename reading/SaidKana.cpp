@@ -460,7 +460,7 @@ SaidKana SaidAsKana(std::string_view said) {
       runSpellings = RomajiAsKana(run);
     } else {
       std::u32string kana;
-      // Kana after kana: a voicing mark may join the last kana of the run before.
+      // A voicing mark joins a kana of its own run only.
       if (!AppendHiragana(run, kana)) return {answer.script, {}};
       runSpellings.push_back(std::move(kana));
     }

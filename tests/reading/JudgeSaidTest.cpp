@@ -220,6 +220,7 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
   const Case cases[] = {
       // voicing after ん
       {"300", Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
+      {"  300", Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
       {"300", Topic::Number, "さんひゃく", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
       {"3000", Topic::Number, "sansen", "せん becomes ぜん after さん: 3000 さんぜん"},
       {"12300", Topic::Number, "ichi-man ni-sen san-hyaku", "ひゃく becomes びゃく after さん: さんびゃく in 12300"},
