@@ -166,6 +166,10 @@ inline constexpr auto ScriptGroupUnits = [] {
   return units;
 }();
 
+// The 円 of a price joined to the word before it: "-en", えん, 円.
+template <Script S>
+inline constexpr ScriptText ScriptYen = InScript<S>({"-", Yen.kana}, Yen.text);
+
 template <Script S>
 inline constexpr ScriptText ScriptZero = InScript<S>({ZeroWord.kana}, ZeroWord.kanji);
 
@@ -317,7 +321,9 @@ class Walk {
 
   // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
   void Follow(const Follower& follower) {
-    if constexpr (S == Script::Kanji) {
+    if (&follower == &Yen) {
+      text_.AppendWord(ScriptYen<S>.bytes, ScriptYen<S>.size);
+    } else if constexpr (S == Script::Kanji) {
       text_.Append(follower.text);
     } else {
       Scratch kana;
@@ -368,6 +374,19 @@ class Walk {
               : digit == 3       ? rules.afterSan
               : digit == 4       ? rules.afterYon
                                  : Voice::Kept;
+    }
+    if (!doubles && (voice == Voice::Kept || !StartsVoiceable(follower.kana)) && adds == nullptr) {
+      // The word as the tables have it, the follower unchanged after it.
+      const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
+      text_.AppendWord(text.bytes, text.size);
+      Follow(follower);
+      if constexpr (Recording) {
+        if (word.change != Change::None) {
+          Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
+               std::string(PlainOf(word)) + "-" + std::string(follower.kana), {});
+        }
+      }
+      return;
     }
     // The word and the follower put together in kana, then written in the script.
     Scratch kana;
