@@ -343,7 +343,13 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
         inKana.replace(piece.hiraganaAt, piece.hiraganaSize, piece.undoneHiragana);
         std::string inRomaji = read.romaji;
         inRomaji.replace(piece.romajiAt, piece.romajiSize, piece.undoneRomaji);
-        const std::string rule = piece.description.substr(0, piece.description.rfind(": "));
+        // The word a piece's description shows is the piece itself, so that its undone form stands for all of it
+        // (were the piece to run on into a unit its undone form lacks, a learner missing it would not be told).
+        const std::size_t example = piece.description.rfind(": ");
+        ASSERT_EQ(piece.description.substr(example + 2), piece.hiragana)
+            << testing::PrintToString(topicTexts.topic) << " " << text << ": the piece \"" << piece.hiragana
+            << "\", undone \"" << piece.undoneHiragana << "\", is told as \"" << piece.description << "\"";
+        const std::string rule = piece.description.substr(0, example);
         for (const std::string& said : {inKana, inRomaji}) {
           const SaidVerdict verdict = JudgeSaid(text, topicTexts.topic, said);
           const bool held = verdict.kind == Verdict::Wrong && verdict.missed.find(rule) != std::string::npos;
