@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -166,9 +167,54 @@ inline constexpr auto ScriptGroupUnits = [] {
   return units;
 }();
 
-// The 円 of a price joined to the word before it: "-en", えん, 円.
+// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
+constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
+constexpr const Follower& FollowerAt(std::size_t i) {
+  if (i < GroupUnits.size()) return GroupUnits[i];
+  i -= GroupUnits.size();
+  if (i < Counters.size()) return Counters[i];
+  i -= Counters.size();
+  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
+}
+std::size_t IndexOf(const Follower& follower) {
+  const auto in = [&follower](const auto& rows) {
+    const auto at = reinterpret_cast<std::uintptr_t>(&follower);
+    const auto first = reinterpret_cast<std::uintptr_t>(rows.data());
+    return at >= first && at < first + rows.size() * sizeof(Follower);
+  };
+  if (in(GroupUnits)) return static_cast<std::size_t>(&follower - GroupUnits.data());
+  if (in(Counters)) return GroupUnits.size() + static_cast<std::size_t>(&follower - Counters.data());
+  const std::size_t units = GroupUnits.size() + Counters.size();
+  return &follower == &Hours ? units : &follower == &Minutes ? units + 1 : &follower == &Months ? units + 2 : units + 3;
+}
+// Where each follower's own words start in the flat tables below.
+constexpr auto SpecialStart = [] {
+  std::array<std::size_t, FollowerCount + 1> start = {};
+  for (std::size_t i = 0; i < FollowerCount; ++i) start[i + 1] = start[i] + FollowerAt(i).special.size();
+  return start;
+}();
+
+// Each follower joined to the word before it ("-en", えん, 円), and each form of each of its own words, in script S.
 template <Script S>
-inline constexpr ScriptText ScriptYen = InScript<S>({"-", Yen.kana}, Yen.text);
+inline constexpr auto ScriptFollowers = [] {
+  std::array<ScriptText, FollowerCount> joined = {};
+  for (std::size_t i = 0; i < FollowerCount; ++i)
+    joined[i] = InScript<S>({"-", FollowerAt(i).kana}, FollowerAt(i).text);
+  return joined;
+}();
+template <Script S>
+inline constexpr auto ScriptSpecials = [] {
+  std::array<std::array<ScriptText, MostForms>, SpecialStart[FollowerCount]> forms = {};
+  for (std::size_t i = 0; i < FollowerCount; ++i) {
+    const std::span<const Special> special = FollowerAt(i).special;
+    for (std::size_t k = 0; k < special.size(); ++k) {
+      for (std::size_t f = 0; f < special[k].kana.Count(); ++f) {
+        forms[SpecialStart[i] + k][f] = InScript<S>({special[k].kana[f]}, special[k].kanji);
+      }
+    }
+  }
+  return forms;
+}();
 
 template <Script S>
 inline constexpr ScriptText ScriptZero = InScript<S>({ZeroWord.kana}, ZeroWord.kanji);
@@ -262,7 +308,7 @@ class Walk {
 
     if (value >= 0) {
       for (const Special& special : last->special) {
-        if (special.whole && special.adds && special.count == value) AddWhole(special, countAt, slotsBefore);
+        if (special.whole && special.adds && special.count == value) AddWhole(*last, special, countAt, slotsBefore);
       }
     }
   }
@@ -321,16 +367,14 @@ class Walk {
 
   // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
   void Follow(const Follower& follower) {
-    if (&follower == &Yen) {
-      text_.AppendWord(ScriptYen<S>.bytes, ScriptYen<S>.size);
-    } else if constexpr (S == Script::Kanji) {
-      text_.Append(follower.text);
-    } else {
-      Scratch kana;
-      kana.Append("-");
-      kana.Append(follower.kana);
-      WriteKana(kana.View());
-    }
+    const ScriptText& joined = ScriptFollowers<S>[IndexOf(follower)];
+    text_.AppendWord(joined.bytes, joined.size);
+  }
+
+  // The forms of a follower's own word in the script, made at compile time.
+  static const std::array<ScriptText, MostForms>& FormsOf(const Follower& follower, const Special& special) {
+    return ScriptSpecials<S>[SpecialStart[IndexOf(follower)] +
+                             static_cast<std::size_t>(&special - follower.special.data())];
   }
 
   // The last word of a group, `digit` in `place`, with what follows it (`group` > 0 for 万, 億, 兆).
@@ -423,7 +467,9 @@ class Walk {
       AddForm(slotHere(), {word.kana, "-", follower.kana});
     }
     if (adds != nullptr) {
-      for (std::size_t i = 0; i < adds->kana.Count(); ++i) AddForm(slotHere(), {adds->kana[i]});
+      const auto& forms = FormsOf(follower, *adds);
+      Slot& here = slotHere();
+      for (std::size_t i = 0; i < adds->kana.Count(); ++i) here.forms[here.count++] = forms[i].View();
     }
     if constexpr (Recording) {
       const Change change = doubles                                                  ? Change::Gemination
@@ -448,10 +494,11 @@ class Walk {
         text_.Append(follower.text);
       }
     } else {
-      WriteKana(special.kana.standard);
+      const auto& forms = FormsOf(follower, special);
+      text_.AppendWord(forms[0].bytes, forms[0].size);
       if (special.kana.Count() > 1) {
         Slot& slot = NewSlot(at, text_.size - at);
-        for (std::size_t i = 1; i < special.kana.Count(); ++i) AddForm(slot, {special.kana[i]});
+        for (std::size_t i = 1; i < special.kana.Count(); ++i) slot.forms[slot.count++] = forms[i].View();
       }
       if constexpr (Recording) {
         std::string plain(special.plain);
@@ -464,7 +511,7 @@ class Walk {
   }
 
   // A form accepted beside the rules' reading of a whole count (9:30 はん): the count becomes one slot.
-  void AddWhole(const Special& special, std::size_t countAt, std::size_t slotsBefore) {
+  void AddWhole(const Follower& follower, const Special& special, std::size_t countAt, std::size_t slotsBefore) {
     if constexpr (S != Script::Kanji) {
       if (slotCount_ == slotsBefore) NewSlot(countAt, text_.size - countAt);
       Slot& slot = slots_[slotCount_ - 1];
@@ -475,7 +522,8 @@ class Walk {
         slot.size += slot.at - countAt;
         slot.at = countAt;
       }
-      for (std::size_t i = 0; i < special.kana.Count(); ++i) AddForm(slot, {special.kana[i]});
+      const auto& forms = FormsOf(follower, special);
+      for (std::size_t i = 0; i < special.kana.Count(); ++i) slot.forms[slot.count++] = forms[i].View();
     }
   }
 
@@ -499,6 +547,9 @@ class Walk {
   std::vector<std::string> AcceptedLines() const {
     std::vector<std::string> lines;
     if (slotCount_ == 0) return lines;
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < slotCount_; ++i) combinations *= slots_[i].count + 1;
+    lines.reserve(combinations - 1);
     std::array<std::size_t, MostSlots> form = {};
     const std::string_view standard = text_.View(0, text_.size);
     while (true) {
