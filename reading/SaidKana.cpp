@@ -82,6 +82,10 @@ void Encode(char32_t point, std::string& out) {
 // --- Kinds of character ---
 
 constexpr char32_t LongMark = U'ー';
+// Put by the romaji reader before a kana of the n row (な に ぬ ね の, にゃ にゅ にょ) it read from a single n and
+// the vowel or y after it: that n may as well have been ん, as in "ichimanichi" for いちまんいち. A private-use
+// character, never in what a learner types through SaidAsKana (it is not kana) nor in a reading.
+constexpr char32_t MaybeSyllabicN = U'\uE000';
 
 bool IsSeparator(char32_t c) { return c == U' ' || c == U'-' || c == U'\'' || c == U'\u3000'; }
 
@@ -292,6 +296,7 @@ void ReadRomaji(std::string_view letters, std::size_t at, std::u32string kana, i
         }
       }
       if (longest == nullptr) return;
+      if (c == 'n') kana += MaybeSyllabicN;  // a single n before a vowel or y: in Hepburn it begins the syllable
       kana += longest->kana;
       i += longest->romaji.size();
       if (longest->romaji.ends_with('o') && letter(i) == 'h' && !IsVowel(letter(i + 1)) && letter(i + 1) != 'y') {
@@ -314,6 +319,16 @@ std::string Utf8Of(std::u32string_view points) {
   std::string text;
   text.reserve(points.size() * 3);
   for (char32_t c : points) Encode(c, text);
+  return text;
+}
+
+// The same without the marks of an n that may have been ん: the kana as Hepburn reads the romaji.
+std::string PlainUtf8Of(std::u32string_view points) {
+  std::string text;
+  text.reserve(points.size() * 3);
+  for (char32_t c : points) {
+    if (c != MaybeSyllabicN) Encode(c, text);
+  }
   return text;
 }
 
@@ -359,7 +374,26 @@ struct Mora {
   char32_t base;
   char32_t small;  // a small glide after it (きゅ), or 0
   bool isLong;
+  bool maybeSyllabicN;  // an n-row kana read from romaji whose n may have been ん
 };
+
+// The kana an n-row mora leaves when its n is ん: its vowel, or the y kana of its glide (に い, にょ よ).
+Mora WithoutItsN(const Mora& mora) {
+  constexpr std::u32string_view nRow = U"なにぬねの";
+  constexpr std::u32string_view vowels = U"あいうえお";
+  Mora rest = {0, 0, mora.isLong, false};
+  if (mora.small == U'ゃ' || mora.small == U'ゅ' || mora.small == U'ょ') {
+    rest.base = mora.small + (U'や' - U'ゃ');
+  } else if (const std::size_t row = nRow.find(mora.base); row != std::u32string_view::npos && mora.small == 0) {
+    rest.base = vowels[row];
+  }
+  return rest;
+}
+
+// Whether a mora of the answer is the mora of the reading: the same kana, and long only where the reading's is.
+bool SameMora(const Mora& said, const Mora& reading) {
+  return said.base == reading.base && said.small == reading.small && (!said.isLong || reading.isLong);
+}
 
 // Reads kana text mora by mora, straight from its UTF-8, katakana as hiragana (the reading of 0 is ゼロ).
 class MoraReader {
@@ -370,7 +404,9 @@ class MoraReader {
   bool Broken() const { return broken_; }  // the text was not valid UTF-8
 
   Mora Next() {
-    Mora mora = {point_, 0, false};
+    const bool marked = point_ == MaybeSyllabicN;
+    if (marked) Step();
+    Mora mora = {point_, 0, false, marked};
     Step();
     if (IsSmallGlide(point_)) {
       mora.small = point_;
@@ -419,7 +455,7 @@ std::vector<std::string> HiraganaOfRomaji(std::string_view text) {
   const std::optional<std::u32string> points = Decode(text);
   std::vector<std::string> spellings;
   if (!points) return spellings;
-  for (const std::u32string& kana : RomajiAsKana(*points)) spellings.push_back(Utf8Of(kana));
+  for (const std::u32string& kana : RomajiAsKana(*points)) spellings.push_back(PlainUtf8Of(kana));
   return spellings;
 }
 
@@ -487,8 +523,11 @@ bool SameReading(std::string_view said, std::string_view reading) {
   while (!saidMorae.AtEnd() && !readingMorae.AtEnd()) {
     const Mora s = saidMorae.Next();
     const Mora r = readingMorae.Next();
-    if (s.base != r.base || s.small != r.small) return false;
-    if (s.isLong && !r.isLong) return false;  // only the reading's long vowels may be written short
+    if (SameMora(s, r)) continue;
+    // "ichimanichi": the reading's ん, then the vowel the n-row kana of the answer leaves.
+    if (!s.maybeSyllabicN || r.base != U'ん' || r.isLong || readingMorae.AtEnd()) return false;
+    const Mora rest = WithoutItsN(s);
+    if (rest.base == 0 || !SameMora(rest, readingMorae.Next())) return false;
   }
   return saidMorae.AtEnd() && readingMorae.AtEnd() && !saidMorae.Broken() && !readingMorae.Broken();
 }

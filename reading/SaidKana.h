@@ -3,7 +3,11 @@
 //
 // Romaji, as people type it:
 //   - case, blanks, hyphens and apostrophes do not matter, except that an n before any of them
-//     is the syllabic n: "san-en" and "san'en" are さんえん, "sanen" is さねん;
+//     is the syllabic n: "san-en" and "san'en" are さんえん;
+//   - a single n before a vowel or y begins its syllable, as Hepburn reads it ("sanen" is
+//     さねん), but SaidAsKana marks that kana (with U+E000 before it) so the comparison may take
+//     the n as ん where the reading has ん there: "sanen" says さんえん, "ichimanichi"
+//     いちまんいち, "nimanyon" にまんよん; HiraganaOfRomaji leaves the marks out;
 //   - Hepburn and input-method spellings are the same kana: shi si, chi ti, tsu tu, fu hu,
 //     ji zi, sha sya, cha tya cya, ja jya zya, ...; a doubled consonant, "tch" and "cch" are
 //     the small tsu; m before b, p or m is the syllabic n (sambyaku); an n before a consonant
@@ -21,7 +25,9 @@
 // Comparison (SameReading): the two kana texts say the same morae, where a long vowel is a mora
 // followed by its second vowel (おう or おお after an o, う after a u, い or え after an e, い
 // after an i, あ after an a) or by ー, the two ways of writing it being equal; and a long vowel
-// of the reading may be written short in the answer (きゅ for きゅう), nothing else.
+// of the reading may be written short in the answer (きゅ for きゅう); and an n-row kana of the
+// answer marked as above may stand for the reading's ん and the vowel (or や ゆ よ) after it;
+// nothing else.
 #pragma once
 
 #include <optional>

@@ -94,7 +94,11 @@ TEST(JudgeSaidTest, RomajiAsPeopleTypeItIsRight) {
       // n' and nn before a vowel; n at the end
       {"3", Topic::Price, "san-en", Verdict::Right},
       {"3", Topic::Price, "san'en", Verdict::Right},
-      {"3", Topic::Price, "sannen", Verdict::Right},      // an input method's nn for ん
+      {"3", Topic::Price, "sannen", Verdict::Right},  // an input method's nn for ん
+      {"3", Topic::Price, "sanen", Verdict::Right},   // Hepburn reads さねん, but the n may be ん
+      {"10001", Topic::Number, "ichimanichi", Verdict::Right},
+      {"20004", Topic::Number, "nimanyon", Verdict::Right},
+      {"50000", Topic::Price, "gomanen", Verdict::Right},
       {"3人", Topic::Counter, "sannin", Verdict::Right},  // Hepburn's: the second n begins にん
       {"3人", Topic::Counter, "sannninn", Verdict::Right},
       {"300000000", Topic::LargeNumber, "san'oku", Verdict::Right},
@@ -154,8 +158,8 @@ TEST(JudgeSaidTest, OtherReadingsAreWrong) {
       {"300", Topic::Number, "sanbyak", Verdict::Wrong},  // romaji that spells no kana
       {"300", Topic::Number, "qqq", Verdict::Wrong},
       {"300", Topic::Number, "ﾞさんびゃく",
-       Verdict::Wrong},                              // kana that spells nothing: a voicing mark voicing nothing
-      {"3", Topic::Price, "sanen", Verdict::Wrong},  // さねん: an n before a vowel begins its syllable
+       Verdict::Wrong},  // kana that spells nothing: a voicing mark voicing nothing
+      {"10001", Topic::Number, "いちまにち", Verdict::Wrong},   // in kana まに is not まんい
       {"8/4", Topic::Date, "hachigatsu yoka", Verdict::Wrong},  // the small tsu is not forgiven
       {"4:00", Topic::Time, "yooji", Verdict::Wrong},           // a short vowel written long is not forgiven
       {"4:00", Topic::Time, "yōji", Verdict::Wrong},
@@ -253,6 +257,7 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
       {"9/9", Topic::Date, "kyuugatsu kokonoka", "きゅうがつ is said くがつ: くがつ in 9/9"},
       {"4人", Topic::Counter, "yonnin", "よんにん is said よにん: 4人 よにん"},
       {"4", Topic::Price, "yon-en", "よんえん is said よえん: 4 よえん"},
+      {"4", Topic::Price, "yonen", "よんえん is said よえん: 4 よえん"},
       {"104", Topic::Price, "hyaku yon'en", "よんえん is said よえん: よえん in 104"},
       {"4円", Topic::Counter, "yon'en", "よんえん is said よえん: 4円 よえん"},
       {"2/14", Topic::Date, "nigatsu juuyonnichi", "よんにち is said よっか: よっか in 2/14"},
