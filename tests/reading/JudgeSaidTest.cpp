@@ -427,6 +427,23 @@ TEST(JudgeSaidTest, EveryTimeDateAndCountIsRightAsReadInEachScript) {
   }
 }
 
+// The drill's own numbers typed as one run of letters, without the house romaji's blanks and hyphens, in capitals:
+// every n that ends a word then stands before the next word's vowel (ichimanichi, nimanyon) and is still right.
+TEST(JudgeSaidTest, EveryNumberTypedWithoutBlanksOrHyphensIsRight) {
+  for (int value = 0; value < 100000; ++value) {
+    const std::string text = std::to_string(value);
+    std::string run;
+    for (char c : ReadNumberText(text).text) {
+      if (c != ' ' && c != '-') run += static_cast<char>(c - 'a' + 'A');
+    }
+    const SaidVerdict verdict = JudgeSaid(text, Topic::Number, run);
+    if (verdict.kind != Verdict::Right) {
+      ADD_FAILURE() << text << " said \"" << run << "\": " << testing::PrintToString(verdict.kind);
+      return;
+    }
+  }
+}
+
 // --- The answer read into kana ---
 
 TEST(SaidKanaTest, RomajiSpellingsReadAsTheirKana) {
