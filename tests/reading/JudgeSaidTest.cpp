@@ -36,7 +36,8 @@ void PrintTo(const SaidCase& c, std::ostream* os) {
 void ExpectVerdicts(const std::vector<SaidCase>& cases) {
   for (const SaidCase& c : cases) {
     const SaidVerdict verdict = JudgeSaid(c.number, c.topic, c.said);
-    EXPECT_EQ(verdict.kind, c.kind) << testing::PrintToString(c) << " (expected \"" << verdict.expected << "\")";
+    EXPECT_EQ(verdict.kind, c.kind) << testing::PrintToString(c) << " (the standard reading: \"" << verdict.expected
+                                    << "\")";
   }
 }
 
