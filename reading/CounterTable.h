@@ -64,18 +64,18 @@ inline constexpr Special EnWords[] = {Ending(4, {"よ-えん"}, "NHK辞典")};
 
 inline constexpr std::array<Follower, 13> Counters = {{
     {"つ", "つ", "things in general (native counts)", SoundFamily::Native, 10, TsuWords},
-    {"人", "にん", "people", SoundFamily::None, 9999, NinWords},
+    {"人", "にん", "people", SoundFamily::NoChange, 9999, NinWords},
     {"本", "ほん", "long, thin things", SoundFamily::VoicedOrP, 9999},
     {"杯", "はい", "cupfuls, glasses, bowls", SoundFamily::VoicedOrP, 9999, HaiWords},
     {"匹", "ひき", "small animals", SoundFamily::VoicedOrP, 9999},
     {"個", "こ", "small objects", SoundFamily::Doubled, 9999},
-    {"枚", "まい", "flat things", SoundFamily::None, 9999, MaiWords},
+    {"枚", "まい", "flat things", SoundFamily::NoChange, 9999, MaiWords},
     {"冊", "さつ", "books", SoundFamily::DoubledOneEightTen, 9999},
-    {"台", "だい", "machines and vehicles", SoundFamily::None, 9999, DaiWords},
+    {"台", "だい", "machines and vehicles", SoundFamily::NoChange, 9999, DaiWords},
     {"回", "かい", "times, occurrences", SoundFamily::Doubled, 9999, KaiWords},
     {"階", "かい", "floors of a building", SoundFamily::DoubledVoicedAfterN, 9999, KaiWords},
     {"歳", "さい", "years of age", SoundFamily::DoubledOneEightTen, 9999, SaiWords},
-    {"円", "えん", "yen", SoundFamily::None, 9999, EnWords},
+    {"円", "えん", "yen", SoundFamily::NoChange, 9999, EnWords},
 }};
 
 // The 円 of a price, the same row as the counter's.

@@ -38,7 +38,7 @@ inline constexpr Special DayWords[] = {
     Ending(9, {"く-にち"}, "NHK手帳"),
 };
 
-inline constexpr Follower Months = {"月", "がつ", "months", SoundFamily::None, 12, MonthWords};
-inline constexpr Follower Days = {"日", "にち", "days of the month", SoundFamily::None, 31, DayWords};
+inline constexpr Follower Months = {"月", "がつ", "months", SoundFamily::NoChange, 12, MonthWords};
+inline constexpr Follower Days = {"日", "にち", "days of the month", SoundFamily::NoChange, 31, DayWords};
 
 }  // namespace reading

@@ -2,9 +2,12 @@
 // the words of reading/Words.h and its tables, the sound changes picked by what follows each group's last word. It
 // reads characters and never converts a long text to an integer.
 //
-// The walk writes kana with joins (or kanji) into one buffer on the stack. Hiragana takes the joins out, romaji is
-// transliterated in place (reading/Kana.h), and the reading becomes one string at its exact length. A word with
-// other accepted forms is a slot; the accepted readings are every other combination of the slots' forms.
+// The words are held once in kana with their joins (reading/Words.h and the tables of units and counters); their
+// romaji and hiragana are made from the kana at compile time by the one transliteration (reading/Kana.h), so the
+// walk copies most words whole, in its script, into one buffer on the stack. Only a last word that its follower
+// changes (いっぷん, さんぼん) is put together in kana and transliterated when read. The reading becomes one string at
+// its exact length. A word with other accepted forms is a slot; the accepted readings are every other combination of
+// the slots' forms.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -36,6 +39,16 @@ constexpr std::size_t CountDigits = 4;  // a count, a time's or a date's number:
 
 // --- The bound of the buffer, from the tables ---
 
+// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
+constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
+constexpr const Follower& FollowerAt(std::size_t i) {
+  if (i < GroupUnits.size()) return GroupUnits[i];
+  i -= GroupUnits.size();
+  if (i < Counters.size()) return Counters[i];
+  i -= Counters.size();
+  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
+}
+
 constexpr std::size_t LongestForm(const Forms& forms) {
   return std::max({forms.standard.size(), forms.accepted.size(), forms.alsoAccepted.size()});
 }
@@ -54,10 +67,8 @@ constexpr std::size_t LongestGroup() {
     for (const PlaceWord& word : place) longest = std::max({longest, word.kana.size(), word.kanji.size()});
     words += longest + 1;
   }
-  std::size_t follower = LongestFollower(Yen);
-  for (const Follower& unit : GroupUnits) follower = std::max(follower, LongestFollower(unit));
-  for (const Follower& counter : Counters) follower = std::max(follower, LongestFollower(counter));
-  for (const Follower* unit : {&Hours, &Minutes, &Months, &Days}) follower = std::max(follower, LongestFollower(*unit));
+  std::size_t follower = 0;
+  for (std::size_t i = 0; i < FollowerCount; ++i) follower = std::max(follower, LongestFollower(FollowerAt(i)));
   return words + follower + 1;
 }
 constexpr std::size_t MostSlots = 2;  // a time's or a date's two numbers
@@ -159,23 +170,7 @@ inline constexpr auto ScriptPlaceWords = [] {
   return words;
 }();
 
-// Each group unit joined to the word before it: "-man", まん, 万.
-template <Script S>
-inline constexpr auto ScriptGroupUnits = [] {
-  std::array<ScriptText, GroupUnits.size()> units = {};
-  for (std::size_t i = 0; i < units.size(); ++i) units[i] = InScript<S>({"-", GroupUnits[i].kana}, GroupUnits[i].text);
-  return units;
-}();
-
-// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
-constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
-constexpr const Follower& FollowerAt(std::size_t i) {
-  if (i < GroupUnits.size()) return GroupUnits[i];
-  i -= GroupUnits.size();
-  if (i < Counters.size()) return Counters[i];
-  i -= Counters.size();
-  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
-}
+// The index of a follower of the list above (every Follower the tables define is in it).
 std::size_t IndexOf(const Follower& follower) {
   const auto in = [&follower](const auto& rows) {
     const auto at = reinterpret_cast<std::uintptr_t>(&follower);
@@ -361,7 +356,7 @@ class Walk {
     text_.AppendWord(text.bytes, text.size);
     if constexpr (Recording) {
       const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
-      if (word.change != Change::None) Note(at, word.change, word.kana, std::string(word.plain), {});
+      if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
     }
   }
 
@@ -392,14 +387,14 @@ class Walk {
     }
     Space();
     const std::size_t at = text_.size;
-    if (group != 0 && follower.family == SoundFamily::None && adds == nullptr) {
+    if (group != 0 && follower.family == SoundFamily::NoChange && adds == nullptr) {
       // 万 and 億 leave the word as it is: both from the tables in the script.
       const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
       text_.AppendWord(text.bytes, text.size);
-      const ScriptText& unit = ScriptGroupUnits<S>[group - 1];
+      const ScriptText& unit = ScriptFollowers<S>[group - 1];  // the group units come first
       text_.AppendWord(unit.bytes, unit.size);
       if constexpr (Recording) {
-        if (word.change != Change::None) Note(at, word.change, word.kana, std::string(word.plain), {});
+        if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
       }
       return;
     }
@@ -425,7 +420,7 @@ class Walk {
       text_.AppendWord(text.bytes, text.size);
       Follow(follower);
       if constexpr (Recording) {
-        if (word.change != Change::None) {
+        if (word.change != Change::NoChange) {
           Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
                std::string(PlainOf(word)) + "-" + std::string(follower.kana), {});
         }
@@ -475,7 +470,7 @@ class Walk {
       const Change change = doubles                                                  ? Change::Gemination
                             : voice != Voice::Kept && StartsVoiceable(follower.kana) ? Change::VoicingAfterN
                                                                                      : word.change;
-      if (change != Change::None) {
+      if (change != Change::NoChange) {
         Note(at, change, kana.View(), std::string(PlainOf(word)) + "-" + std::string(follower.kana),
              adds != nullptr ? adds->source : std::string_view());
       }
@@ -763,7 +758,7 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
       case Change::CounterForm:
         told = undone + " is said " + whole;
         break;
-      case Change::None:
+      case Change::NoChange:
         told = whole + " has other forms as right";
         break;
       default:
@@ -795,7 +790,7 @@ Recorded RecordReading(const Parsed& parsed) {
         std::find_if(records.begin(), records.end(), [&slot](const Record& record) { return record.at == slot.at; });
     if (same == records.end()) {
       const std::string word(text.View(slot.at, slot.size));
-      records.push_back(Record{slot.at, slot.size, Change::None, word, word, {}});
+      records.push_back(Record{slot.at, slot.size, Change::NoChange, word, word, {}});
     } else {
       same->size = slot.size;
     }
@@ -835,7 +830,7 @@ ReadingPieces ReadPieces(std::string_view text, Topic topic) {
     piece.acceptedHiragana = std::move(kana.forms[i]);
     piece.acceptedRomaji = std::move(romaji.forms[i]);
     piece.undoneHiragana = Joinless(inKana.plain);
-    piece.undoneRomaji = inKana.change == Change::None ? piece.romaji : Romaji(inKana.plain);
+    piece.undoneRomaji = inKana.change == Change::NoChange ? piece.romaji : Romaji(inKana.plain);
     piece.change = inKana.change;
     piece.description = Describe(inKana.change, inKana.kana, inKana.plain);
     piece.source = inKana.source;
@@ -854,7 +849,7 @@ std::string_view DescribeChange(Change change) {
       return "a count with a word of its own";
     case Change::CounterForm:
       return "a number said another way before this counter";
-    case Change::None:
+    case Change::NoChange:
       break;
   }
   return "other forms as right";

@@ -26,7 +26,7 @@ struct ReadingPiece {
   std::vector<std::string> acceptedRomaji;
   std::string undoneHiragana;  // the form with the change undone: さんひゃく
   std::string undoneRomaji;    // san-hyaku
-  Change change;               // the kind of rule; None for a word listed only for its accepted forms
+  Change change;               // the kind of rule; NoChange for a word listed only for its accepted forms
   std::string description;     // for the learner: "ひゃく becomes びゃく after さん: さんびゃく"
   std::string_view source;     // where the form comes from, as the tables cite it ("" for the rules of counting)
 };

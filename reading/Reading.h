@@ -117,7 +117,7 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic 
 
 // How the sound of a count's last word and of a counter change where they meet.
 enum class SoundFamily : unsigned char {
-  None,                 // no change (枚, 台, 人, 円)
+  NoChange,             // no change (枚, 台, 人, 円)
   Native,               // native counts only (ひとつ ... とお)
   VoicedOrP,            // h: p after the doubled 1, 6, 8, 10, 100; b after さん and the thousands (本, 杯, 匹)
   PAfterN,              // h: p after the doubled 1, 6, 8, 10, 100 and after every ん (分)

@@ -34,7 +34,7 @@ inline constexpr Special MinuteWords[] = {
     AlsoAcceptedWhole(30, "はん", "会話"),
 };
 
-inline constexpr Follower Hours = {"時", "じ", "hours", SoundFamily::None, 23, HourWords};
+inline constexpr Follower Hours = {"時", "じ", "hours", SoundFamily::NoChange, 23, HourWords};
 inline constexpr Follower Minutes = {"分", "ふん", "minutes", SoundFamily::PAfterN, 59, MinuteWords};
 
 }  // namespace reading

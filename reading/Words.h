@@ -33,7 +33,7 @@ namespace reading {
 
 // How a word of a reading differs from its plain form (each word said as it is alone, parts simply joined).
 enum class Change : unsigned char {
-  None,           // no change; a word listed only for its other accepted forms
+  NoChange,       // no change; a word listed only for its other accepted forms
   VoicingAfterN,  // after ん a sound is voiced, h to b or p, k to g (さんびゃく, さんぼん, さんぷん)
   Gemination,  // a word's last sound becomes a small っ before the next (ろっぴゃく, いっぽん, じゅっぷん)
   SpecialWord,  // a count with a word of its own (ついたち, ひとり, はたち, れいじ, ひとつ)
@@ -56,7 +56,7 @@ struct Forms {
 struct PlaceWord {
   std::string_view kana;
   std::string_view kanji;
-  Change change = Change::None;
+  Change change = Change::NoChange;
   std::string_view plain = {};  // the word with its change undone ("さん-ひゃく"); "" when unchanged
 };
 
@@ -146,7 +146,7 @@ inline constexpr unsigned OneEightTen = (1U << 1) | (1U << 8) | TensBit;
 // After a doubled word (a small っ) an h sound becomes p: いっぽん, ひゃっぴき, じゅっぷん [NHK辞典]; k, s and t
 // stay (いっこ, いっさつ, いっちょう).
 inline constexpr std::array<FamilyRules, 7> Families = {{
-    {SoundFamily::None, 0, Voice::Kept, Voice::Kept, Voice::Kept, false, "no change of sound"},
+    {SoundFamily::NoChange, 0, Voice::Kept, Voice::Kept, Voice::Kept, false, "no change of sound"},
     {SoundFamily::Native, 0, Voice::Kept, Voice::Kept, Voice::Kept, false, "native counts, each a word of its own"},
     {SoundFamily::VoicedOrP, OneSixEightTenHundred, Voice::Voiced, Voice::Kept, Voice::Voiced, false,
      "h becomes p after 1, 6, 8, 10, 100 (doubled) and b after 3 and the thousands"},
@@ -187,10 +187,10 @@ constexpr Special Ending(int lastWord, Forms kana, std::string_view source) {
 }
 // A form accepted beside what the rules give for a last word, or for a whole count.
 constexpr Special AlsoAccepted(int lastWord, std::string_view form, std::string_view source) {
-  return {lastWord, false, true, {form}, {}, Change::None, {}, source};
+  return {lastWord, false, true, {form}, {}, Change::NoChange, {}, source};
 }
 constexpr Special AlsoAcceptedWhole(int count, std::string_view form, std::string_view source) {
-  return {count, true, true, {form}, {}, Change::None, {}, source};
+  return {count, true, true, {form}, {}, Change::NoChange, {}, source};
 }
 
 // What follows a count's last word: a group unit (万), 円, a unit of time or date, or a counter. A counter is one
@@ -219,8 +219,8 @@ inline constexpr Special ChouSpecial[] = {
 // はっちょう, じゅっちょう, じっちょう accepted [常用]); 100 and 6 keep their sound (ひゃくちょう, ろくちょう)
 // [NHK辞典]. 万 and 億 change nothing.
 inline constexpr std::array<Follower, 3> GroupUnits = {{
-    {"万", "まん", "ten thousands", SoundFamily::None, 9999, ManSpecial},
-    {"億", "おく", "hundred millions", SoundFamily::None, 9999, OkuSpecial},
+    {"万", "まん", "ten thousands", SoundFamily::NoChange, 9999, ManSpecial},
+    {"億", "おく", "hundred millions", SoundFamily::NoChange, 9999, OkuSpecial},
     {"兆", "ちょう", "trillions", SoundFamily::DoubledOneEightTen, 9999, ChouSpecial},
 }};
 

@@ -185,10 +185,18 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        "nana-mai",
        "ななまい",
        "nana-mai",
-       Change::None,
+       Change::NoChange,
        {"しちまい"},
        "other forms"},
-      {Topic::Time, "4:07", "ななふん", "nana-fun", "ななふん", "nana-fun", Change::None, {"しちふん"}, "other forms"},
+      {Topic::Time,
+       "4:07",
+       "ななふん",
+       "nana-fun",
+       "ななふん",
+       "nana-fun",
+       Change::NoChange,
+       {"しちふん"},
+       "other forms"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.topic) + " " + std::string(c.text));
@@ -238,7 +246,7 @@ void ExpectPiecesFit(Topic topic, const std::string& text) {
   for (const ReadingPiece& piece : pieces.pieces) {
     EXPECT_EQ(pieces.hiragana.substr(piece.hiraganaAt, piece.hiraganaSize), piece.hiragana) << text;
     EXPECT_EQ(pieces.romaji.substr(piece.romajiAt, piece.romajiSize), piece.romaji) << text;
-    if (piece.change == Change::None) {
+    if (piece.change == Change::NoChange) {
       EXPECT_EQ(piece.undoneHiragana, piece.hiragana) << text << ": nothing to undo";
       EXPECT_FALSE(piece.acceptedHiragana.empty()) << text << ": a plain word is a piece for its other forms only";
     }
