@@ -152,3 +152,40 @@ constexpr int DaysInMonth(int month) {
 // word: "-man", "-oku", "-chou" in romaji (a blank follows unless the reading ends), まん, おく, ちょう in
 // hiragana, 万, 億, 兆 in kanji. A long reading can be broken after any of them.
 std::span<const std::string_view> GroupUnitWords(Script script);
+
+// --- Judging a reading the learner gives ---
+//
+// JudgeSaid(numberText, topic, said) judges `said`, what the learner typed as the reading of
+// `numberText` (a text of `topic` as ReadNumberText takes it: "300", "7:10", "4/1", "3本").
+//
+//   Right     `said` is the standard reading or one of its accepted forms, typed in romaji or
+//             kana as people type them: case, blanks, hyphens and apostrophes do not matter
+//             (the house romaji "rop-pyaku", "ni-juu ip-pon" is right); Hepburn and
+//             input-method spellings are equal (sambyaku sanbyaku, shi si, chi ti, tsu tu,
+//             fu hu, ji zi, sha sya, cho tyo, a doubled consonant or "tch" for っ); a long
+//             vowel may be written ā â ou oo oh uu ei or with ー in kana, and may be written
+//             short ("kyu", "ju", "cho", "きゅ"); katakana, full-width or half-width, reads as
+//             hiragana.
+//   Wrong     `said` is romaji or kana and not a right reading (a romaji typo that spells no
+//             kana included).
+//   NotSaid   `said` is empty, only blanks, or holds anything other than romaji letters, kana,
+//             blanks, hyphens and apostrophes (digits, kanji, punctuation). Also when the topic
+//             refuses `numberText` (ReadNumberText gives NotANumber or TooLarge): then
+//             `expected` is empty too.
+//
+// `expected` is the standard reading, in romaji when `said` is romaji, in hiragana when it
+// holds kana; for a NotSaid answer to a number the topic reads, in romaji.
+//
+// `missed`, when the answer is Wrong and is the reading with one or more of its sound changes
+// undone (the other words standard or accepted): each change as the reader describes it for a
+// learner, with the number, joined by "; " ("ひゃく becomes びゃく after さん: 300 さんびゃく";
+// "よんじ is said よじ: よじ in 4:30" where the word is a part of the reading). Empty otherwise.
+struct SaidVerdict {
+  enum class Kind { Right, Wrong, NotSaid };
+  Kind kind;
+  std::string expected;  // the standard reading, in the script the answer was given in (romaji or hiragana)
+  std::string missed;    // when Wrong: the sound change(s) the answer misses, in words a learner reads,
+                         // e.g. "ひゃく becomes びゃく after さん: 300 さんびゃく"; empty when none is recognised
+};
+
+SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
