@@ -11,9 +11,9 @@
 
 #include "forms/Dialogs.h"
 #include "runtime/SysUtils.h"
-#include "window/Topics.h"
+#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 #include "window/VantuNumSettings.h"
 
 TVantuNumsForm* VantuNumsForm = nullptr;

@@ -17,7 +17,7 @@
 #include "forms/Menus.h"
 #include "reading/NumberReading.h"
 #include "speech/Speech.h"
-#include "window/DrillSession.h"
+#include "drill/DrillSession.h"
 
 class TVantuNumsForm : public TForm {
  public:

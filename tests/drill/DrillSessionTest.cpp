@@ -1,7 +1,7 @@
 // The drill's rules without a window: the Enter cycle of both drills, the draw's range,
 // switching scripts and drills, what the context menu shows in each state, and what
 // speaking and listening do.
-#include "window/DrillSession.h"
+#include "drill/DrillSession.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "runtime/SysUtils.h"
 #include "tests/support/SeedDrawing.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 using TMode = TDrillSession::TMode;
 using TRefusal = TDrillSession::TRefusal;

@@ -1,7 +1,7 @@
 // The topics' rules without a window: what each draw gives, how numbers stand in the
 // field and are read back from it, where a long reading may break, and the session
 // switching topics.
-#include "window/Topics.h"
+#include "drill/Topics.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "runtime/SysUtils.h"
-#include "window/DrillSession.h"
-#include "window/VantuNumMessages.h"
+#include "drill/DrillSession.h"
+#include "drill/Texts.h"
 
 namespace {
 

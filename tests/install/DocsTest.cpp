@@ -12,7 +12,7 @@
 
 #include "forms/Menus.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 

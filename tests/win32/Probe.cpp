@@ -56,9 +56,9 @@
 #include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"
-#include "window/Topics.h"
+#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumMain.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 #include "window/VantuNumSettings.h"
 
 namespace {

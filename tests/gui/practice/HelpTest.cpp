@@ -23,7 +23,7 @@
 #include "tests/support/Steps.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 

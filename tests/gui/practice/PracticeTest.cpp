@@ -26,7 +26,7 @@
 #include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 // The Xft font of FLTK's current fl_font(), exported by the library.
 extern void* fl_xftfont;

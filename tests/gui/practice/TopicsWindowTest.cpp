@@ -15,7 +15,7 @@
 #include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
-#include "window/Topics.h"
+#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
 
 namespace {

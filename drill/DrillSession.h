@@ -23,7 +23,7 @@
 
 #include "reading/NumberReading.h"
 #include "speech/Speech.h"
-#include "window/WriteDrill.h"
+#include "drill/WriteDrill.h"
 
 class TDrillSession {
   static constexpr int kTopicCount = static_cast<int>(Topic::Counter) + 1;

@@ -1,13 +1,13 @@
 // The drill's rules: the Enter cycle of each drill, the choices of the context menu and
 // what speaking does to the writing drill.
-#include "window/DrillSession.h"
+#include "drill/DrillSession.h"
 
 #include <algorithm>
 #include <utility>
 
 #include "runtime/SysUtils.h"
-#include "window/Topics.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Topics.h"
+#include "drill/Texts.h"
 
 namespace {
 

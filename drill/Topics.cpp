@@ -1,11 +1,11 @@
 // The topics' maxima, draws and field texts.
-#include "window/Topics.h"
+#include "drill/Topics.h"
 
 #include <algorithm>
 #include <array>
 
 #include "runtime/SysUtils.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 
