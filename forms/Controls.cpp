@@ -96,8 +96,11 @@ TComboBox::TComboBox(TForm& parent, const TControlDef& def)
 }
 
 void TComboBox::SetItems(std::vector<std::string> items, int index) {
-  items_ = std::move(items);
-  native_->SetItems(items_);
+  // The same entries again are left as they are (the native list is not rebuilt).
+  if (items != items_) {
+    items_ = std::move(items);
+    native_->SetItems(items_);
+  }
   SetItemIndex(index);
 }
 

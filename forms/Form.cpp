@@ -143,6 +143,13 @@ void TForm::SelectNext(bool backwards) {
   }
 }
 
+void TForm::SelectionChanged(TNativeControl* control) {
+  for (const auto& candidate : controls_) {
+    auto* list = dynamic_cast<TComboBox*>(candidate.get());
+    if (list != nullptr && list->Native() == control && list->OnChange) list->OnChange(list);
+  }
+}
+
 char TForm::KeyTyped(TNativeControl* control, char key) {
   TControl* target = nullptr;
   for (const auto& candidate : controls_) {
@@ -180,6 +187,11 @@ void TForm::Loaded() {
     TControl& control = *controls_[i];
     if (row.Field && !row.Field.Assign(*this, control)) DefinitionError("field of another class for", row.Name);
     if (row.OnKeyPress) control.OnKeyPress = bind(row.OnKeyPress, row.Name);
+    if (row.OnChange) {
+      auto* list = dynamic_cast<TComboBox*>(&control);
+      if (list == nullptr) DefinitionError("OnChange on a control that is no list:", row.Name);
+      list->OnChange = bind(row.OnChange, row.Name);
+    }
   }
   for (size_t i = 0; i < def_.PopupMenu.size(); ++i) {
     const TMenuItemDef& row = def_.PopupMenu[i];

@@ -99,6 +99,7 @@ class TForm : public TObject, private TNativeFormEvents {
   void CloseRequested() override { Close(); }
   void ContextMenuRequested(int x, int y, bool byKeyboard) override;
   bool KeyPressed(TKey key, unsigned shift) override;
+  void SelectionChanged(TNativeControl* control) override;
 
   // Creates every control of the definition, its place, size and font scaled to the screen.
   void CreateControls(const TDesignScale& scale);

@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "forms/Definition.h"
+#include "window/VantuNumDefinition.h"
 
-// The row of the control, or of the menu item, of that name. A name the definition
-// does not hold ends the test program with a message.
-const TControlDef& DefinedControl(std::string_view name);
-const TMenuItemDef& DefinedMenuItem(std::string_view name);
+// The row of the control, or of the menu item, of that name: the window's own look-up
+// (window/VantuNumDefinition.h).
 
 // A point of the client area as designed where no control stands: left of every
 // control, half way between the reading's foot and the help line.
