@@ -100,7 +100,7 @@ std::string Named(std::string caption) {
 TEST(MenuInTheHelp, EveryItemIsNamedInTheRowOfItsShortcut) {
   for (const ShownItem& item : MenuItems()) {
     bool found = false;
-    for (const std::string_view line : kHelpLines) {
+    for (const std::string_view line : HelpLines()) {
       const size_t tab = line.find('\t');
       if (tab == std::string_view::npos) continue;
       // An item without a shortcut is named in any row.

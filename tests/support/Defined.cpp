@@ -40,7 +40,9 @@ int MenuStepsTo(std::string_view name) {
     if (row.Caption != "-" && row.Visible) ++steps;
     if (row.Name == name) return steps;
   }
-  Unknown("menu item", name);
+  // DefinedMenuItem ends the program with its message for a name the menu does not hold.
+  DefinedMenuItem(name);
+  return steps;
 }
 
 std::vector<TShownMenuItem> MenuShowing(const TMenuState& state) {

@@ -23,7 +23,6 @@
 #include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
-#include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 #include "drill/Texts.h"
@@ -467,13 +466,13 @@ class WriteDrill : public PracticeTest {
   void StartAsking(int number) {
     GuiTest::PressKeyAndHandle(XK_Tab);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
-    RandSeed = GuiTest::SeedDrawing(10000, number);
+    draws_.Give({number});
     Ctrl(XK_r);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
   }
   // Asks the next number with Enter after a verdict.
   void AskNextWithEnter(int number) {
-    RandSeed = GuiTest::SeedDrawing(10000, number);
+    draws_.Give({number});
     GuiTest::PressKey(XK_Return);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Drill().Asking(); }));
   }
@@ -596,8 +595,8 @@ TEST_F(WriteDrill, ReadingFollowsTheScriptChosenWhileAsked) {
 }
 
 TEST_F(WriteDrill, TheListsMaximumBoundsTheNumbersAsked) {
-  form_->MaxRandCB->SetItemIndex(0);  // 9
-  RandSeed = GuiTest::SeedDrawing(10, 7);
+  PickEntry(0);  // 9
+  draws_.Give({7});
   Ctrl(XK_r);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
   EXPECT_EQ(form_->Session().Drill().Asked(), "7");
@@ -639,7 +638,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   GuiTest::TypeText("1");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0 of 1 right"; }));
-  RandSeed = GuiTest::SeedDrawing(10000, 555);
+  draws_.Give({555});
   if (GetParam().ByMenu) {
     std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo("ReadMI")), XK_Down);
     keys.push_back(XK_Return);
