@@ -44,6 +44,9 @@ TForm::TForm(const TFormDef& def)
 }
 
 void TForm::SetHint(std::string_view hint) {
+  // The same hint again changes nothing (the controls keep theirs).
+  if (hintSet_ && hint == hint_) return;
+  hintSet_ = true;
   hint_ = hint;
   if (!showHint_) return;
   // The form's hint shows over the whole window, its controls included.
@@ -68,7 +71,9 @@ TForm* TForm::OfWindow(TWindowId window) {
 
 std::string TForm::Caption() const { return native_->Caption(); }
 
-void TForm::SetCaption(std::string_view caption) { native_->SetCaption(caption); }
+void TForm::SetCaption(std::string_view caption) {
+  if (caption != native_->Caption()) native_->SetCaption(caption);
+}
 
 TDesignScale TForm::DesignScale() const { return {ScreenPixelsPerInch(), def_.PixelsPerInch}; }
 

@@ -113,6 +113,7 @@ class TForm : public TObject, private TNativeFormEvents {
   std::string hint_;
   bool showHint_;
   bool shownOnce_ = false;
+  bool hintSet_ = false;  // whether the hint was given to the window yet
   std::unique_ptr<TNativeForm> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::unique_ptr<TPopupMenu> popupMenu_;
