@@ -1,6 +1,7 @@
 // The help box's lines: the window's keys, then a row for each drill, script and topic
 // from their tables, then speaking.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drill/Choices.h"
@@ -10,29 +11,36 @@
 namespace {
 
 std::string Row(char shortCut, std::string_view text) {
-  return "Ctrl+" + std::string(1, shortCut) + "\t" + std::string(text);
+  std::string row = "Ctrl+";
+  row += shortCut;
+  row += '\t';
+  row += text;
+  return row;
 }
 
 }  // namespace
 
 std::vector<std::string> HelpLines() {
   std::vector<std::string> lines(std::begin(kHelpWindowLines), std::end(kHelpWindowLines));
-  lines.emplace_back();
-  lines.emplace_back(kHelpDrillsHeading);
-  for (const TDrillRow& drill : kDrills) lines.push_back(Row(drill.ShortCut, drill.HelpText));
-  lines.emplace_back();
-  lines.emplace_back(kHelpScriptsHeading);
-  for (const TScriptRow& script : kScripts) lines.push_back(Row(script.ShortCut, script.HelpText));
-  lines.emplace_back();
-  lines.emplace_back(kHelpTopicsHeading);
-  for (const TTopicRow& topic : kTopics) lines.push_back(Row(topic.ShortCut, topic.HelpText));
+  // A gap, the heading, then a row for each of the table's rows.
+  const auto group = [&lines](std::string_view heading, const auto& table) {
+    lines.emplace_back();
+    lines.emplace_back(heading);
+    for (const auto& row : table) lines.push_back(Row(row.ShortCut, row.HelpText));
+  };
+  group(kHelpDrillsHeading, kDrills);
+  group(kHelpScriptsHeading, kScripts);
+  group(kHelpTopicsHeading, kTopics);
   lines.emplace_back();
   lines.insert(lines.end(), std::begin(kHelpSpeakingLines), std::end(kHelpSpeakingLines));
   // "Slow, Normal or Fast: how fast ..."
-  std::string speeds = std::string(kHelpSpeedsKey) + "\t";
+  std::string speeds(kHelpSpeedsKey);
+  speeds += '\t';
   for (size_t i = 0; i < kSpeeds.size(); ++i) {
-    speeds += std::string(i == 0 ? "" : i + 1 == kSpeeds.size() ? " or " : ", ") + std::string(kSpeeds[i].Caption);
+    if (i != 0) speeds += i + 1 == kSpeeds.size() ? " or " : ", ";
+    speeds += kSpeeds[i].Caption;
   }
-  lines.push_back(speeds + std::string(kHelpSpeedsText));
+  speeds += kHelpSpeedsText;
+  lines.push_back(std::move(speeds));
   return lines;
 }

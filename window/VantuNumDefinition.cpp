@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "drill/Choices.h"
@@ -27,6 +28,24 @@ constexpr std::array<std::string_view, TopicRow(kStartTopic).Maxima.size()> kSta
 }();
 
 TFont Tahoma(int height, TColor color, bool underline = false) { return TFont{"Tahoma", height, color, underline}; }
+
+// A menu item standing for a row of one of the drill's tables: one of its group's radio
+// items, carrying its row in Tag. (One function for every table keeps the code small.)
+void AddItem(std::vector<TMenuItemDef>& rows, std::string_view name, std::string_view caption, TShortCut shortCut,
+             int group, bool checked, size_t row, TNotifyHandler click) {
+  rows.push_back({.Name = name, .Caption = caption, .ShortCut = shortCut, .GroupIndex = group, .RadioItem = true,
+                  .Checked = checked, .Tag = static_cast<int>(row), .OnClick = std::move(click)});
+}
+template <class Row>
+void AddRadioItem(std::vector<TMenuItemDef>& rows, const Row& table, int group, bool checked, size_t row,
+                  TNotifyHandler click) {
+  TShortCut shortCut;
+  if constexpr (requires { table.ShortCut; }) shortCut = {table.ShortCut, ssCtrl};
+  AddItem(rows, table.MenuName, table.Caption, shortCut, group, checked, row, std::move(click));
+}
+void AddSeparator(std::vector<TMenuItemDef>& rows, std::string_view name) {
+  rows.push_back({.Name = name, .Caption = "-"});
+}
 
 }  // namespace
 
@@ -71,26 +90,17 @@ const TFormDef& VantuNumsFormDefinition() {
   static const std::vector<TMenuItemDef> menu = [] {
     std::vector<TMenuItemDef> rows;
     for (size_t i = 0; i < kScripts.size(); ++i) {
-      rows.push_back({.Name = kScripts[i].MenuName, .Caption = kScripts[i].Caption,
-                      .ShortCut = {kScripts[i].ShortCut, ssCtrl}, .GroupIndex = kScriptGroup, .RadioItem = true,
-                      .Checked = kScripts[i].Id == kStartScript, .Tag = static_cast<int>(i),
-                      .OnClick = &TVantuNumsForm::ScriptClick});
+      AddRadioItem(rows, kScripts[i], kScriptGroup, kScripts[i].Id == kStartScript, i, &TVantuNumsForm::ScriptClick);
     }
-    rows.push_back({.Name = "N1", .Caption = "-"});
+    AddSeparator(rows, "N1");
     for (size_t i = 0; i < kDrills.size(); ++i) {
-      rows.push_back({.Name = kDrills[i].MenuName, .Caption = kDrills[i].Caption,
-                      .ShortCut = {kDrills[i].ShortCut, ssCtrl}, .GroupIndex = kDrillGroup, .RadioItem = true,
-                      .Checked = kDrills[i].Id == kStartMode, .Tag = static_cast<int>(i),
-                      .OnClick = &TVantuNumsForm::DrillClick});
+      AddRadioItem(rows, kDrills[i], kDrillGroup, kDrills[i].Id == kStartMode, i, &TVantuNumsForm::DrillClick);
     }
-    rows.push_back({.Name = "N2", .Caption = "-"});
+    AddSeparator(rows, "N2");
     for (size_t i = 0; i < kTopics.size(); ++i) {
-      rows.push_back({.Name = kTopics[i].MenuName, .Caption = kTopics[i].Caption,
-                      .ShortCut = {kTopics[i].ShortCut, ssCtrl}, .GroupIndex = kTopicGroup, .RadioItem = true,
-                      .Checked = kTopics[i].Id == kStartTopic, .Tag = static_cast<int>(i),
-                      .OnClick = &TVantuNumsForm::TopicClick});
+      AddRadioItem(rows, kTopics[i], kTopicGroup, kTopics[i].Id == kStartTopic, i, &TVantuNumsForm::TopicClick);
     }
-    rows.push_back({.Name = "N3", .Caption = "-"});
+    AddSeparator(rows, "N3");
     rows.push_back({.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings",
                     .ShortCut = {'T', ssCtrl}, .CheckItem = true, .OnClick = &TVantuNumsForm::SpeakClick});
     rows.push_back({.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again",
@@ -99,13 +109,11 @@ const TFormDef& VantuNumsFormDefinition() {
                     .ShortCut = {'L', ssCtrl}, .CheckItem = true, .Enabled = false,
                     .OnClick = &TVantuNumsForm::ListenClick});
     for (size_t i = 0; i < kSpeeds.size(); ++i) {
-      rows.push_back({.Name = kSpeeds[i].MenuName, .Caption = kSpeeds[i].Caption, .GroupIndex = kSpeedGroup,
-                      .RadioItem = true, .Checked = kSpeeds[i].Id == kStartRate, .Tag = static_cast<int>(i),
-                      .OnClick = &TVantuNumsForm::RateClick});
+      AddRadioItem(rows, kSpeeds[i], kSpeedGroup, kSpeeds[i].Id == kStartRate, i, &TVantuNumsForm::RateClick);
     }
     rows.push_back({.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false,
                     .Visible = false});
-    rows.push_back({.Name = "N4", .Caption = "-"});
+    AddSeparator(rows, "N4");
     rows.push_back({.Name = "HelpMI", .Field = &TVantuNumsForm::HelpMI, .Caption = "Keys and modes...",
                     .ShortCut = {TKey::F1}, .OnClick = &TVantuNumsForm::HelpClick});
     return rows;

@@ -130,7 +130,7 @@ TEST_P(HelpBox, OpensWithEveryTextAndClosesBackToTheField) {
                 if (Fl_Window* open = Fl::modal()) open->hide();
               });
 
-  std::vector<GuiTest::SeenMenuItem> lastItem;
+  std::vector<TShownMenuItem> lastItem;
   {
     // The menu by Shift+F10; in it, Up selects the last item and Enter chooses it, or F1 is pressed.
     GuiTest::MenuWatcher watcher(row.How == Open::MenuItem ? std::vector<KeySym>{XK_Up, XK_Return}

@@ -88,7 +88,7 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
   }
 
   // The menu as it shows now, opened with Shift+F10 and closed with Escape.
-  std::vector<GuiTest::SeenMenuItem> MenuNow() {
+  std::vector<TShownMenuItem> MenuNow() {
     GuiTest::MenuWatcher watcher;
     GuiTest::PressKey(XK_F10, true, false);
     if (!GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; })) return {};
@@ -98,14 +98,14 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
   TSinkRecorder sink_;
 };
 
-const GuiTest::SeenMenuItem* FindItem(const std::vector<GuiTest::SeenMenuItem>& items, const std::string& caption) {
+const TShownMenuItem* FindItem(const std::vector<TShownMenuItem>& items, const std::string& caption) {
   for (const auto& item : items) {
     if (item.Caption == caption) return &item;
   }
   return nullptr;
 }
 
-std::string Describe(const std::vector<GuiTest::SeenMenuItem>& items) {
+std::string Describe(const std::vector<TShownMenuItem>& items) {
   std::ostringstream out;
   for (const auto& item : items) {
     out << "[" << item.Caption << " | " << item.ShortCut << (item.Checked ? " checked" : "")
@@ -200,18 +200,18 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
 // Speaking unavailable: the three items disabled, the reason on a disabled line of
 // its own, nothing heard, and the drill reads and draws as before.
 void ExpectUnavailable(const TVantuNumsForm& form, const std::string& reason,
-                       const std::vector<GuiTest::SeenMenuItem>& menu) {
+                       const std::vector<TShownMenuItem>& menu) {
   ASSERT_NE(form.Speech(), nullptr);
   EXPECT_EQ(form.Speech()->State(), TSpeechState::Unavailable);
   EXPECT_EQ(form.Speech()->Reason(), reason);
   SCOPED_TRACE(Describe(menu));
   for (const char* caption : {"Speak readings", "Say it again", "Listen only"}) {
-    const GuiTest::SeenMenuItem* item = FindItem(menu, caption);
+    const TShownMenuItem* item = FindItem(menu, caption);
     ASSERT_NE(item, nullptr) << caption;
     EXPECT_FALSE(item->Enabled) << caption;
     EXPECT_FALSE(item->Checked) << caption;
   }
-  const GuiTest::SeenMenuItem* line = FindItem(menu, reason);
+  const TShownMenuItem* line = FindItem(menu, reason);
   ASSERT_NE(line, nullptr) << "no line saying why";
   EXPECT_FALSE(line->Enabled);
 }
@@ -221,7 +221,7 @@ class Unavailable : public SpeakingWindow {
   void Check(const std::string& reason) {
     ASSERT_TRUE(sink_.Recording());
     TurnSpeakingOn();
-    const std::vector<GuiTest::SeenMenuItem> menu = MenuNow();
+    const std::vector<TShownMenuItem> menu = MenuNow();
     ExpectUnavailable(*form_, reason, menu);
     // Ctrl+T no longer does anything; the drill reads and draws.
     Ctrl(XK_t);
