@@ -150,6 +150,8 @@ class TNativeFormEvents {
   // does: a shortcut runs, the context-menu keys open the menu. Returns true when the form
   // took the key: the backend then gives it to nobody else.
   virtual bool KeyPressed(TKey key, unsigned shift) = 0;
+  // The user picked another entry of a list (not the program setting it).
+  virtual void SelectionChanged(TNativeControl* control) = 0;
 
  protected:
   ~TNativeFormEvents() = default;

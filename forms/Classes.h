@@ -41,6 +41,7 @@ struct TFont {
   int Height = 0;
   TColor Color = clWindowText;
   bool Underline = false;
+  bool operator==(const TFont&) const = default;
 };
 
 // A picture in 32-bit colour: rows from the top, four bytes a pixel (red, green,

@@ -68,6 +68,8 @@ void TLabel::SetCaption(std::string_view caption) {
 }
 
 void TLabel::SetFont(const TFont& designed) {
+  // The same font again changes nothing.
+  if (parent_.DesignScale()(designed) == font_) return;
   font_ = parent_.DesignScale()(designed);
   native_->SetFont(DrawnFont(font_));
   SetCaption(caption_);
@@ -84,6 +86,7 @@ std::string TEdit::Text() const { return native_->Text(); }
 void TEdit::SetText(std::string_view text) { native_->SetText(text); }
 
 void TEdit::SetFont(const TFont& designed) {
+  if (parent_.DesignScale()(designed) == font_) return;
   font_ = parent_.DesignScale()(designed);
   native_->SetFont(DrawnFont(font_));
 }
@@ -96,8 +99,11 @@ TComboBox::TComboBox(TForm& parent, const TControlDef& def)
 }
 
 void TComboBox::SetItems(std::vector<std::string> items, int index) {
-  items_ = std::move(items);
-  native_->SetItems(items_);
+  // The same entries again are left as they are (the native list is not rebuilt).
+  if (items != items_) {
+    items_ = std::move(items);
+    native_->SetItems(items_);
+  }
   SetItemIndex(index);
 }
 

@@ -111,6 +111,10 @@ class TComboBox : public TControl {
   // The selected entry's text, empty when none is selected.
   std::string Text() const;
 
+  // Runs when the user picks another entry (by the dropped list or the keys of the
+  // closed one); never when the program sets the entries or the selection.
+  TNotifyEvent OnChange;
+
  private:
   std::vector<std::string> items_;
 };

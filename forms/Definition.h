@@ -95,6 +95,8 @@ struct TControlDef {
   int TabOrder = -1;
   // The form's handler for typed characters, none when empty.
   TKeyPressHandler OnKeyPress = {};
+  // Combo box: the form's handler for the user picking another entry, none when empty.
+  TNotifyHandler OnChange = {};
 };
 
 // A live menu item is bound to its form already: where a definition row names the
@@ -121,6 +123,9 @@ struct TMenuItemData {
   bool Checked = false;
   bool Enabled = true;
   bool Visible = true;
+  // Free for the program: which row of its own tables the item stands for, so one
+  // handler serves every item of a group.
+  int Tag = 0;
   Click OnClick = {};
 };
 

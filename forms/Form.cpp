@@ -44,6 +44,9 @@ TForm::TForm(const TFormDef& def)
 }
 
 void TForm::SetHint(std::string_view hint) {
+  // The same hint again changes nothing (the controls keep theirs).
+  if (hintSet_ && hint == hint_) return;
+  hintSet_ = true;
   hint_ = hint;
   if (!showHint_) return;
   // The form's hint shows over the whole window, its controls included.
@@ -68,7 +71,9 @@ TForm* TForm::OfWindow(TWindowId window) {
 
 std::string TForm::Caption() const { return native_->Caption(); }
 
-void TForm::SetCaption(std::string_view caption) { native_->SetCaption(caption); }
+void TForm::SetCaption(std::string_view caption) {
+  if (caption != native_->Caption()) native_->SetCaption(caption);
+}
 
 TDesignScale TForm::DesignScale() const { return {ScreenPixelsPerInch(), def_.PixelsPerInch}; }
 
@@ -143,6 +148,13 @@ void TForm::SelectNext(bool backwards) {
   }
 }
 
+void TForm::SelectionChanged(TNativeControl* control) {
+  for (const auto& candidate : controls_) {
+    auto* list = dynamic_cast<TComboBox*>(candidate.get());
+    if (list != nullptr && list->Native() == control && list->OnChange) list->OnChange(list);
+  }
+}
+
 char TForm::KeyTyped(TNativeControl* control, char key) {
   TControl* target = nullptr;
   for (const auto& candidate : controls_) {
@@ -180,6 +192,11 @@ void TForm::Loaded() {
     TControl& control = *controls_[i];
     if (row.Field && !row.Field.Assign(*this, control)) DefinitionError("field of another class for", row.Name);
     if (row.OnKeyPress) control.OnKeyPress = bind(row.OnKeyPress, row.Name);
+    if (row.OnChange) {
+      auto* list = dynamic_cast<TComboBox*>(&control);
+      if (list == nullptr) DefinitionError("OnChange on a control that is no list:", row.Name);
+      list->OnChange = bind(row.OnChange, row.Name);
+    }
   }
   for (size_t i = 0; i < def_.PopupMenu.size(); ++i) {
     const TMenuItemDef& row = def_.PopupMenu[i];

@@ -99,6 +99,7 @@ class TForm : public TObject, private TNativeFormEvents {
   void CloseRequested() override { Close(); }
   void ContextMenuRequested(int x, int y, bool byKeyboard) override;
   bool KeyPressed(TKey key, unsigned shift) override;
+  void SelectionChanged(TNativeControl* control) override;
 
   // Creates every control of the definition, its place, size and font scaled to the screen.
   void CreateControls(const TDesignScale& scale);
@@ -112,6 +113,7 @@ class TForm : public TObject, private TNativeFormEvents {
   std::string hint_;
   bool showHint_;
   bool shownOnce_ = false;
+  bool hintSet_ = false;  // whether the hint was given to the window yet
   std::unique_ptr<TNativeForm> native_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::unique_ptr<TPopupMenu> popupMenu_;

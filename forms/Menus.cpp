@@ -55,7 +55,8 @@ TMenuItem::TMenuItem(const TMenuItemDef& def)
                     .AutoCheck = def.AutoCheck,
                     .Checked = def.Checked,
                     .Enabled = def.Enabled,
-                    .Visible = def.Visible} {}
+                    .Visible = def.Visible,
+                    .Tag = def.Tag} {}
 
 void TMenuItem::SetChecked(bool checked) {
   if (RadioItem && checked && menu_ != nullptr) {

@@ -41,6 +41,7 @@ bool IsContextMenuKey(TKey key, unsigned shift);
 //   Checked   a radio item's dot or a check item's tick
 //   Enabled   a disabled item is greyed and cannot be chosen
 //   Visible   a hidden item is left out of the menu and its shortcut does nothing
+//   Tag       the program's own number for the item (which row of its tables it stands for)
 class TMenuItem : public TObject, public TMenuItemData<std::string, TNoField, TNotifyEvent> {
  public:
   TMenuItem() = default;

@@ -4,7 +4,14 @@
 #include "window/VantuNumDefinition.h"
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "drill/Choices.h"
+#include "drill/Topics.h"
 
 #include "window/MainIcon.h"
 #include "window/VantuNumMain.h"
@@ -13,9 +20,32 @@ namespace {
 
 constexpr TColor kFormColor = 16316664;  // 248, 248, 248
 
-const std::array<std::string_view, 5> kMaxima = {"9", "99", "999", "9999", "99999"};
+// The list's entries as the window opens: the starting topic's.
+constexpr std::array<std::string_view, TopicRow(kStartTopic).Maxima.size()> kStartMaxima = [] {
+  std::array<std::string_view, TopicRow(kStartTopic).Maxima.size()> captions{};
+  for (size_t i = 0; i < captions.size(); ++i) captions[i] = TopicRow(kStartTopic).Maxima[i].Caption;
+  return captions;
+}();
 
 TFont Tahoma(int height, TColor color, bool underline = false) { return TFont{"Tahoma", height, color, underline}; }
+
+// A menu item standing for a row of one of the drill's tables: one of its group's radio
+// items, carrying its row in Tag. (One function for every table keeps the code small.)
+void AddItem(std::vector<TMenuItemDef>& rows, std::string_view name, std::string_view caption, TShortCut shortCut,
+             int group, bool checked, size_t row, TNotifyHandler click) {
+  rows.push_back({.Name = name, .Caption = caption, .ShortCut = shortCut, .GroupIndex = group, .RadioItem = true,
+                  .Checked = checked, .Tag = static_cast<int>(row), .OnClick = std::move(click)});
+}
+template <class Row>
+void AddRadioItem(std::vector<TMenuItemDef>& rows, const Row& table, int group, bool checked, size_t row,
+                  TNotifyHandler click) {
+  TShortCut shortCut;
+  if constexpr (requires { table.ShortCut; }) shortCut = {table.ShortCut, ssCtrl};
+  AddItem(rows, table.MenuName, table.Caption, shortCut, group, checked, row, std::move(click));
+}
+void AddSeparator(std::vector<TMenuItemDef>& rows, std::string_view name) {
+  rows.push_back({.Name = name, .Caption = "-"});
+}
 
 }  // namespace
 
@@ -46,56 +76,48 @@ const TFormDef& VantuNumsFormDefinition() {
        .AutoSelect = false, .TabOrder = 0, .OnKeyPress = &TVantuNumsForm::NumEBKeyPress},
       {.Name = "MaxRandCB", .Field = &TVantuNumsForm::MaxRandCB, .Class = TControlClass::ComboBox,
        .Left = 265, .Top = 38, .Width = 85, .Height = 21, .Text = "", .Font = Tahoma(11, clMaroon),
-       .Items = kMaxima, .ItemIndex = 3, .ItemHeight = 13, .TabOrder = 1},
+       .Items = kStartMaxima, .ItemIndex = TopicRow(kStartTopic).DefaultMaximum, .ItemHeight = 13, .TabOrder = 1,
+       .OnChange = &TVantuNumsForm::MaxRandCBChange},
   }};
 
-  // The context menu: the script of the readings, then the drill (Ctrl+R, shared by
-  // both drills, switches between them), then the topic, then speaking. SpeechMI,
-  // shown only when speaking is unavailable, says why. Last, the help (F1).
-  static const std::array<TMenuItemDef, 23> menu = {{
-      {.Name = "RomajiMI", .Field = &TVantuNumsForm::RomajiMI, .Caption = "Romaji", .ShortCut = {'1', ssCtrl},
-       .GroupIndex = 1, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::ScriptClick},
-      {.Name = "HiraganaMI", .Field = &TVantuNumsForm::HiraganaMI, .Caption = "Hiragana", .ShortCut = {'2', ssCtrl},
-       .GroupIndex = 1, .RadioItem = true, .OnClick = &TVantuNumsForm::ScriptClick},
-      {.Name = "KanjiMI", .Field = &TVantuNumsForm::KanjiMI, .Caption = "Kanji", .ShortCut = {'3', ssCtrl},
-       .GroupIndex = 1, .RadioItem = true, .OnClick = &TVantuNumsForm::ScriptClick},
-      {.Name = "N1", .Caption = "-"},
-      {.Name = "ReadMI", .Field = &TVantuNumsForm::ReadMI, .Caption = "Read the number", .ShortCut = {'R', ssCtrl},
-       .GroupIndex = 2, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::DrillClick},
-      {.Name = "WriteMI", .Field = &TVantuNumsForm::WriteMI, .Caption = "Write the number", .ShortCut = {'R', ssCtrl},
-       .GroupIndex = 2, .RadioItem = true, .OnClick = &TVantuNumsForm::DrillClick},
-      {.Name = "N2", .Caption = "-"},
-      {.Name = "NumbersMI", .Field = &TVantuNumsForm::NumbersMI, .Caption = "Numbers", .ShortCut = {'4', ssCtrl},
-       .GroupIndex = 3, .RadioItem = true, .Checked = true, .OnClick = &TVantuNumsForm::TopicClick},
-      {.Name = "LargeMI", .Field = &TVantuNumsForm::LargeMI, .Caption = "Large numbers", .ShortCut = {'5', ssCtrl},
-       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
-      {.Name = "PricesMI", .Field = &TVantuNumsForm::PricesMI, .Caption = "Prices", .ShortCut = {'6', ssCtrl},
-       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
-      {.Name = "TimesMI", .Field = &TVantuNumsForm::TimesMI, .Caption = "Times", .ShortCut = {'7', ssCtrl},
-       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
-      {.Name = "DatesMI", .Field = &TVantuNumsForm::DatesMI, .Caption = "Dates", .ShortCut = {'8', ssCtrl},
-       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
-      {.Name = "CountersMI", .Field = &TVantuNumsForm::CountersMI, .Caption = "Counters", .ShortCut = {'9', ssCtrl},
-       .GroupIndex = 3, .RadioItem = true, .OnClick = &TVantuNumsForm::TopicClick},
-      {.Name = "N3", .Caption = "-"},
-      {.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings", .ShortCut = {'T', ssCtrl},
-       .CheckItem = true, .OnClick = &TVantuNumsForm::SpeakClick},
-      {.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again", .ShortCut = {'G', ssCtrl},
-       .Enabled = false, .OnClick = &TVantuNumsForm::AgainClick},
-      {.Name = "ListenMI", .Field = &TVantuNumsForm::ListenMI, .Caption = "Listen only", .ShortCut = {'L', ssCtrl},
-       .CheckItem = true, .Enabled = false, .OnClick = &TVantuNumsForm::ListenClick},
-      {.Name = "SlowMI", .Field = &TVantuNumsForm::SlowMI, .Caption = "Slow", .GroupIndex = 4, .RadioItem = true,
-       .OnClick = &TVantuNumsForm::RateClick},
-      {.Name = "NormalMI", .Field = &TVantuNumsForm::NormalMI, .Caption = "Normal", .GroupIndex = 4, .RadioItem = true,
-       .Checked = true, .OnClick = &TVantuNumsForm::RateClick},
-      {.Name = "FastMI", .Field = &TVantuNumsForm::FastMI, .Caption = "Fast", .GroupIndex = 4, .RadioItem = true,
-       .OnClick = &TVantuNumsForm::RateClick},
-      {.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false, .Visible = false},
-      {.Name = "N4", .Caption = "-"},
-      {.Name = "HelpMI", .Field = &TVantuNumsForm::HelpMI, .Caption = "Keys and modes...", .ShortCut = {TKey::F1},
-       .OnClick = &TVantuNumsForm::HelpClick},
-  }};
   // clang-format on
+
+  // The context menu, its groups from the drill's tables: the script of the readings,
+  // then the drill (Ctrl+R, shared by both drills, switches between them), then the
+  // topic, then speaking with its speeds. SpeechMI, shown only when speaking is
+  // unavailable, says why. Last, the help (F1). Each item of a group carries its row
+  // in Tag.
+  static const std::vector<TMenuItemDef> menu = [] {
+    std::vector<TMenuItemDef> rows;
+    for (size_t i = 0; i < kScripts.size(); ++i) {
+      AddRadioItem(rows, kScripts[i], kScriptGroup, kScripts[i].Id == kStartScript, i, &TVantuNumsForm::ScriptClick);
+    }
+    AddSeparator(rows, "N1");
+    for (size_t i = 0; i < kDrills.size(); ++i) {
+      AddRadioItem(rows, kDrills[i], kDrillGroup, kDrills[i].Id == kStartMode, i, &TVantuNumsForm::DrillClick);
+    }
+    AddSeparator(rows, "N2");
+    for (size_t i = 0; i < kTopics.size(); ++i) {
+      AddRadioItem(rows, kTopics[i], kTopicGroup, kTopics[i].Id == kStartTopic, i, &TVantuNumsForm::TopicClick);
+    }
+    AddSeparator(rows, "N3");
+    rows.push_back({.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings",
+                    .ShortCut = {'T', ssCtrl}, .CheckItem = true, .OnClick = &TVantuNumsForm::SpeakClick});
+    rows.push_back({.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again",
+                    .ShortCut = {'G', ssCtrl}, .Enabled = false, .OnClick = &TVantuNumsForm::AgainClick});
+    rows.push_back({.Name = "ListenMI", .Field = &TVantuNumsForm::ListenMI, .Caption = "Listen only",
+                    .ShortCut = {'L', ssCtrl}, .CheckItem = true, .Enabled = false,
+                    .OnClick = &TVantuNumsForm::ListenClick});
+    for (size_t i = 0; i < kSpeeds.size(); ++i) {
+      AddRadioItem(rows, kSpeeds[i], kSpeedGroup, kSpeeds[i].Id == kStartRate, i, &TVantuNumsForm::RateClick);
+    }
+    rows.push_back({.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false,
+                    .Visible = false});
+    AddSeparator(rows, "N4");
+    rows.push_back({.Name = "HelpMI", .Field = &TVantuNumsForm::HelpMI, .Caption = "Keys and modes...",
+                    .ShortCut = {TKey::F1}, .OnClick = &TVantuNumsForm::HelpClick});
+    return rows;
+  }();
 
   static const TFormDef definition = {
       .Name = "VantuNumsForm",
@@ -122,4 +144,28 @@ const TFormDef& VantuNumsFormDefinition() {
       .PopupMenu = menu,
   };
   return definition;
+}
+
+namespace {
+
+[[noreturn]] void Unknown(const char* what, std::string_view name) {
+  std::fprintf(stderr, "no %s %.*s in the main window's definition\n", what, static_cast<int>(name.size()),
+               name.data());
+  std::abort();
+}
+
+}  // namespace
+
+const TControlDef& DefinedControl(std::string_view name) {
+  for (const TControlDef& row : VantuNumsFormDefinition().Controls) {
+    if (row.Name == name) return row;
+  }
+  Unknown("control", name);
+}
+
+const TMenuItemDef& DefinedMenuItem(std::string_view name) {
+  for (const TMenuItemDef& row : VantuNumsFormDefinition().PopupMenu) {
+    if (row.Name == name) return row;
+  }
+  Unknown("menu item", name);
 }

@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "forms/Dialogs.h"
 #include "runtime/SysUtils.h"
-#include "window/Topics.h"
+#include "drill/Choices.h"
+#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 #include "window/VantuNumSettings.h"
 
 TVantuNumsForm* VantuNumsForm = nullptr;
+TDrawSource* VantuNumsDrawSource = nullptr;
 
 namespace {
 
@@ -38,38 +41,23 @@ constexpr TColor kRightColor = 0x008000;
 // pixels per inch), and its text keeps this far from its frame in all.
 constexpr int kWideFieldWidth = 215;
 constexpr int kFieldPadding = 8;
-// The longest number those topics read.
-constexpr long long kLongestGrouped = 9'999'9999'9999'9999;
-constexpr std::string_view kLongestCount = "9999本";
-// The longest text of the other topics ("99999", "23:59", "12/31").
-constexpr std::string_view kLongestPlain = "99999";
 
-// The window's definition row of a control.
-const TControlDef& DefinedControl(std::string_view name) {
-  for (const TControlDef& row : VantuNumsFormDefinition().Controls) {
-    if (row.Name == name) return row;
-  }
-  return VantuNumsFormDefinition().Controls.front();
+// The menu item that sent a click.
+int TagOf(TObject* sender) {
+  const auto* item = dynamic_cast<TMenuItem*>(sender);
+  return item != nullptr ? item->Tag : 0;
 }
 
 }  // namespace
 
 TVantuNumsForm::TVantuNumsForm()
-    : TForm(VantuNumsFormDefinition()), DrillSession([this](std::string_view hiragana) {
-        if (!SpeechPtr) return;
-        SpeechPtr->SetRate(DrillSession.Rate());
-        SpeechPtr->Speak(hiragana);
-      }) {}
+    : TForm(VantuNumsFormDefinition()),
+      OwnDraws(VantuNumsDrawSource != nullptr ? nullptr : std::make_unique<TClockDraws>()),
+      DrillSession(VantuNumsDrawSource != nullptr ? *VantuNumsDrawSource : *OwnDraws) {}
 
 void TVantuNumsForm::FormCreate(TObject* /*Sender*/) {
-  Label1->SetLeft(VantuNumsForm->ClientWidth() / 2 - Label1->Width() / 2);
-  DefinedHelp = Label4->Caption();
-  DefinedHelpLeft = Label4->Left();
-  PopupMenu()->OnPopup = [this](TObject*) {
-    SyncSpeech();
-    RenderMenu();
-  };
-  Randomize();
+  // The menu shows the speech as it stands whenever it is opened or its shortcuts act.
+  PopupMenu()->OnPopup = [this](TObject*) { Act([] { return TDrillSession::TActions{}; }); };
   GenRand();
 }
 
@@ -78,7 +66,7 @@ void TVantuNumsForm::FormActivate(TObject* /*Sender*/) { NumEB->SetFocus(); }
 void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
   if (Key == kEnter) {
     Key = '\0';
-    EnterPressed();
+    Act([this] { return DrillSession.Enter(NumEB->Text()); });
   } else if (Key == kEsc) {
     Close();
     Key = '\0';
@@ -90,7 +78,7 @@ void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
   if (TakesCharacter(DrillSession.NumberTopic(), Key)) return;
   if (Key == kEnter) {
     Key = '\0';
-    EnterPressed();
+    Act([this] { return DrillSession.Enter(NumEB->Text()); });
     return;
   }
   if (Key == kEsc) {
@@ -101,70 +89,41 @@ void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
   Key = '\0';
 }
 
-void TVantuNumsForm::EnterPressed() {
-  if (DrillSession.Writing()) {
-    SyncSpeech();
-    ShowRefusal(DrillSession.Answer(NumEB->Text(), Maximum()));
-    Render();
-  } else if (DrillSession.Translated()) {
-    GenRand();
-  } else {
-    Translate();
-  }
+void TVantuNumsForm::MaxRandCBChange(TObject* /*Sender*/) {
+  Act([this] {
+    DrillSession.SelectMaximum(MaxRandCB->ItemIndex());
+    return TDrillSession::TActions{};
+  });
 }
 
 void TVantuNumsForm::GenRand() {
-  DrillSession.Draw(Maximum());
-  Render();
+  Act([this] { return DrillSession.Draw(); });
 }
 
 void TVantuNumsForm::Translate() {
-  ShowRefusal(DrillSession.Translate(NumEB->Text()));
-  Render();
-}
-
-long long TVantuNumsForm::Maximum() const {
-  const Topic topic = DrillSession.NumberTopic();
-  if (topic == Topic::Number) return StrToInt(MaxRandCB->Text());
-  const std::span<const TMaximum> maxima = MaximaOf(topic);
-  const int index = MaxRandCB->ItemIndex();
-  return index >= 0 && index < static_cast<int>(maxima.size()) ? maxima[static_cast<size_t>(index)].Value
-                                                               : maxima.back().Value;
-}
-
-void TVantuNumsForm::ShowRefusal(TDrillSession::TRefusal refusal) const {
-  switch (refusal) {
-    case TDrillSession::TRefusal::NotANumber:
-      ShowMessage(kNotANumberMessage);
-      return;
-    case TDrillSession::TRefusal::TooLarge:
-      ShowMessage(TooLargeMessageOf(DrillSession.NumberTopic()));
-      return;
-    case TDrillSession::TRefusal::Accepted:
-      return;
-  }
+  Act([this] { return DrillSession.Translate(NumEB->Text()); });
 }
 
 void TVantuNumsForm::ScriptClick(TObject* Sender) {
-  DrillSession.SetScript(Sender == KanjiMI ? Script::Kanji : Sender == HiraganaMI ? Script::Hiragana : Script::Romaji);
-  Render();
+  Act([this, Sender] {
+    DrillSession.SetScript(kScripts.at(static_cast<size_t>(TagOf(Sender))).Id);
+    return TDrillSession::TActions{};
+  });
 }
 
 void TVantuNumsForm::DrillClick(TObject* Sender) {
-  SyncSpeech();
-  DrillSession.SetMode(Sender == WriteMI ? TDrillSession::TMode::Write : TDrillSession::TMode::Read, Maximum());
-  Render();
+  Act([this, Sender] { return DrillSession.SetMode(kDrills.at(static_cast<size_t>(TagOf(Sender))).Id); });
 }
 
 void TVantuNumsForm::TopicClick(TObject* Sender) {
-  SyncSpeech();
-  const std::pair<TMenuItem*, Topic> items[] = {{NumbersMI, Topic::Number}, {LargeMI, Topic::LargeNumber},
-                                                {PricesMI, Topic::Price},   {TimesMI, Topic::Time},
-                                                {DatesMI, Topic::Date},     {CountersMI, Topic::Counter}};
-  for (const auto& [item, topic] : items) {
-    if (Sender == item) DrillSession.SetTopic(topic, MaxRandCB->ItemIndex());
-  }
-  Render();
+  Act([this, Sender] { return DrillSession.SetTopic(kTopics.at(static_cast<size_t>(TagOf(Sender))).Id); });
+}
+
+void TVantuNumsForm::RateClick(TObject* Sender) {
+  Act([this, Sender] {
+    DrillSession.SetRate(kSpeeds.at(static_cast<size_t>(TagOf(Sender))).Id);
+    return TDrillSession::TActions{};
+  });
 }
 
 void TVantuNumsForm::SpeakClick(TObject* /*Sender*/) {
@@ -174,85 +133,112 @@ void TVantuNumsForm::SpeakClick(TObject* /*Sender*/) {
     SpeechPtr->Open();
   }
   if (!on && SpeechPtr) SpeechPtr->Cancel();
-  SyncSpeech();
-  DrillSession.SetSpeaking(on);
-  Render();
+  Act([this, on] {
+    DrillSession.SetSpeaking(on);
+    return TDrillSession::TActions{};
+  });
 }
 
 void TVantuNumsForm::AgainClick(TObject* /*Sender*/) {
-  SyncSpeech();
-  DrillSession.SayAgain();
-  Render();
-}
-
-void TVantuNumsForm::RateClick(TObject* Sender) {
-  DrillSession.SetRate(Sender == SlowMI   ? TSpeechRate::Slow
-                       : Sender == FastMI ? TSpeechRate::Fast
-                                          : TSpeechRate::Normal);
-  Render();
+  Act([this] { return DrillSession.SayAgain(); });
 }
 
 void TVantuNumsForm::ListenClick(TObject* /*Sender*/) {
-  SyncSpeech();
-  DrillSession.SetListenOnly(!DrillSession.Menu().ListenChecked);
+  Act([this] {
+    DrillSession.SetListenOnly(!DrillSession.Menu().ListenChecked);
+    return TDrillSession::TActions{};
+  });
+}
+
+void TVantuNumsForm::HelpClick(TObject* /*Sender*/) {
+  const std::vector<std::string> lines = HelpLines();
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  ShowHelp(kHelpTitle, views);
+}
+
+void TVantuNumsForm::Act(const std::function<TDrillSession::TActions()>& action) {
+  if (SpeechPtr) DrillSession.SetSpeechState(SpeechPtr->State(), SpeechPtr->Problem());
+  Carry(action());
   Render();
 }
 
-void TVantuNumsForm::HelpClick(TObject* /*Sender*/) { ShowHelp(kHelpTitle, kHelpLines); }
-
-void TVantuNumsForm::SyncSpeech() {
-  if (SpeechPtr) DrillSession.SetSpeechState(SpeechPtr->State(), SpeechPtr->Problem());
+void TVantuNumsForm::Carry(const TDrillSession::TActions& actions) {
+  if (!actions.Message.empty()) ShowMessage(actions.Message);
+  if (actions.FieldText) NumEB->SetText(*actions.FieldText);
+  if (actions.FocusField) NumEB->SetFocus();
+  if (!actions.Say.empty() && SpeechPtr) {
+    SpeechPtr->SetRate(DrillSession.Rate());
+    SpeechPtr->Speak(actions.Say);
+  }
 }
 
 void TVantuNumsForm::Render() {
-  RenderTopic();
-  const TDrillSession::TFieldText& field = DrillSession.Field();
-  if (field.Serial != FieldSerial) {
-    FieldSerial = field.Serial;
-    NumEB->SetText(field.Text);
-    if (field.Focus) NumEB->SetFocus();
-  }
+  RenderControls();
+  SetCaption(DrillSession.Caption(VantuNumsFormDefinition().Caption));
+  // The help line before the reading: a long reading stands between the reading's
+  // caption and the help line where it is.
+  RenderHelp();
   RenderReading();
-  const std::string caption = DrillSession.Caption(VantuNumsFormDefinition().Caption);
-  if (caption != Caption()) SetCaption(caption);
-  const std::string help = DrillSession.Help();
-  if (help.empty()) {
-    if (Label4->Caption() != DefinedHelp) {
-      SetHelpFont(DefinedHelp, DefinedControl("Label4").Font.Color);
-      Label4->SetCaption(DefinedHelp);
-      Label4->SetLeft(DefinedHelpLeft);
-    }
-  } else if (help != Label4->Caption()) {
-    // A verdict is told apart at a glance: right in green, wrong in red.
-    const std::optional<TWriteDrill::TVerdict> verdict = DrillSession.Verdict();
-    SetHelpFont(help, verdict == TWriteDrill::TVerdict::Right   ? kRightColor
-                      : verdict == TWriteDrill::TVerdict::Wrong ? clRed
-                                                                : DefinedControl("Label4").Font.Color);
-    Label4->SetCaption(help);
-    Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
-  }
   RenderMenu();
+}
+
+void TVantuNumsForm::RenderControls() {
+  const TTopicRow& topic = DrillSession.TopicOn();
+  const bool writing = DrillSession.Writing();
+  std::vector<std::string> entries;
+  for (const TMaximum& maximum : topic.Maxima) entries.emplace_back(maximum.Caption);
+  MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
+
+  // The captions and the hint say what the drill asks of the user.
+  const TDrillRow& drill = DrillRow(DrillSession.Menu().CheckedMode);
+  const auto either = [](std::string_view own, std::string_view defined) { return own.empty() ? defined : own; };
+  Label3->SetCaption(either(drill.FieldCaption, DefinedControl("Label3").Text));
+  Label1->SetCaption(either(drill.ReadingCaption, DefinedControl("Label1").Text));
+  Label1->SetLeft(ClientWidth() / 2 - Label1->Width() / 2);
+  SetHint(either(drill.Hint, VantuNumsFormDefinition().Hint));
+
+  const TControlDef& designed = DefinedControl("NumEB");
+  const auto place = [&](int width) {
+    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
+  };
+  if (topic.AsDesigned && !writing) {
+    // The drill's own field, as defined.
+    place(DesignScale()(designed.Width));
+    NumEB->SetFont(designed.Font);
+    return;
+  }
+  // Beyond it the field is drawn in the Japanese font, which has 円, the counters and the
+  // full-width digits an input method types; grouped numbers take the width up to the
+  // list. The font takes the largest size at which the longest text of the topic fits.
+  const int width = DesignScale()(topic.WideField ? kWideFieldWidth : designed.Width);
+  place(width);
+  TFont font = designed.Font;
+  font.Name = JapaneseFontFamily();
+  ShrinkToFit(font, 1, {topic.LongestFieldText}, width - DesignScale()(kFieldPadding));
+  NumEB->SetFont(font);
 }
 
 void TVantuNumsForm::RenderReading() {
   const std::string& reading = DrillSession.Reading();
-  if (reading == ShownReading && DrillSession.ReadingScript() == ShownScript) return;
-  const bool scriptChanged = DrillSession.ReadingScript() != ShownScript;
-  ShownReading = reading;
-  ShownScript = DrillSession.ReadingScript();
+  const int definedTop = DesignScale()(DefinedControl("ResultLbl").Top);
   if (reading.empty()) {
-    // The label's left edge stays where the last reading put it.
+    // The label's left edge stays where the last reading put it; romaji takes its own
+    // font back at once.
     ResultLbl->SetCaption("");
-    if (scriptChanged && ShownScript == Script::Romaji) FitReadingFont("");
+    if (!ScriptRow(DrillSession.ReadingScript()).Japanese) ResultLbl->SetFont(ReadingFont());
+    if (DrillSession.TopicOn().AsDesigned) {
+      ResultLbl->SetBounds(ResultLbl->Left(), definedTop, ResultLbl->Width(), ResultLbl->Height());
+    }
     return;
   }
-  if (DrillSession.NumberTopic() != Topic::Number) {
+  if (!DrillSession.TopicOn().AsDesigned) {
     ShowLongReading(reading);
     return;
   }
+  // The drill's own reading: on one line where the window defines it, centred.
   FitReadingFont(reading);
   const int w = ResultLbl->Canvas().TextWidth(reading);
-  ResultLbl->SetLeft(VantuNumsForm->Width() / 2 - w / 2);
+  ResultLbl->SetBounds(Width() / 2 - w / 2, definedTop, ResultLbl->Width(), ResultLbl->Height());
   ResultLbl->SetCaption(reading);
 }
 
@@ -262,7 +248,7 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
   // at which it fits.
   const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
   TFont font = ReadingFont();
-  if (DrillSession.ReadingScript() != Script::Romaji) font.Name = JapaneseFontFamily();
+  if (ScriptRow(DrillSession.ReadingScript()).Japanese) font.Name = JapaneseFontFamily();
   std::string shown = reading;
   TFont oneLine = font;
   ShrinkToFit(oneLine, kLegibleReadingHeight, {reading}, room);
@@ -284,7 +270,7 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
     if (!second.empty()) shown = std::string(first) + "\n" + std::string(second);
     ShrinkToFit(font, 1, {first, second}, room);
   }
-  SetReadingFont(font);
+  ResultLbl->SetFont(font);
   // The label sizes itself to its widest line; the lines stand centred between the
   // reading's caption and the help line.
   ResultLbl->SetCaption(shown);
@@ -293,7 +279,7 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
   const int captionBottom = Label1->Top() + Label1->Height();
   const int top = twoLines ? captionBottom + (Label4->Top() - captionBottom - height) / 2
                            : DesignScale()(DefinedControl("ResultLbl").Top);
-  ResultLbl->SetBounds(VantuNumsForm->Width() / 2 - ResultLbl->Width() / 2, top, ResultLbl->Width(), height);
+  ResultLbl->SetBounds(Width() / 2 - ResultLbl->Width() / 2, top, ResultLbl->Width(), height);
 }
 
 int TVantuNumsForm::WidthIn(const TFont& designed, std::string_view text) const {
@@ -310,99 +296,64 @@ void TVantuNumsForm::ShrinkToFit(TFont& designed, int lowest, std::initializer_l
   while (designed.Height > lowest && !fits()) --designed.Height;
 }
 
-void TVantuNumsForm::SetReadingFont(const TFont& designed) {
-  // The label takes a font only when it changes (each change re-measures and redraws it).
-  const TFont scaled = DesignScale()(designed);
-  if (scaled.Name != ResultLbl->Font().Name || scaled.Height != ResultLbl->Font().Height) {
-    ResultLbl->SetFont(designed);
+void TVantuNumsForm::RenderHelp() {
+  const TControlDef& defined = DefinedControl("Label4");
+  const std::string help = DrillSession.Help();
+  if (help.empty()) {
+    // The window's own help line, where it is defined.
+    SetHelpFont(defined.Text, defined.Font.Color);
+    Label4->SetCaption(defined.Text);
+    Label4->SetLeft(DesignScale()(defined.Left));
+    return;
   }
+  // A verdict is told apart at a glance: right in green, wrong in red.
+  const std::optional<TWriteDrill::TVerdict> verdict = DrillSession.Verdict();
+  SetHelpFont(help, verdict == TWriteDrill::TVerdict::Right   ? kRightColor
+                    : verdict == TWriteDrill::TVerdict::Wrong ? clRed
+                                                              : defined.Font.Color);
+  Label4->SetCaption(help);
+  Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
 }
 
 void TVantuNumsForm::RenderMenu() {
   const TDrillSession::TMenuView menu = DrillSession.Menu();
-  RomajiMI->Checked = menu.CheckedScript == Script::Romaji;
-  HiraganaMI->Checked = menu.CheckedScript == Script::Hiragana;
-  KanjiMI->Checked = menu.CheckedScript == Script::Kanji;
-  ReadMI->Checked = menu.CheckedMode == TDrillSession::TMode::Read;
-  WriteMI->Checked = menu.CheckedMode == TDrillSession::TMode::Write;
-  NumbersMI->Checked = menu.CheckedTopic == Topic::Number;
-  LargeMI->Checked = menu.CheckedTopic == Topic::LargeNumber;
-  PricesMI->Checked = menu.CheckedTopic == Topic::Price;
-  TimesMI->Checked = menu.CheckedTopic == Topic::Time;
-  DatesMI->Checked = menu.CheckedTopic == Topic::Date;
-  CountersMI->Checked = menu.CheckedTopic == Topic::Counter;
+  for (const auto& item : PopupMenu()->Items()) {
+    const auto row = static_cast<size_t>(item->Tag);
+    switch (item->GroupIndex) {
+      case kScriptGroup:
+        item->Checked = kScripts.at(row).Id == menu.CheckedScript;
+        break;
+      case kDrillGroup:
+        item->Checked = kDrills.at(row).Id == menu.CheckedMode;
+        break;
+      case kTopicGroup:
+        item->Checked = kTopics.at(row).Id == menu.CheckedTopic;
+        break;
+      case kSpeedGroup:
+        item->Checked = kSpeeds.at(row).Id == menu.CheckedRate;
+        break;
+      default:
+        break;
+    }
+  }
   SpeakMI->Checked = menu.SpeakChecked;
   SpeakMI->Enabled = menu.SpeakEnabled;
   AgainMI->Enabled = menu.AgainEnabled;
   ListenMI->Checked = menu.ListenChecked;
   ListenMI->Enabled = menu.ListenEnabled;
-  SlowMI->Checked = menu.CheckedRate == TSpeechRate::Slow;
-  NormalMI->Checked = menu.CheckedRate == TSpeechRate::Normal;
-  FastMI->Checked = menu.CheckedRate == TSpeechRate::Fast;
   SpeechMI->Caption = SpeechProblemText(menu.SpeechProblem);
   SpeechMI->Visible = menu.SpeechProblem != TSpeechProblem::NoProblem;
 }
 
 void TVantuNumsForm::FitReadingFont(std::string_view reading) {
   TFont designed = ReadingFont();
-  if (DrillSession.ReadingScript() != Script::Romaji) {
+  if (ScriptRow(DrillSession.ReadingScript()).Japanese) {
     // The largest height up to the reading's own at which the text fits inside the
     // margins: never clipped, never wrapped.
     designed.Name = JapaneseFontFamily();
     ShrinkToFit(designed, 1, {reading}, ClientWidth() - 2 * DesignScale()(kReadingMargin));
   }
-  SetReadingFont(designed);
-}
-
-void TVantuNumsForm::RenderTopic() {
-  const Topic topic = DrillSession.NumberTopic();
-  const bool writing = DrillSession.Writing();
-  if (topic != ShownTopic) {
-    std::vector<std::string> entries;
-    for (const TMaximum& maximum : MaximaOf(topic)) entries.emplace_back(maximum.Caption);
-    MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
-    // The drill's own readings stand on one line where the definition puts them; a long
-    // reading of another topic may have moved the label up.
-    const int readingTop = DesignScale()(DefinedControl("ResultLbl").Top);
-    if (topic == Topic::Number && ResultLbl->Top() != readingTop) {
-      ResultLbl->SetBounds(ResultLbl->Left(), readingTop, ResultLbl->Width(), ResultLbl->Height());
-    }
-  }
-  if (writing != ShownWriting) {
-    // The captions and the hint say what the writing drill asks of the user.
-    const TControlDef& reading = DefinedControl("Label1");
-    Label3->SetCaption(writing ? kWriteFieldCaption : DefinedControl("Label3").Text);
-    Label1->SetCaption(writing ? kWriteReadingCaption : reading.Text);
-    Label1->SetLeft(ClientWidth() / 2 - Label1->Width() / 2);
-    SetHint(writing ? kWriteHint : VantuNumsFormDefinition().Hint);
-  }
-  if (topic == ShownTopic && writing == ShownWriting) return;
-  ShownTopic = topic;
-  ShownWriting = writing;
-
-  const TControlDef& designed = DefinedControl("NumEB");
-  const auto place = [&](int width) {
-    NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
-  };
-  if (topic == Topic::Number && !writing) {
-    // The drill's own field, as defined.
-    place(DesignScale()(designed.Width));
-    NumEB->SetFont(designed.Font);
-    return;
-  }
-  // Beyond it the field is drawn in the Japanese font, which has 円, the counters and the
-  // full-width digits an input method types; grouped numbers take the width up to the
-  // list. The font takes the largest size at which the longest text of the topic fits.
-  const bool wide = topic == Topic::LargeNumber || topic == Topic::Price;
-  const int width = DesignScale()(wide ? kWideFieldWidth : designed.Width);
-  place(width);
-  const std::string longest = wide                      ? FieldTextOf(topic, kLongestGrouped)
-                              : topic == Topic::Counter ? std::string(kLongestCount)
-                                                        : std::string(kLongestPlain);
-  TFont font = designed.Font;
-  font.Name = JapaneseFontFamily();
-  ShrinkToFit(font, 1, {longest}, width - DesignScale()(kFieldPadding));
-  NumEB->SetFont(font);
+  ResultLbl->SetFont(designed);
 }
 
 void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
@@ -414,16 +365,12 @@ void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
     font.Name = JapaneseFontFamily();
     font.Height = kJapaneseHelpHeight;
   }
-  const TFont scaled = DesignScale()(font);
-  if (scaled.Name != Label4->Font().Name || scaled.Height != Label4->Font().Height ||
-      scaled.Color != Label4->Font().Color) {
-    Label4->SetFont(font);
-  }
+  Label4->SetFont(font);
   // The Japanese font, taller than the line's own, keeps the line inside the window: it
   // moves up. In its own font the line stands where it is defined.
   const TControlDef& defined = DefinedControl("Label4");
   const int top = font.Name == defined.Font.Name
                       ? DesignScale()(defined.Top)
                       : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
-  if (top != Label4->Top()) Label4->SetBounds(Label4->Left(), top, Label4->Width(), Label4->Height());
+  Label4->SetBounds(Label4->Left(), top, Label4->Width(), Label4->Height());
 }

@@ -2,22 +2,24 @@
 // following Enter. Its context menu picks the script of the readings, the drill
 // (reading numbers, the default, or writing the number a reading names), the topic,
 // speaking, and opens the help.
-// The drill itself is a TDrillSession: the window passes on what the user does and
-// shows what the session says.
+// The drill itself is a TDrillSession, the one holder of its state: the window passes
+// on what the user does, carries out what the session's answer asks (a message box, the
+// field's text, a reading spoken) and shows the session's state in one Render.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "drill/DrillSession.h"
+#include "drill/Draws.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
 #include "reading/Reading.h"
 #include "speech/Speech.h"
-#include "window/DrillSession.h"
 
 class TVantuNumsForm : public TForm {
  public:
@@ -31,42 +33,31 @@ class TVantuNumsForm : public TForm {
   TLabel* Label1 = nullptr;        // caption over ResultLbl
   TLabel* Label4 = nullptr;        // one-line help at the foot
 
-  // The context menu's items.
-  TMenuItem* RomajiMI = nullptr;    // readings in romaji (the default)
-  TMenuItem* HiraganaMI = nullptr;  // readings in hiragana
-  TMenuItem* KanjiMI = nullptr;     // readings in kanji
-  TMenuItem* ReadMI = nullptr;      // the reading drill (the default)
-  TMenuItem* WriteMI = nullptr;     // the writing drill
-  TMenuItem* NumbersMI = nullptr;   // the drill's own numbers, 0 to 99999 (the default)
-  TMenuItem* LargeMI = nullptr;     // large numbers, in groups of four digits
-  TMenuItem* PricesMI = nullptr;    // prices in yen
-  TMenuItem* TimesMI = nullptr;     // times of the day, 0:00 to 23:59
-  TMenuItem* DatesMI = nullptr;     // days of the year
-  TMenuItem* CountersMI = nullptr;  // counts with their counters
-  TMenuItem* SpeakMI = nullptr;     // speak each reading (off at start)
-  TMenuItem* AgainMI = nullptr;     // speak the current reading again
-  TMenuItem* ListenMI = nullptr;    // the writing drill's asked reading only heard
-  TMenuItem* SlowMI = nullptr;      // readings spoken slowly
-  TMenuItem* NormalMI = nullptr;    // at the voice's own pace (the default)
-  TMenuItem* FastMI = nullptr;      // faster
-  TMenuItem* SpeechMI = nullptr;    // disabled line: why speaking is unavailable
-  TMenuItem* HelpMI = nullptr;      // the box of keys and modes (F1)
+  // The context menu's items of their own; the scripts, drills, topics and speeds are
+  // rows of the drill's tables, each item carrying its row in Tag.
+  TMenuItem* SpeakMI = nullptr;   // speak each reading (off at start)
+  TMenuItem* AgainMI = nullptr;   // speak the current reading again
+  TMenuItem* ListenMI = nullptr;  // the writing drill's asked reading only heard
+  TMenuItem* SpeechMI = nullptr;  // disabled line: why speaking is unavailable
+  TMenuItem* HelpMI = nullptr;    // the box of keys and modes (F1)
 
   void FormCreate(TObject* Sender);
   void FormActivate(TObject* Sender);
   void FormKeyPress(TObject* Sender, char& Key);
   void NumEBKeyPress(TObject* Sender, char& Key);
-  // The context menu's items, each passing the choice on to the session.
+  // The user picked another entry of the list of maxima.
+  void MaxRandCBChange(TObject* Sender);
+  // The context menu's items of the tables, each passing its row on to the session.
   void ScriptClick(TObject* Sender);
   void DrillClick(TObject* Sender);
   void TopicClick(TObject* Sender);
+  // How fast readings are spoken.
+  void RateClick(TObject* Sender);
   // Speaking on or off (the service is first contacted when it is first turned on),
   // the current reading said again, the listening drill on or off.
   void SpeakClick(TObject* Sender);
   void AgainClick(TObject* Sender);
   void ListenClick(TObject* Sender);
-  // How fast readings are spoken.
-  void RateClick(TObject* Sender);
   // Shows the keys and modes in a box of their own.
   void HelpClick(TObject* Sender);
 
@@ -81,49 +72,40 @@ class TVantuNumsForm : public TForm {
   TSpeech* Speech() const { return SpeechPtr.get(); }
 
  private:
-  // What Enter does: in the reading drill read the number, or draw the next once a
-  // reading is shown (Translated); in the writing drill, judge the answer or ask the next.
-  void EnterPressed();
-  // The largest number a draw may give: the list's selected entry.
-  long long Maximum() const;
-  // Tells the session where the speech stands (it changes on its own thread).
-  void SyncSpeech();
-  // Shows the session's state: the one place that writes what the drill shows to the
-  // controls and the menu.
+  // Runs what the user did on the session: first tells it where the speech stands (the
+  // one place that reads it: it changes on the speech's own thread), then carries out
+  // what the session answers and renders.
+  void Act(const std::function<TDrillSession::TActions()>& action);
+  // What the session asks besides showing: the message box, then the field's text
+  // and focus, then the reading spoken.
+  void Carry(const TDrillSession::TActions& actions);
+  // Writes every control and the menu from the session's state; as often as it is
+  // called, with the same result.
   void Render();
+  void RenderControls();
   void RenderReading();
   // Shows a reading of a topic that groups digits: shrunk, or broken onto two lines.
   void ShowLongReading(const std::string& reading);
+  void RenderHelp();
   void RenderMenu();
-  // The list's entries and the field's place and font for the topic.
-  void RenderTopic();
   // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
   // Japanese font for the others, smaller until the text fits the window.
   void FitReadingFont(std::string_view reading);
-  // The reading label takes the font (as designed) when it is another than its own.
-  void SetReadingFont(const TFont& designed);
   // The width of the text in the font as designed, scaled to the screen.
   int WidthIn(const TFont& designed, std::string_view text) const;
   // Lowers the font's height, not below `lowest`, until every text fits in `room` pixels.
   void ShrinkToFit(TFont& designed, int lowest, std::initializer_list<std::string_view> texts, int room) const;
-  // Gives the help line the font its text needs, in the colour.
+  // Gives the help line the font its text needs, in the colour, and its place.
   void SetHelpFont(std::string_view text, TColor color);
-  // Shows the message box of a refusal.
-  void ShowRefusal(TDrillSession::TRefusal refusal) const;
 
+  // The clock-seeded draw, when no other source was given.
+  std::unique_ptr<TDrawSource> OwnDraws;
   TDrillSession DrillSession;
-  // What the controls show of the session: the field's last text from it, the reading
-  // and its script as last drawn (none before the first, which empties the label).
-  unsigned FieldSerial = 0;
-  std::optional<std::string> ShownReading;
-  Script ShownScript = Script::Romaji;
-  Topic ShownTopic = Topic::Number;
-  bool ShownWriting = false;
-  // The help line as defined, and where it stands, to restore after the writing drill.
-  std::string DefinedHelp;
-  int DefinedHelpLeft = 0;
   std::unique_ptr<TSpeech> SpeechPtr;
 };
 
 // The one main window, assigned before its creation handler runs.
 extern TVantuNumsForm* VantuNumsForm;
+// The source of random numbers the next main window created draws from: null for the
+// clock-seeded draw of runtime/ (the program); a test gives one of its own.
+extern TDrawSource* VantuNumsDrawSource;

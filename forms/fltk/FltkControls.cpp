@@ -37,6 +37,8 @@ class ControlWidget : public TNativeControl {
     if (Fl_Window* window = self_.window()) window->redraw();
   }
 
+  TNativeFormEvents& Events() { return events_; }
+
   // Routes a typed character through the form and then the control. Returns 1
   // when the key was consumed (discarded or replaced), 0 when it should go on to
   // the widget's own handling unchanged, -1 when it types nothing.
@@ -190,6 +192,12 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
     textsize(setup.Font.Height);
     textcolor(FltkColor(setup.Font.Color));
     MakeMenu();
+    // Fl_Choice calls back when the user picks another entry from the dropped list, and
+    // the keys of the closed list below do so too; setting value() never does.
+    callback([](Fl_Widget*, void* self) {
+      auto* combo = static_cast<ComboWidget*>(self);
+      combo->Events().SelectionChanged(combo);
+    }, this);
   }
 
   void SetItems(std::span<const std::string> items) override {

@@ -135,6 +135,16 @@ LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         Native::WindowActivated(window);
       }
       return 0;
+    case WM_COMMAND:
+      // A list tells its form of an entry the user picked (the program's CB_SETCURSEL
+      // sends nothing).
+      if (HIWORD(wParam) == CBN_SELCHANGE) {
+        if (Win32Control* control = ControlOf(reinterpret_cast<HWND>(lParam))) {
+          form->Events.SelectionChanged(control);
+          return 0;
+        }
+      }
+      break;
     case WM_CLOSE:
       // The close button, the system menu and Alt+F4 close the form like Close does.
       form->Events.CloseRequested();

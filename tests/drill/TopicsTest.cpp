@@ -1,16 +1,20 @@
 // The topics' rules without a window: what each draw gives, how numbers stand in the
 // field and are read back from it, where a long reading may break, and the session
 // switching topics.
-#include "window/Topics.h"
+#include "drill/Topics.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "drill/DrillSession.h"
+#include "drill/Texts.h"
 #include "runtime/SysUtils.h"
-#include "window/DrillSession.h"
-#include "window/VantuNumMessages.h"
+#include "tests/support/GivenDraws.h"
+
+using GuiTest::TGivenDraws;
 
 namespace {
 
@@ -22,11 +26,11 @@ int SignificantDigits(long long value) {
 }
 
 TEST(TopicsTest, LargeNumbersAreDrawnAsTheyComeInLife) {
-  RandSeed = 1;
-  for (const TMaximum& maximum : MaximaOf(Topic::LargeNumber)) {
+  TGivenDraws draws;
+  for (const TMaximum& maximum : TopicRow(Topic::LargeNumber).Maxima) {
     bool reachedTopPower = false;
     for (int i = 0; i < 2000; ++i) {
-      const long long value = DrawNumber(Topic::LargeNumber, maximum.Value);
+      const long long value = std::stoll(TopicRow(Topic::LargeNumber).Draw(draws, maximum.Value));
       ASSERT_GE(value, 10000) << maximum.Caption;
       ASSERT_LE(value, maximum.Value) << maximum.Caption;
       ASSERT_LE(SignificantDigits(value), 4) << value;
@@ -37,11 +41,11 @@ TEST(TopicsTest, LargeNumbersAreDrawnAsTheyComeInLife) {
 }
 
 TEST(TopicsTest, PricesAreDrawnAsShopsMarkThemOrTillsTotalThem) {
-  RandSeed = 2;
+  TGivenDraws draws;
   int marked = 0;
-  for (const TMaximum& maximum : MaximaOf(Topic::Price)) {
+  for (const TMaximum& maximum : TopicRow(Topic::Price).Maxima) {
     for (int i = 0; i < 2000; ++i) {
-      const long long value = DrawNumber(Topic::Price, maximum.Value);
+      const long long value = std::stoll(TopicRow(Topic::Price).Draw(draws, maximum.Value));
       ASSERT_GE(value, 100) << maximum.Caption;
       ASSERT_LE(value, maximum.Value) << maximum.Caption;
       if (SignificantDigits(value) <= 3) ++marked;
@@ -51,18 +55,13 @@ TEST(TopicsTest, PricesAreDrawnAsShopsMarkThemOrTillsTotalThem) {
   EXPECT_GT(marked, 5 * 2000 * 7 / 10);
 }
 
+// The drill's own draw is one number below maximum + 1: the given draws fail a number at
+// or past the bound the draw asks for, so the top must be drawable and no more.
 TEST(TopicsTest, TheDrillsOwnDrawIsUniformUpToTheMaximum) {
-  for (const int value : {0, 99999}) {
-    RandSeed = 0;
-    while (true) {
-      const std::uint32_t seed = RandSeed;
-      if (Random(100000) == value) {
-        RandSeed = seed;
-        break;
-      }
-    }
-    EXPECT_EQ(DrawNumber(Topic::Number, 99999), value);
-  }
+  TGivenDraws draws{0, 99999, 9};
+  EXPECT_EQ(TopicRow(Topic::Number).Draw(draws, 99999), "0");
+  EXPECT_EQ(TopicRow(Topic::Number).Draw(draws, 99999), "99999");
+  EXPECT_EQ(TopicRow(Topic::Number).Draw(draws, 9), "9");
 }
 
 struct FieldCase {
@@ -100,6 +99,7 @@ TEST(TopicsTest, OnlyCommasBetweenDigitsAreTakenAway) {
   EXPECT_EQ(ReadableText(Topic::Price, "円"), "");
   EXPECT_EQ(ReadableText(Topic::Number, "1,980"), "1,980") << "the drill's own text is read as it stands";
   EXPECT_TRUE(TakesCharacter(Topic::Price, ','));
+  EXPECT_FALSE(TakesCharacter(Topic::Price, '\0')) << "no character is no comma";
   EXPECT_FALSE(TakesCharacter(Topic::Number, ','));
   EXPECT_FALSE(TakesCharacter(Topic::LargeNumber, '.'));
 }
@@ -120,47 +120,59 @@ TEST(TopicsTest, LongReadingsBreakOnlyAfterAGroupsUnit) {
 }
 
 TEST(TopicsTest, TheSessionKeepsEachTopicsMaximumAndReadsInIt) {
-  TDrillSession session;
-  session.SetTopic(Topic::LargeNumber, 1);
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  EXPECT_EQ(session.MaximumIndex(), TopicRow(Topic::Number).DefaultMaximum);
+  session.SelectMaximum(1);
+  const TDrillSession::TActions large = session.SetTopic(Topic::LargeNumber);
   EXPECT_EQ(session.NumberTopic(), Topic::LargeNumber);
-  EXPECT_EQ(session.MaximumIndex(), DefaultMaximumOf(Topic::LargeNumber));
+  EXPECT_EQ(session.MaximumIndex(), TopicRow(Topic::LargeNumber).DefaultMaximum);
   EXPECT_EQ(session.Menu().CheckedTopic, Topic::LargeNumber);
-  EXPECT_NE(session.Field().Text.find(','), std::string::npos) << "a large number shows its groups";
+  ASSERT_TRUE(large.FieldText);
+  EXPECT_NE(large.FieldText->find(','), std::string::npos) << "a large number shows its groups: " << *large.FieldText;
 
-  EXPECT_EQ(session.Translate("1,0000,0001"), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Translate("1,0000,0001").Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Reading(), "ichi-oku ichi");
-  session.Draw(MaximaOf(Topic::LargeNumber)[0].Value);
-  EXPECT_EQ(session.Translate("10000000000000000"), TDrillSession::TRefusal::TooLarge);
-  EXPECT_EQ(TooLargeMessageOf(Topic::LargeNumber), kTooLargeGroupedMessage);
-  EXPECT_EQ(session.Translate("1,,0"), TDrillSession::TRefusal::NotANumber);
+  session.SelectMaximum(0);
+  const TDrillSession::TActions tooLarge = session.Translate("10000000000000000");
+  EXPECT_EQ(tooLarge.Refusal, TDrillSession::TRefusal::TooLarge);
+  EXPECT_EQ(tooLarge.Message, kTooLargeGroupedMessage);
+  EXPECT_EQ(session.Translate("1,,0").Refusal, TDrillSession::TRefusal::NotANumber);
 
   // Back to the drill's own numbers: the entry left there comes back, and so does the limit.
-  session.SetTopic(Topic::Price, 0);
-  session.SetTopic(Topic::Number, 3);
+  session.SetTopic(Topic::Price);
+  session.SetTopic(Topic::Number);
   EXPECT_EQ(session.MaximumIndex(), 1);
-  session.SetTopic(Topic::LargeNumber, 2);
+  EXPECT_EQ(session.Maximum(), 99);
+  session.SelectMaximum(2);
+  session.SetTopic(Topic::LargeNumber);
   EXPECT_EQ(session.MaximumIndex(), 0) << "the large numbers' entry was lost";
-  session.SetTopic(Topic::Number, 0);
+  session.SetTopic(Topic::Number);
   EXPECT_EQ(session.MaximumIndex(), 2);
-  EXPECT_EQ(session.Translate("100000"), TDrillSession::TRefusal::TooLarge);
-  EXPECT_EQ(TooLargeMessageOf(Topic::Number), kTooLargeMessage);
-  EXPECT_EQ(session.Translate("1,000"), TDrillSession::TRefusal::NotANumber) << "the drill's grammar has no commas";
+  const TDrillSession::TActions number = session.Translate("100000");
+  EXPECT_EQ(number.Refusal, TDrillSession::TRefusal::TooLarge);
+  EXPECT_EQ(number.Message, kTooLargeMessage);
+  EXPECT_EQ(session.Translate("1,000").Refusal, TDrillSession::TRefusal::NotANumber)
+      << "the drill's grammar has no commas";
 }
 
 TEST(TopicsTest, ThePriceDrillAsksAReadingAndJudgesTheDigitsByValue) {
-  TDrillSession session;
-  session.SetTopic(Topic::Price, 3);
-  session.SetMode(TDrillSession::TMode::Write, 100000);
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetTopic(Topic::Price);
+  session.SelectMaximum(3);
+  session.SetMode(TDrillSession::TMode::Write);
   ASSERT_TRUE(session.Drill().Asking());
   const long long asked = StrToInt(session.Drill().Asked());
   EXPECT_EQ(session.Reading(), ReadNumberText(IntToStr(asked), Script::Romaji, Topic::Price).text);
-  EXPECT_EQ(session.Answer(FieldTextOf(Topic::Price, asked), 100000), TDrillSession::TRefusal::Accepted)
+  EXPECT_LE(asked, 1'000'000);
+  EXPECT_EQ(session.Answer(FieldTextOf(Topic::Price, asked)).Refusal, TDrillSession::TRefusal::Accepted)
       << "the field's own form of the number, commas and 円, answers it";
   EXPECT_EQ(session.Caption("T"), "T - 1 of 1 right");
 
-  session.Answer("", 100000);
+  session.Answer("");
   const long long next = StrToInt(session.Drill().Asked());
-  EXPECT_EQ(session.Answer(IntToStr(next + 1), 100000), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Answer(IntToStr(next + 1)).Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_NE(session.Help().find(FieldTextOf(Topic::Price, next)), std::string::npos)
       << "a wrong answer names the price asked: " << session.Help();
   EXPECT_EQ(session.Caption("T"), "T - 1 of 2 right");
@@ -176,17 +188,17 @@ int DaysIn(int month) {
 }
 
 TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
-  RandSeed = 3;
-  for (const TMaximum& step : MaximaOf(Topic::Time)) {
+  TGivenDraws draws;
+  for (const TMaximum& step : TopicRow(Topic::Time).Maxima) {
     for (int i = 0; i < 500; ++i) {
-      const std::string time = DrawText(Topic::Time, step.Value);
+      const std::string time = TopicRow(Topic::Time).Draw(draws, step.Value);
       ASSERT_EQ(ReadNumberText(time, Script::Romaji, Topic::Time).kind, ReadingOutcome::Kind::Reading) << time;
       ASSERT_EQ(StrToInt(time.substr(time.find(':') + 1)) % step.Value, 0) << time << " at " << step.Caption;
     }
   }
   std::vector<bool> seen(13 * 32, false);
   for (int i = 0; i < 20000; ++i) {
-    const std::string date = DrawText(Topic::Date, 31);
+    const std::string date = TopicRow(Topic::Date).Draw(draws, 31);
     ASSERT_EQ(ReadNumberText(date, Script::Romaji, Topic::Date).kind, ReadingOutcome::Kind::Reading) << date;
     const int month = StrToInt(date.substr(0, date.find('/')));
     const int day = StrToInt(date.substr(date.find('/') + 1));
@@ -196,12 +208,12 @@ TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
   EXPECT_TRUE(seen[2 * 32 + 29]) << "29 February never drawn";
   EXPECT_TRUE(seen[12 * 32 + 31]);
   for (int i = 0; i < 500; ++i) {
-    const std::string early = DrawText(Topic::Date, 10);
+    const std::string early = TopicRow(Topic::Date).Draw(draws, 10);
     ASSERT_LE(StrToInt(early.substr(early.find('/') + 1)), 10) << early;
   }
   int small = 0;
   for (int i = 0; i < 2000; ++i) {
-    const std::string count = DrawText(Topic::Counter, 9999);
+    const std::string count = TopicRow(Topic::Counter).Draw(draws, 9999);
     ASSERT_EQ(ReadNumberText(count, Script::Romaji, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
     ASSERT_FALSE(CounterOf(count).empty()) << count;
     if (StrToInt(count.substr(0, count.size() - CounterOf(count).size())) <= 10) ++small;
@@ -222,37 +234,40 @@ TEST(TopicsTest, ACountTypedAloneTakesTheCounterShownAndTimesKeepTheirColon) {
 }
 
 TEST(TopicsTest, AcceptedReadingsAreNamedOnTheHelpLineOfTheReadingDrill) {
-  TDrillSession session;
-  session.SetTopic(Topic::Time, 3);
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetTopic(Topic::Time);
   session.SetScript(Script::Hiragana);
-  ASSERT_EQ(session.Translate("7:10"), TDrillSession::TRefusal::Accepted);
+  ASSERT_EQ(session.Translate("7:10").Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Reading(), "しちじじゅっぷん");
   const std::string help = session.Help();
   EXPECT_TRUE(help.starts_with("Also right: ")) << help;
   EXPECT_NE(help.find("ななじじゅっぷん"), std::string::npos) << help;
   EXPECT_NE(help.find("しちじじっぷん"), std::string::npos) << help;
-  ASSERT_EQ(session.Translate("8:00"), TDrillSession::TRefusal::Accepted);
+  ASSERT_EQ(session.Translate("8:00").Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Help(), "") << "8時 has one reading: the window's own help line";
-  EXPECT_EQ(session.Translate("25:00"), TDrillSession::TRefusal::NotANumber);
+  EXPECT_EQ(session.Translate("25:00").Refusal, TDrillSession::TRefusal::NotANumber);
 }
 
 TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
-  TDrillSession session;
-  session.SetTopic(Topic::Counter, 3);
-  session.SetMode(TDrillSession::TMode::Write, 10);
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetTopic(Topic::Counter);
+  session.SetMode(TDrillSession::TMode::Write);
   const std::string asked = session.Drill().Asked();
   const std::string_view counter = CounterOf(asked);
   ASSERT_FALSE(counter.empty()) << asked;
-  EXPECT_EQ(session.Answer(asked.substr(0, asked.size() - counter.size()), 10), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Answer(asked.substr(0, asked.size() - counter.size())).Refusal,
+            TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Caption("T"), "T - 1 of 1 right");
 
-  session.SetTopic(Topic::Time, 0);
+  session.SetTopic(Topic::Time);
   ASSERT_TRUE(session.Drill().Asking());
   const std::string time = session.Drill().Asked();
-  EXPECT_EQ(session.Answer(time, 1), TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Answer(time).Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Caption("T"), "T - 2 of 2 right") << time;
-  session.Answer("", 1);
-  EXPECT_EQ(session.Answer("7:5", 1), TDrillSession::TRefusal::NotANumber) << "not a time: refused, still asked";
+  session.Answer("");
+  EXPECT_EQ(session.Answer("7:5").Refusal, TDrillSession::TRefusal::NotANumber) << "not a time: refused, still asked";
   EXPECT_TRUE(session.Drill().Asking());
 }
 
@@ -274,14 +289,49 @@ TEST(TopicsTest, AMegabytePastedIsRefusedInEveryTopic) {
       {Topic::Date, TDrillSession::TRefusal::NotANumber}, {Topic::Counter, TDrillSession::TRefusal::TooLarge},
   };
   for (const auto& c : cases) {
-    TDrillSession session;
-    session.SetTopic(c.topic, 0);
-    const unsigned serial = session.Field().Serial;
-    EXPECT_EQ(session.Translate(digits), c.digits) << static_cast<int>(c.topic);
-    EXPECT_EQ(session.Field().Serial, serial + (c.digits == TDrillSession::TRefusal::NotANumber ? 1u : 0u))
+    TGivenDraws draws;
+    TDrillSession session(draws);
+    session.SetTopic(c.topic);
+    const TDrillSession::TActions actions = session.Translate(digits);
+    EXPECT_EQ(actions.Refusal, c.digits) << static_cast<int>(c.topic);
+    EXPECT_EQ(actions.FieldText.has_value(), c.digits == TDrillSession::TRefusal::NotANumber)
         << "the field is emptied only for no number";
-    EXPECT_EQ(session.Translate(junk), TDrillSession::TRefusal::NotANumber) << static_cast<int>(c.topic);
+    EXPECT_EQ(session.Translate(junk).Refusal, TDrillSession::TRefusal::NotANumber) << static_cast<int>(c.topic);
     EXPECT_FALSE(session.Translated());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Characters, not bytes: 円 and the counters are three bytes each in UTF-8.
+size_t Characters(std::string_view text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// What the window takes from each row holds for what the row's own functions give: the
+// default entry is one of the list's, every topic stands once, and the longest field
+// text, which the field's font is fitted to, is at least as long as any the draw puts
+// there (at its largest maximum; the grouped topics' is the longest number they read,
+// which the user may type).
+TEST(TopicsTest, EachRowAgreesWithItself) {
+  TGivenDraws draws;
+  std::vector<Topic> seen;
+  for (const TTopicRow& row : kTopics) {
+    SCOPED_TRACE(row.Caption);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), row.Id), 0);
+    seen.push_back(row.Id);
+    EXPECT_EQ(&TopicRow(row.Id), &row);
+    ASSERT_FALSE(row.Maxima.empty());
+    EXPECT_GE(row.DefaultMaximum, 0);
+    EXPECT_LT(static_cast<size_t>(row.DefaultMaximum), row.Maxima.size());
+    size_t longest = 0;
+    for (int i = 0; i < 2000; ++i) {
+      const std::string field = row.FieldText(row.Draw(draws, row.Maxima.back().Value));
+      longest = std::max(longest, Characters(field));
+    }
+    EXPECT_LE(longest, Characters(row.LongestFieldText)) << "the field's font is fitted to a shorter text";
   }
 }
 

@@ -1,5 +1,5 @@
 // The reverse drill's judging and score, without a window.
-#include "window/WriteDrill.h"
+#include "drill/WriteDrill.h"
 
 #include <gtest/gtest.h>
 

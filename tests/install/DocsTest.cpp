@@ -12,7 +12,7 @@
 
 #include "forms/Menus.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ std::string Named(std::string caption) {
 TEST(MenuInTheHelp, EveryItemIsNamedInTheRowOfItsShortcut) {
   for (const ShownItem& item : MenuItems()) {
     bool found = false;
-    for (const std::string_view line : kHelpLines) {
+    for (const std::string_view line : HelpLines()) {
       const size_t tab = line.find('\t');
       if (tab == std::string_view::npos) continue;
       // An item without a shortcut is named in any row.

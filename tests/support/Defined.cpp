@@ -1,20 +1,12 @@
 #include "tests/support/Defined.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "forms/Menus.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
-
-[[noreturn]] void Unknown(const char* what, std::string_view name) {
-  std::fprintf(stderr, "no %s %.*s in the main window's definition\n", what, static_cast<int>(name.size()),
-               name.data());
-  std::exit(2);
-}
 
 bool Contains(const std::vector<std::string_view>& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -35,20 +27,6 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
-const TControlDef& DefinedControl(std::string_view name) {
-  for (const TControlDef& row : VantuNumsFormDefinition().Controls) {
-    if (row.Name == name) return row;
-  }
-  Unknown("control", name);
-}
-
-const TMenuItemDef& DefinedMenuItem(std::string_view name) {
-  for (const TMenuItemDef& row : VantuNumsFormDefinition().PopupMenu) {
-    if (row.Name == name) return row;
-  }
-  Unknown("menu item", name);
-}
-
 TDesignedPoint BarePoint() {
   int left = VantuNumsFormDefinition().ClientWidth;
   for (const TControlDef& row : VantuNumsFormDefinition().Controls) left = std::min(left, row.Left);
@@ -62,7 +40,9 @@ int MenuStepsTo(std::string_view name) {
     if (row.Caption != "-" && row.Visible) ++steps;
     if (row.Name == name) return steps;
   }
-  Unknown("menu item", name);
+  // DefinedMenuItem ends the program with its message for a name the menu does not hold.
+  DefinedMenuItem(name);
+  return steps;
 }
 
 std::vector<TShownMenuItem> MenuShowing(const TMenuState& state) {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "forms/Definition.h"
+#include "tests/support/ShownMenu.h"
+#include "window/VantuNumDefinition.h"
 
-// The row of the control, or of the menu item, of that name. A name the definition
-// does not hold ends the test program with a message.
-const TControlDef& DefinedControl(std::string_view name);
-const TMenuItemDef& DefinedMenuItem(std::string_view name);
+// The row of the control, or of the menu item, of that name: the window's own look-up
+// (window/VantuNumDefinition.h).
 
 // A point of the client area as designed where no control stands: left of every
 // control, half way between the reading's foot and the help line.
@@ -26,16 +26,6 @@ TDesignedPoint BarePoint();
 // to the item: one for each item shown above it and one for itself, separators and
 // hidden items skipped (greyed items are counted: no test chooses one below them).
 int MenuStepsTo(std::string_view name);
-
-// One line of the context menu as the user sees it.
-struct TShownMenuItem {
-  std::string Caption;   // "-" for a separator
-  std::string ShortCut;  // as ShortCutToText writes it; empty for none
-  bool Radio = false;
-  bool Checked = false;
-  bool Enabled = true;
-  bool operator==(const TShownMenuItem&) const = default;
-};
 
 // The state a test expects the menu in, by item name: the items checked and those
 // greyed (every other item unchecked and enabled), and the reason speaking is

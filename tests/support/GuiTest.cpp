@@ -157,8 +157,8 @@ void MenuWatcher::Poll(void* self) {
                           .ShortCut = line.ShortCut,
                           .Radio = line.Mark == MenuLine::TMark::Radio,
                           .Checked = line.Checked,
-                          .Enabled = line.Enabled,
-                          .LineBelow = line.LineBelow});
+                          .Enabled = line.Enabled});
+    if (line.LineBelow) seen.Items.push_back({.Caption = "-"});
   }
   watcher->seen_.push_back(seen);
   for (const KeySym key : watcher->keys_) PressKey(key);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/Form.h"
+#include "tests/support/ShownMenu.h"
 #include "tests/support/WaitUntil.h"
 
 class Fl_Window;
@@ -74,16 +75,8 @@ class BoxWatcher {
 };
 
 // A popup menu seen while it was open: its items as shown, and where it stood.
-struct SeenMenuItem {
-  std::string Caption;
-  std::string ShortCut;  // as the menu shows it, "Ctrl+1"; empty for none
-  bool Radio = false;
-  bool Checked = false;
-  bool Enabled = true;
-  bool LineBelow = false;  // a separator follows
-};
 struct SeenMenu {
-  std::vector<SeenMenuItem> Items;
+  std::vector<TShownMenuItem> Items;  // a separator line as an item "-"
   bool Viewable = false;  // mapped on the X server
   int Left = 0, Top = 0;  // its top-left corner on the screen
 };

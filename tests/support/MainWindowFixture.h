@@ -1,5 +1,5 @@
 // The one application fixture of the in-process GUI suites: a fresh application and
-// the program's main window, shown, focused by the window manager and with the number
+// the program's main window drawing the numbers the test gives (draws_), shown, focused by the window manager and with the number
 // field holding the keyboard focus; the pointer rests away from the window, so no hint
 // pops up over it.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/Application.h"
+#include "tests/support/GivenDraws.h"
 #include "tests/support/GuiTest.h"
 #include "window/VantuNumMain.h"
 #include "window/VantuNumSettings.h"
@@ -24,6 +25,7 @@ class MainWindowFixture : public Base {
   void TearDown() override {
     app_.reset();
     VantuNumsForm = nullptr;
+    VantuNumsDrawSource = nullptr;
   }
 
   // What SetUp does; a suite with checks of its own to make first calls it after them.
@@ -33,6 +35,7 @@ class MainWindowFixture : public Base {
       app_->Initialize(VantuNumSettings());
     }
     MovePointerAway();
+    VantuNumsDrawSource = &draws_;
     app_->CreateForm(VantuNumsForm);
     form_ = VantuNumsForm;
     Created();
@@ -49,9 +52,17 @@ class MainWindowFixture : public Base {
   // its place is where the window is.
   void WaitUntilPlaced() { ASSERT_TRUE(WaitUntilFramedWhereSaid(*form_)) << "the frame is not where the form says"; }
 
+  // Picks the list's entry as the user's pick does: selected, and the list's OnChange
+  // told (tests that need the real keys press them).
+  void PickEntry(int index) {
+    form_->MaxRandCB->SetItemIndex(index);
+    form_->MaxRandCB->OnChange(form_->MaxRandCB);
+  }
+
   std::string Field() const { return form_->NumEB->Text(); }
   std::string Reading() const { return form_->ResultLbl->Caption(); }
 
+  TGivenDraws draws_;
   std::unique_ptr<TApplication> app_;
   TVantuNumsForm* form_ = nullptr;
   Window window_ = 0;  // the X window of the client area

@@ -63,9 +63,9 @@
 #include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"
-#include "window/Topics.h"
+#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 
@@ -718,7 +718,7 @@ void Help() {
   // Each text of the help, and whether it is a row's second (what the key does).
   std::vector<std::string> expected;
   std::vector<bool> second;
-  for (const std::string_view line : kHelpLines) {
+  for (const std::string_view line : HelpLines()) {
     if (line.empty()) continue;
     const size_t tab = line.find('\t');
     expected.emplace_back(line.substr(0, tab));

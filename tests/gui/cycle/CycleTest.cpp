@@ -19,10 +19,9 @@
 #include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
-#include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumMain.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 #include "window/VantuNumSettings.h"
 
 namespace {
@@ -158,7 +157,7 @@ class CycleStateTest : public CycleTest, public ::testing::WithParamInterface<St
 TEST_P(CycleStateTest, KeyActsAsTheStateSays) {
   const StateRow& row = GetParam();
   // With "9" as the maximum a draw gives one digit, never the five-digit number read before.
-  form_->MaxRandCB->SetItemIndex(0);
+  PickEntry(0);
   form_->NumEB->SetText("12345");
   if (row.Read) ReadNumber("12345");
   if (row.On == Focus::List) FocusList();
@@ -415,7 +414,7 @@ struct EditAfterReadingRow {
 class CycleEditAfterReadingTest : public CycleTest, public ::testing::WithParamInterface<EditAfterReadingRow> {};
 
 TEST_P(CycleEditAfterReadingTest, TypedNumberIsReplacedByADraw) {
-  form_->MaxRandCB->SetItemIndex(0);  // draws of one digit tell a draw from a reading
+  PickEntry(0);  // draws of one digit tell a draw from a reading
   ReadNumber("12");
   if (HasFatalFailure()) return;
   TypeIntoField(GetParam().Typed);
@@ -448,8 +447,8 @@ TEST_F(CycleTest, DrawnZeroReadsZero) {
 
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForAnyReading());  // the number drawn at start, up to 9999
-  // The next draw comes from a seed found to draw 0 below 10.
-  RandSeed = GuiTest::SeedDrawing(10, 0);
+  // The next draw is given: 0, below 10.
+  draws_.Give({0});
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(WaitForReading(""));
   ASSERT_EQ(Field(), "0");

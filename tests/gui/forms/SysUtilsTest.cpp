@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "runtime/SysUtils.h"
-#include "tests/support/SeedDrawing.h"
 
 namespace {
 
-using GuiTest::SeedDrawing;
+// The first seed from 0 on from which Random(bound) draws value; RandSeed is left moved
+// on. (The generator's own test: what the drill draws is given to it, not searched.)
+std::uint32_t SeedDrawing(int bound, int value) {
+  for (std::uint32_t seed = 0; seed < 100u * static_cast<std::uint32_t>(bound); ++seed) {
+    RandSeed = seed;
+    if (Random(bound) == value) return seed;
+  }
+  ADD_FAILURE() << "no seed draws " << value << " below " << bound;
+  return 0;
+}
 
 TEST(StrToIntTest, ReadsDecimalIntegers) {
   EXPECT_EQ(StrToInt("0"), 0);

@@ -21,7 +21,7 @@
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "window/VantuNumMain.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 

@@ -23,14 +23,14 @@
 #include "tests/support/Steps.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 namespace {
 
 // Each text of the help as the box shows it: a heading, a row's key, what it does.
 std::vector<std::string> HelpTexts() {
   std::vector<std::string> texts;
-  for (const std::string_view line : kHelpLines) {
+  for (const std::string_view line : HelpLines()) {
     if (line.empty()) continue;
     const size_t tab = line.find('\t');
     texts.emplace_back(line.substr(0, tab));
@@ -130,7 +130,7 @@ TEST_P(HelpBox, OpensWithEveryTextAndClosesBackToTheField) {
                 if (Fl_Window* open = Fl::modal()) open->hide();
               });
 
-  std::vector<GuiTest::SeenMenuItem> lastItem;
+  std::vector<TShownMenuItem> lastItem;
   {
     // The menu by Shift+F10; in it, Up selects the last item and Enter chooses it, or F1 is pressed.
     GuiTest::MenuWatcher watcher(row.How == Open::MenuItem ? std::vector<KeySym>{XK_Up, XK_Return}
@@ -161,7 +161,9 @@ TEST_P(HelpBox, OpensWithEveryTextAndClosesBackToTheField) {
   EXPECT_TRUE(seen.TextsInside) << "a text stands outside the box";
   // Sized to its text in the window's font as defined, scaled to the screen.
   const TFont font = DrawnFont(TDesignScale{ScreenPixelsPerInch(), 96}(VantuNumsFormDefinition().Font));
-  const TTextBoxLayout layout = LayOutHelp(kHelpLines, font, form_->Color(), ScreenPixelsPerInch());
+  const std::vector<std::string> lines = HelpLines();
+  const TTextBoxLayout layout =
+      LayOutHelp(std::vector<std::string_view>(lines.begin(), lines.end()), font, form_->Color(), ScreenPixelsPerInch());
   EXPECT_EQ(seen.Width, layout.ClientWidth);
   EXPECT_EQ(seen.Height, layout.ClientHeight);
   // The closing key reached nothing else: Enter read no number, Esc did not quit.

@@ -23,10 +23,9 @@
 #include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
-#include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
-#include "window/VantuNumMessages.h"
+#include "drill/Texts.h"
 
 // The Xft font of FLTK's current fl_font(), exported by the library.
 extern void* fl_xftfont;
@@ -43,48 +42,17 @@ const std::string kAskingHelp(::kAskingHelp);
 const std::string kListAtStart(
     DefinedControl("MaxRandCB").Items[static_cast<size_t>(DefinedControl("MaxRandCB").ItemIndex)]);
 
-// The menu as the definition lays it out in a state, as the watcher sees it: a
-// separator is the line below the item before it.
-std::vector<GuiTest::SeenMenuItem> Expected(const TMenuState& state) {
-  std::vector<GuiTest::SeenMenuItem> seen;
-  for (const TShownMenuItem& item : MenuShowing(state)) {
-    if (item.Caption == "-") {
-      if (!seen.empty()) seen.back().LineBelow = true;
-      continue;
-    }
-    seen.push_back({.Caption = item.Caption,
-                    .ShortCut = item.ShortCut,
-                    .Radio = item.Radio,
-                    .Checked = item.Checked,
-                    .Enabled = item.Enabled,
-                    .LineBelow = false});
-  }
-  return seen;
-}
-
 // As it shows at start: romaji and the reading drill checked; speaking off, and its
 // two items that need it disabled (the line saying why speaking is unavailable is hidden).
-const std::vector<GuiTest::SeenMenuItem> kMenuAtStart = Expected(MenuStateAtStart());
+const std::vector<TShownMenuItem> kMenuAtStart = MenuShowing(MenuStateAtStart());
 
-std::string Describe(const std::vector<GuiTest::SeenMenuItem>& items) {
+std::string Describe(const std::vector<TShownMenuItem>& items) {
   std::ostringstream out;
   for (const auto& item : items) {
     out << "[" << item.Caption << " | " << item.ShortCut << (item.Radio ? " radio" : "")
-        << (item.Checked ? " checked" : "") << (item.Enabled ? "" : " disabled") << (item.LineBelow ? " line" : "")
-        << "] ";
+        << (item.Checked ? " checked" : "") << (item.Enabled ? "" : " disabled") << "] ";
   }
   return out.str();
-}
-
-bool SameItems(const std::vector<GuiTest::SeenMenuItem>& a, const std::vector<GuiTest::SeenMenuItem>& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i].Caption != b[i].Caption || a[i].ShortCut != b[i].ShortCut || a[i].Radio != b[i].Radio ||
-        a[i].Checked != b[i].Checked || a[i].Enabled != b[i].Enabled || a[i].LineBelow != b[i].LineBelow) {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Whether a font file of this name is mapped into the process (FreeType maps the
@@ -160,10 +128,10 @@ class PracticeTest : public GuiTest::MainWindowFixture<> {
   }
 
   // The menu as it shows now, opened with Shift+F10 and closed with Escape.
-  std::vector<GuiTest::SeenMenuItem> MenuNow() {
+  std::vector<TShownMenuItem> MenuNow() {
     GuiTest::MenuWatcher watcher;
     const GuiTest::SeenMenu* seen = OpenByKeyboard(watcher);
-    return seen != nullptr ? seen->Items : std::vector<GuiTest::SeenMenuItem>{};
+    return seen != nullptr ? seen->Items : std::vector<TShownMenuItem>{};
   }
 
   // Presses Enter and waits for the reading to show.
@@ -210,7 +178,7 @@ TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; }))
       << "no menu opened by a right-click on " << row.Name;
   const GuiTest::SeenMenu& seen = watcher.Seen().front();
-  EXPECT_TRUE(SameItems(seen.Items, kMenuAtStart)) << Describe(seen.Items);
+  EXPECT_TRUE(seen.Items == kMenuAtStart) << Describe(seen.Items);
   EXPECT_TRUE(seen.Viewable);
   // The menu opens at the pointer (FLTK lets it overlap the pointer by its border).
   EXPECT_NEAR(seen.Left, client.x + x, 4) << row.Name;
@@ -253,7 +221,7 @@ TEST_P(MenuByKeyboard, OpensUnderTheFocusedControl) {
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return !watcher.Seen().empty() && OpenPopupMenu() == nullptr; }))
       << "no menu opened by " << row.Name;
   const GuiTest::SeenMenu& seen = watcher.Seen().front();
-  EXPECT_TRUE(SameItems(seen.Items, kMenuAtStart)) << Describe(seen.Items);
+  EXPECT_TRUE(seen.Items == kMenuAtStart) << Describe(seen.Items);
   const XInspect::Rect client = Client();
   EXPECT_NEAR(seen.Left, client.x + focused.Left(), 4);
   // Under the control: FLTK at times raises a popup opened from the keyboard by half
@@ -301,11 +269,11 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   const char* script = row.ExpectedScript == Script::Romaji     ? "RomajiMI"
                        : row.ExpectedScript == Script::Hiragana ? "HiraganaMI"
                                                                 : "KanjiMI";
-  const std::vector<GuiTest::SeenMenuItem> expected =
-      Expected({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI", "NumbersMI", "NormalMI"},
+  const std::vector<TShownMenuItem> expected =
+      MenuShowing({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI", "NumbersMI", "NormalMI"},
                 .Disabled = {"AgainMI", "ListenMI"}});
-  const std::vector<GuiTest::SeenMenuItem> items = MenuNow();
-  EXPECT_TRUE(SameItems(items, expected)) << Describe(items);
+  const std::vector<TShownMenuItem> items = MenuNow();
+  EXPECT_TRUE(items == expected) << Describe(items);
 }
 
 // clang-format off
@@ -467,13 +435,13 @@ class WriteDrill : public PracticeTest {
   void StartAsking(int number) {
     GuiTest::PressKeyAndHandle(XK_Tab);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
-    RandSeed = GuiTest::SeedDrawing(10000, number);
+    draws_.Give({number});
     Ctrl(XK_r);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
   }
   // Asks the next number with Enter after a verdict.
   void AskNextWithEnter(int number) {
-    RandSeed = GuiTest::SeedDrawing(10000, number);
+    draws_.Give({number});
     GuiTest::PressKey(XK_Return);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Drill().Asking(); }));
   }
@@ -596,8 +564,8 @@ TEST_F(WriteDrill, ReadingFollowsTheScriptChosenWhileAsked) {
 }
 
 TEST_F(WriteDrill, TheListsMaximumBoundsTheNumbersAsked) {
-  form_->MaxRandCB->SetItemIndex(0);  // 9
-  RandSeed = GuiTest::SeedDrawing(10, 7);
+  PickEntry(0);  // 9
+  draws_.Give({7});
   Ctrl(XK_r);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Writing(); }));
   EXPECT_EQ(form_->Session().Drill().Asked(), "7");
@@ -639,7 +607,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   GuiTest::TypeText("1");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0 of 1 right"; }));
-  RandSeed = GuiTest::SeedDrawing(10000, 555);
+  draws_.Give({555});
   if (GetParam().ByMenu) {
     std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo("ReadMI")), XK_Down);
     keys.push_back(XK_Return);

@@ -15,7 +15,7 @@
 #include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
-#include "window/Topics.h"
+#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
 
 namespace {
@@ -30,7 +30,7 @@ const TControlDef& Defined(std::string_view name) {
 
 std::vector<std::string> CaptionsOf(Topic topic) {
   std::vector<std::string> captions;
-  for (const TMaximum& maximum : MaximaOf(topic)) captions.emplace_back(maximum.Caption);
+  for (const TMaximum& maximum : TopicRow(topic).Maxima) captions.emplace_back(maximum.Caption);
   return captions;
 }
 
@@ -46,11 +46,11 @@ TEST_F(TopicsWindowTest, TheListAndTheFieldFollowTheTopicAndComeBackAsDefined) {
   const TControlDef& field = Defined("NumEB");
   const TFont definedFont = form_->DesignScale()(field.Font);
   const int definedWidth = form_->NumEB->Width();
-  form_->MaxRandCB->SetItemIndex(1);
+  PickEntry(1);
 
   Choose(XK_5, Topic::LargeNumber);
   EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(Topic::LargeNumber));
-  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), DefaultMaximumOf(Topic::LargeNumber));
+  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), TopicRow(Topic::LargeNumber).DefaultMaximum);
   EXPECT_GT(form_->NumEB->Width(), definedWidth);
   EXPECT_LE(form_->NumEB->Left() + form_->NumEB->Width(), form_->MaxRandCB->Left()) << "the field runs into the list";
   // The longest number of the topic fits the field whole: no scrolling.

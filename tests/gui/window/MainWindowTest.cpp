@@ -24,7 +24,6 @@
 #include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
-#include "tests/support/SeedDrawing.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
@@ -376,29 +375,21 @@ TEST_F(MainWindowTest, TheReadingAreaIsEmptyFromTheStart) {
 
 // ---- the draw ----
 
-// With a fixed seed each maximum's draws are exactly Random's below maximum + 1, and
-// both ends of the range are drawn: 0 and the maximum itself, each from a seed
-// found to draw it (for 9 that is the case of reaching both 0 and 9).
+// The list's pick reaches the draw: with each entry picked, its maximum itself is drawn
+// (the given draws fail a number at or past the bound the draw asks for). The range of
+// the draw is the session's (DrillSessionTest).
 TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
   const int maxima[] = {9, 99, 999, 9999, 99999};
   for (int index = 0; index < 5; ++index) {
     const int max = maxima[index];
     SCOPED_TRACE(max);
-    form_->MaxRandCB->SetItemIndex(index);
+    PickEntry(index);
     ASSERT_EQ(StrToInt(form_->MaxRandCB->Text()), max);
-    RandSeed = 2024;
-    std::vector<int> expected(50);
-    for (int& value : expected) value = Random(max + 1);
-    RandSeed = 2024;
-    for (const int value : expected) {
-      form_->GenRand();
-      ASSERT_EQ(form_->NumEB->Text(), IntToStr(value));
-    }
-    for (const int end : {0, max}) {
-      RandSeed = GuiTest::SeedDrawing(max + 1, end);
-      form_->GenRand();
-      EXPECT_EQ(form_->NumEB->Text(), IntToStr(end));
-    }
+    draws_.Give({max, 0});
+    form_->GenRand();
+    EXPECT_EQ(form_->NumEB->Text(), IntToStr(max));
+    form_->GenRand();
+    EXPECT_EQ(form_->NumEB->Text(), "0");
   }
 }
 
@@ -423,18 +414,10 @@ TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
   EXPECT_EQ(form_->NumEB->Text(), shown);
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
 
-  form_->MaxRandCB->SetItemIndex(0);
-  EXPECT_EQ(form_->NumEB->Text(), shown);
-
-  // The new maximum counts from the next draw on: the draws are Random's below 10.
-  RandSeed = 77;
-  std::vector<int> expected(50);
-  for (int& value : expected) value = Random(10);
-  RandSeed = 77;
-  for (const int value : expected) {
-    form_->GenRand();
-    ASSERT_EQ(form_->NumEB->Text(), IntToStr(value));
-  }
+  // The new maximum counts from the next draw on: 999 is drawable, 1000 is not.
+  draws_.Give({999});
+  form_->GenRand();
+  EXPECT_EQ(form_->NumEB->Text(), "999");
 }
 
 }  // namespace

@@ -1,91 +1,81 @@
 // The drill's rules: the Enter cycle of each drill, the choices of the context menu and
 // what speaking does to the writing drill.
-#include "window/DrillSession.h"
+#include "drill/DrillSession.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "drill/Texts.h"
 #include "runtime/SysUtils.h"
-#include "window/Topics.h"
-#include "window/VantuNumMessages.h"
 
 namespace {
 
 // A number answered wrong or revealed is asked again after this many others.
 constexpr int kAskedAgainAfter = 3;
 
-std::string_view AskingHelp(Topic topic) {
-  switch (topic) {
-    case Topic::Time:
-      return kAskingTimeHelp;
-    case Topic::Date:
-      return kAskingDateHelp;
-    case Topic::Counter:
-      return kAskingCountHelp;
-    default:
-      return kAskingHelp;
-  }
-}
-
 }  // namespace
 
-TDrillSession::TDrillSession(TSay say) : say_(std::move(say)) {
-  for (int topic = 0; topic < kTopicCount; ++topic) {
-    maximumIndex_[static_cast<size_t>(topic)] = DefaultMaximumOf(static_cast<Topic>(topic));
-  }
+TDrillSession::TDrillSession(TDrawSource& draws) : draws_(draws) {
+  for (size_t topic = 0; topic < kTopics.size(); ++topic) maximumIndex_[topic] = kTopics[topic].DefaultMaximum;
 }
 
-void TDrillSession::Draw(long long maximum) {
-  const std::string drawn = DrawText(topic_, maximum);
+TDrillSession::TActions TDrillSession::Enter(std::string_view fieldText) {
+  if (Writing()) return Answer(fieldText);
+  return translated_ ? Draw() : Translate(fieldText);
+}
+
+TDrillSession::TActions TDrillSession::Draw() {
+  const std::string drawn = TopicOn().Draw(draws_, Maximum());
   counter_ = CounterOf(drawn);
-  SetField(FieldTextOf(topic_, drawn), false);
   ShowReadingOf({});
   spokenOf_.clear();
   translated_ = false;
+  return {.FieldText = TopicOn().FieldText(drawn)};
 }
 
-TDrillSession::TRefusal TDrillSession::Translate(std::string_view fieldText) {
+TDrillSession::TActions TDrillSession::Refused(TRefusal refusal) const {
+  if (refusal == TRefusal::NotANumber) {
+    // The box first, then the field emptied for the next try.
+    return {.Refusal = refusal, .Message = kNotANumberMessage, .FieldText = std::string()};
+  }
+  // A number too large stays in the field, to be shortened.
+  return {.Refusal = refusal, .Message = TopicOn().TooLargeMessage};
+}
+
+TDrillSession::TActions TDrillSession::Translate(std::string_view fieldText) {
   // The drill's own numbers keep their grammar; beyond them full-width digits count.
-  const std::string numberText =
-      ReadableText(topic_, topic_ == Topic::Number ? std::string(fieldText) : HalfWidth(fieldText), counter_);
-  ReadingOutcome outcome = ReadNumberText(numberText, script_, topic_);
+  const std::string typed = TopicOn().AsDesigned ? std::string(fieldText) : HalfWidth(fieldText);
+  const std::string numberText = TopicOn().Readable(typed, counter_);
+  ReadingOutcome outcome = ReadNumberText(numberText, script_, NumberTopic());
   switch (outcome.kind) {
     case ReadingOutcome::Kind::NotANumber:
-      SetField({}, false);
-      return TRefusal::NotANumber;
+      return Refused(TRefusal::NotANumber);
     case ReadingOutcome::Kind::TooLarge:
-      return TRefusal::TooLarge;
+      return Refused(TRefusal::TooLarge);
     case ReadingOutcome::Kind::Reading:
       break;
   }
   ShowReading(numberText, std::move(outcome));
-  Speak(numberText);
   translated_ = true;
-  return TRefusal::Accepted;
+  return {.Say = Speak(numberText)};
 }
 
-TDrillSession::TRefusal TDrillSession::Answer(std::string_view answerText, long long maximum) {
-  if (!drill_.Asking()) {
-    AskNext(maximum);
-    return TRefusal::Accepted;
-  }
-  const TWriteDrill::TVerdict verdict = drill_.Answer(ReadableText(topic_, HalfWidth(answerText), counter_));
-  if (verdict == TWriteDrill::TVerdict::NotANumber) {
-    SetField({}, false);
-    return TRefusal::NotANumber;
-  }
+TDrillSession::TActions TDrillSession::Answer(std::string_view answerText) {
+  if (!drill_.Asking()) return AskNext();
+  const TWriteDrill::TVerdict verdict = drill_.Answer(TopicOn().Readable(HalfWidth(answerText), counter_));
+  if (verdict == TWriteDrill::TVerdict::NotANumber) return Refused(TRefusal::NotANumber);
   verdict_ = verdict;
   if (readingOf_.empty()) ShowReadingOf(drill_.Asked());
-  const std::string asked = FieldTextOf(topic_, std::string_view(drill_.Asked()));
+  const std::string asked = TopicOn().FieldText(drill_.Asked());
   help_ = VerdictText(verdict, asked, answerText) + std::string(kNextHelp);
-  // A wrong answer stays in the field beside the number on the help line; an empty one
-  // gives way to the number.
-  if (verdict == TWriteDrill::TVerdict::Revealed) SetField(asked, false);
   // Missed: asked again a few questions on, until answered right.
   if (verdict != TWriteDrill::TVerdict::Right) {
     returning_.push_back({drill_.Asked(), topic_, drill_.AskedCount() + kAskedAgainAfter});
   }
-  return TRefusal::Accepted;
+  // A wrong answer stays in the field beside the number on the help line; an empty one
+  // gives way to the number.
+  if (verdict == TWriteDrill::TVerdict::Revealed) return {.FieldText = asked};
+  return {};
 }
 
 void TDrillSession::SetScript(Script script) {
@@ -93,32 +83,26 @@ void TDrillSession::SetScript(Script script) {
   ShowReadingOf(std::move(readingOf_));
 }
 
-void TDrillSession::SetMode(TMode mode, long long maximum) {
-  if (mode == mode_) return;
+TDrillSession::TActions TDrillSession::SetMode(TMode mode) {
+  if (mode == mode_) return {};
   mode_ = mode;
   drill_.Reset();
   help_.clear();
   verdict_.reset();
   returning_.clear();
   lastReturned_ = false;
-  if (mode == TMode::Write) {
-    AskNext(maximum);
-  } else {
-    Draw(maximum);
-  }
+  return Writing() ? AskNext() : Draw();
 }
 
-void TDrillSession::SetTopic(Topic topic, int listIndexNow) {
-  if (topic == topic_) return;
-  maximumIndex_[static_cast<size_t>(topic_)] = listIndexNow;
-  topic_ = topic;
-  const std::span<const TMaximum> maxima = MaximaOf(topic);
-  const long long maximum = maxima[static_cast<size_t>(MaximumIndex())].Value;
-  if (Writing()) {
-    AskNext(maximum);
-  } else {
-    Draw(maximum);
-  }
+TDrillSession::TActions TDrillSession::SetTopic(Topic topic) {
+  const size_t index = TopicIndex(topic);
+  if (index == topic_) return {};
+  topic_ = index;
+  return Writing() ? AskNext() : Draw();
+}
+
+void TDrillSession::SelectMaximum(int index) {
+  if (index >= 0 && static_cast<size_t>(index) < TopicOn().Maxima.size()) maximumIndex_[topic_] = index;
 }
 
 void TDrillSession::SetSpeaking(bool on) {
@@ -137,8 +121,9 @@ void TDrillSession::SetListenOnly(bool on) {
   }
 }
 
-void TDrillSession::SayAgain() {
-  if (!spokenOf_.empty()) Speak(spokenOf_);
+TDrillSession::TActions TDrillSession::SayAgain() {
+  if (spokenOf_.empty()) return {};
+  return {.Say = Speak(spokenOf_)};
 }
 
 void TDrillSession::SetSpeechState(TSpeechState state, TSpeechProblem problem) {
@@ -165,10 +150,7 @@ std::string TDrillSession::Help() const {
   if (accepted_.empty()) return {};
   // The other forms as right as the one shown, one line: "Also right: a, b".
   std::string help(kAlsoRight);
-  for (size_t i = 0; i < accepted_.size(); ++i) {
-    if (i != 0) help += ", ";
-    help += accepted_[i];
-  }
+  for (size_t i = 0; i < accepted_.size(); ++i) help += (i == 0 ? "" : ", ") + accepted_[i];
   return help;
 }
 
@@ -177,7 +159,7 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
   return TMenuView{
       .CheckedScript = script_,
       .CheckedMode = mode_,
-      .CheckedTopic = topic_,
+      .CheckedTopic = NumberTopic(),
       .SpeakChecked = speaking_,
       .SpeakEnabled = !unavailable,
       .AgainEnabled = speaking_ && !unavailable,
@@ -188,7 +170,7 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
   };
 }
 
-void TDrillSession::AskNext(long long maximum) {
+TDrillSession::TActions TDrillSession::AskNext() {
   // A number due again is asked, but never two in a row: a learner who misses many
   // still meets new numbers between them.
   std::string number;
@@ -200,38 +182,41 @@ void TDrillSession::AskNext(long long maximum) {
     returning_.erase(due);
     lastReturned_ = true;
   } else {
-    number = DrawText(topic_, maximum);
+    number = TopicOn().Draw(draws_, Maximum());
     lastReturned_ = false;
   }
   counter_ = CounterOf(number);
-  drill_.Ask(number, topic_);
+  drill_.Ask(number, NumberTopic());
   verdict_.reset();
-  help_ = AskingHelp(topic_);
+  help_ = TopicOn().AskingHelp;
   ShowReadingOf(Listening() ? std::string() : number);
-  Speak(number);
-  SetField({}, true);
+  return {.FieldText = std::string(), .FocusField = true, .Say = Speak(std::move(number))};
 }
 
 void TDrillSession::ShowReadingOf(std::string numberText) {
-  ReadingOutcome outcome = numberText.empty() ? ReadingOutcome{} : ReadNumberText(numberText, script_, topic_);
+  ReadingOutcome outcome =
+      numberText.empty() ? ReadingOutcome{} : ReadNumberText(numberText, script_, NumberTopic());
   ShowReading(std::move(numberText), std::move(outcome));
 }
 
 void TDrillSession::ShowReading(std::string numberText, ReadingOutcome outcome) {
   readingOf_ = std::move(numberText);
   reading_ = std::move(outcome.text);
-  accepted_ = std::move(outcome.accepted);
+  // The reading gives its accepted forms each ended by '\n'.
+  // TODO: take the reading's list of accepted forms as it is once reading/ hands one out.
+  accepted_.clear();
+  for (size_t start = 0; start < outcome.accepted.size();) {
+    const size_t end = outcome.accepted.find('\n', start);
+    accepted_.push_back(outcome.accepted.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
 }
 
-void TDrillSession::Speak(std::string numberText) {
-  if (speaking_ && say_) say_(ReadNumberText(numberText, Script::Hiragana, topic_).text);
+std::string TDrillSession::Speak(std::string numberText) {
+  std::string say = speaking_ ? ReadNumberText(numberText, Script::Hiragana, NumberTopic()).text : std::string();
   spokenOf_ = std::move(numberText);
-}
-
-void TDrillSession::SetField(std::string text, bool focus) {
-  field_.Text = std::move(text);
-  field_.Focus = focus;
-  ++field_.Serial;
+  return say;
 }
 
 void TDrillSession::RevealUnlessListening() {

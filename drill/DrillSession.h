@@ -1,12 +1,15 @@
-// The drill as the user plays it, without a window: which drill (reading numbers or
-// writing the number a reading names), the script and the topic of the readings, the
-// number asked and the reading on show, the writing drill's score, and speaking as the
-// user asked for it. The main window tells it what the user did and shows what it
-// says; nothing of the drill is kept in a widget.
+// The drill as the user plays it, without a window: the one holder of its state. Which
+// drill (reading numbers or writing the number a reading names), the script and the
+// topic of the readings, the entry of the list of maxima picked in each topic, the
+// number asked and the reading on show with its accepted forms, the writing drill's
+// score, speaking as the user asked for it and its speed. The main window tells it what
+// the user did and shows what it says; what the window must do besides showing (a
+// message box, the field's text replaced, a reading spoken) comes back from each call
+// as a value.
 //
-// The reading drill is the cycle of Enter: Translate reads the text of the number
-// field and shows its reading (Translated becomes true) or refuses it; Draw puts a new
-// number in the field and clears the reading (Translated becomes false).
+// The reading drill is the cycle of Enter: Translate reads the text of the number field
+// and shows its reading (Translated becomes true) or refuses it; Draw puts a new number
+// in the field and clears the reading (Translated becomes false).
 //
 // The writing drill shows the reading of a number drawn up to the maximum and judges
 // the number the user types for it (see TWriteDrill). With speaking on and the speech
@@ -15,77 +18,81 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "drill/Choices.h"
+#include "drill/Draws.h"
+#include "drill/Topics.h"
+#include "drill/WriteDrill.h"
 #include "reading/Reading.h"
 #include "speech/Speech.h"
-#include "window/WriteDrill.h"
 
 class TDrillSession {
-  static constexpr int kTopicCount = static_cast<int>(Topic::Counter) + 1;
-
  public:
-  enum class TMode { Read, Write };
-  // Whether an action took the text, or which message box the window shows for it.
+  using TMode = TDrillMode;
+  // Whether an action took the text, or why it was refused.
   enum class TRefusal { Accepted, NotANumber, TooLarge };
 
-  // Hands a reading to be spoken (hiragana) to the speech; called only while speaking is on.
-  using TSay = std::function<void(std::string_view)>;
+  // What the window does besides showing, in this order: shows the message box, then
+  // puts the text in the number field (and focuses it), then speaks the reading.
+  struct TActions {
+    TRefusal Refusal = TRefusal::Accepted;
+    std::string_view Message = {};         // the box's text; empty for none
+    std::optional<std::string> FieldText = {};  // none: the field keeps what it holds
+    bool FocusField = false;
+    std::string Say = {};                  // hiragana to speak at Rate(); empty for none
+  };
 
   // What each item of the context menu shows.
   struct TMenuView {
-    Script CheckedScript = Script::Romaji;
-    TMode CheckedMode = TMode::Read;
-    Topic CheckedTopic = Topic::Number;
+    Script CheckedScript = kStartScript;
+    TMode CheckedMode = kStartMode;
+    Topic CheckedTopic = kStartTopic;
     bool SpeakChecked = false;
     bool SpeakEnabled = true;
     bool AgainEnabled = false;
     bool ListenChecked = false;
     bool ListenEnabled = false;
-    TSpeechRate CheckedRate = TSpeechRate::Normal;
+    TSpeechRate CheckedRate = kStartRate;
     // Why speaking is unavailable, for the disabled line that says so (hidden for NoProblem).
     TSpeechProblem SpeechProblem = TSpeechProblem::NoProblem;
     bool operator==(const TMenuView&) const = default;
   };
 
-  // What the window puts in the number field, and whether it focuses it: the window
-  // copies it when Serial moves, so the user's typing is otherwise left alone.
-  struct TFieldText {
-    std::string Text;
-    bool Focus = false;
-    unsigned Serial = 0;
-  };
+  // Draws come from `draws`, which must outlive the session.
+  explicit TDrillSession(TDrawSource& draws);
 
-  explicit TDrillSession(TSay say = {});
-
-  // What the user does. `maximum` is the largest number a draw may give (the list's entry).
-  // Draws a new number of the topic up to maximum into the field and clears the reading.
-  void Draw(long long maximum);
-  // Reads the number text: its reading is shown (and spoken), or it is refused; a text
-  // that is no number also empties the field, after the window has shown the box.
-  TRefusal Translate(std::string_view numberText);
+  // What the user does.
+  // Enter: in the reading drill reads the field's text, or draws the next number once a
+  // reading is shown; in the writing drill judges the answer, or asks the next number.
+  TActions Enter(std::string_view fieldText);
+  // Draws a new number of the topic up to the maximum into the field and clears the reading.
+  TActions Draw();
+  // Reads the field's text: its reading is shown (and spoken), or it is refused; a text
+  // that is no number also empties the field, after the box.
+  TActions Translate(std::string_view fieldText);
   // Enter in the writing drill: judges the answer in the field or, once judged, asks
   // the next number. A text that is no number is refused, and the field emptied.
-  TRefusal Answer(std::string_view answerText, long long maximum);
+  TActions Answer(std::string_view answerText);
   void SetScript(Script script);
   // Starts the other drill: the writing drill asks its first number, the reading drill
   // draws a fresh one. Choosing the drill already running does nothing.
-  void SetMode(TMode mode, long long maximum);
-  // Another topic: the list's entry selected now is kept for the topic left, and the
-  // one last chosen in the new topic (at first its default) is selected again; then a
-  // number of the new topic is drawn (reading) or asked (writing, the score kept).
+  TActions SetMode(TMode mode);
+  // Another topic: the list's entry last picked in it (at first its default) comes back,
+  // and a number of the topic is drawn (reading) or asked (writing, the score kept).
   // Choosing the topic already on does nothing.
-  void SetTopic(Topic topic, int listIndexNow);
+  TActions SetTopic(Topic topic);
+  // The user picked another entry of the list of maxima; it counts from the next draw on.
+  void SelectMaximum(int index);
   void SetSpeaking(bool on);
   void SetListenOnly(bool on);
   // Says the reading last spoken (or to be spoken) again.
-  void SayAgain();
-  // Where the speech stands, as the window last learned it, and why it is unavailable.
-  // Becoming unavailable turns speaking and listening off and reveals an asked reading.
+  TActions SayAgain();
+  // Where the speech stands and why it is unavailable. Becoming unavailable turns
+  // speaking and listening off and reveals an asked reading.
   void SetSpeechState(TSpeechState state, TSpeechProblem problem);
   // How fast readings are spoken, from the next one on ("say it again" included).
   void SetRate(TSpeechRate rate) { rate_ = rate; }
@@ -94,9 +101,11 @@ class TDrillSession {
   // What the window shows.
   bool Writing() const { return mode_ == TMode::Write; }
   Script ReadingScript() const { return script_; }
-  Topic NumberTopic() const { return topic_; }
-  // The entry of the list of maxima the current topic had selected when it was left.
-  int MaximumIndex() const { return maximumIndex_[static_cast<int>(topic_)]; }
+  Topic NumberTopic() const { return TopicOn().Id; }
+  const TTopicRow& TopicOn() const { return kTopics[topic_]; }
+  // The entry of the list of maxima picked in the current topic, and its largest number.
+  int MaximumIndex() const { return maximumIndex_[topic_]; }
+  long long Maximum() const { return TopicOn().Maxima[static_cast<size_t>(MaximumIndex())].Value; }
   // Enter's next action in the reading drill: true once a reading is shown (draw next).
   bool Translated() const { return translated_; }
   const TWriteDrill& Drill() const { return drill_; }
@@ -107,7 +116,6 @@ class TDrillSession {
   bool Listening() const;
   // The reading on show in the current script; empty when none is.
   const std::string& Reading() const { return reading_; }
-  const TFieldText& Field() const { return field_; }
   // The window's caption: the defined one, with the score while writing ("... - 3 of 5 right").
   std::string Caption(std::string_view defined) const;
   // The help line's text, or empty for the window's own. In the reading drill it names
@@ -116,21 +124,23 @@ class TDrillSession {
   TMenuView Menu() const;
 
  private:
-  void AskNext(long long maximum);
+  TActions AskNext();
   // Shows the reading of the number text in the current script; an empty text shows none.
   void ShowReadingOf(std::string numberText);
   // Shows a reading already read: the number text and its outcome.
   void ShowReading(std::string numberText, ReadingOutcome outcome);
-  void Speak(std::string numberText);
-  void SetField(std::string text, bool focus);
+  // Makes the number text the one spoken; the hiragana to say now, empty while not speaking.
+  std::string Speak(std::string numberText);
   // Reveals the asked reading when it is hidden and listening has stopped.
   void RevealUnlessListening();
+  // The refusal of a text and its message box.
+  TActions Refused(TRefusal refusal) const;
 
-  TSay say_;
-  TMode mode_ = TMode::Read;
-  Script script_ = Script::Romaji;
-  Topic topic_ = Topic::Number;
-  std::array<int, kTopicCount> maximumIndex_;
+  TDrawSource& draws_;
+  TMode mode_ = kStartMode;
+  Script script_ = kStartScript;
+  size_t topic_ = TopicIndex(kStartTopic);
+  std::array<int, kTopics.size()> maximumIndex_;
   bool translated_ = false;
   TWriteDrill drill_;
   std::optional<TWriteDrill::TVerdict> verdict_;
@@ -138,7 +148,7 @@ class TDrillSession {
   // counted DueAt questions.
   struct TReturning {
     std::string Asked;
-    ::Topic Topic;
+    size_t Topic;
     int DueAt;
   };
   std::vector<TReturning> returning_;
@@ -148,16 +158,15 @@ class TDrillSession {
   // The number text whose reading is shown, and that reading; empty when none is.
   std::string readingOf_;
   std::string reading_;
-  // The other readings as right as it ('\n' after each), and the counter of the count
-  // last drawn (the user types a count without it).
+  // The other readings as right as it, and the counter of the count last drawn (the
+  // user types a count without it).
   std::vector<std::string> accepted_;
   std::string counter_;
   // The number text last spoken or to be spoken (shown or only heard).
   std::string spokenOf_;
-  TFieldText field_;
   bool speaking_ = false;
   bool listenOnly_ = false;
   TSpeechState speechState_ = TSpeechState::Closed;
   TSpeechProblem speechProblem_ = TSpeechProblem::NoProblem;
-  TSpeechRate rate_ = TSpeechRate::Normal;
+  TSpeechRate rate_ = kStartRate;
 };

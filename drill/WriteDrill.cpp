@@ -1,5 +1,5 @@
 // The "Write the number" drill's bookkeeping.
-#include "window/WriteDrill.h"
+#include "drill/WriteDrill.h"
 
 #include <cstddef>
 #include <utility>

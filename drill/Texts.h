@@ -2,7 +2,9 @@
 // field, and on the help line while the writing drill runs.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 // The field holds no number: empty, or anything but blanks, a plus sign and digits.
 inline constexpr std::string_view kNotANumberMessage = "Only able to translate numeric values... ";
@@ -35,36 +37,29 @@ inline constexpr std::string_view kAlsoRight = "Also right: ";
 // the scripts, the topics and speaking. A row is "key<TAB>what it does"; a line
 // without a tab is a heading; an empty line a gap (forms/Dialogs.h, LayOutHelp).
 // Each menu item is named in the row of its shortcut, or in a row of its own when it
-// has none.
+// has none. The rows of the drills, scripts and topics come from their tables
+// (HelpLines, drill/Help.cpp); these are the rest.
 inline constexpr std::string_view kHelpTitle = "Keys and modes";
-inline constexpr std::string_view kHelpLines[] = {
+inline constexpr std::string_view kHelpWindowLines[] = {
     "The window",
     "Enter\tShow the reading; once shown, draw the next number",
     "Esc\tQuit",
     "Tab\tTo the list of maxima and back",
     "Shift+F10, Menu key\tThe menu of modes below (or right-click)",
     "F1\tKeys and modes: this help",
-    "",
-    "Drills (Ctrl+R switches between them)",
-    "Ctrl+R\tRead the number: say it, Enter shows its reading",
-    "Ctrl+R\tWrite the number: a reading is shown, type its number",
-    "",
-    "Scripts of the readings",
-    "Ctrl+1\tRomaji",
-    "Ctrl+2\tHiragana",
-    "Ctrl+3\tKanji",
-    "",
-    "Topics",
-    "Ctrl+4\tNumbers, 0 to 99,999",
-    "Ctrl+5\tLarge numbers, up to sixteen digits",
-    "Ctrl+6\tPrices, in yen",
-    "Ctrl+7\tTimes of the day, such as 7:30",
-    "Ctrl+8\tDates, such as 12/24",
-    "Ctrl+9\tCounters: a count with the thing it counts",
-    "",
+};
+inline constexpr std::string_view kHelpDrillsHeading = "Drills (Ctrl+R switches between them)";
+inline constexpr std::string_view kHelpScriptsHeading = "Scripts of the readings";
+inline constexpr std::string_view kHelpTopicsHeading = "Topics";
+inline constexpr std::string_view kHelpSpeakingLines[] = {
     "Speaking",
     "Ctrl+T\tSpeak readings: each reading shown is also spoken",
     "Ctrl+G\tSay it again",
     "Ctrl+L\tListen only: in Write the number, hear the number asked",
-    "Menu only\tSlow, Normal or Fast: how fast readings are spoken",
 };
+// The speeds have no shortcut: one row names them all.
+inline constexpr std::string_view kHelpSpeedsKey = "Menu only";
+inline constexpr std::string_view kHelpSpeedsText = ": how fast readings are spoken";
+
+// Every line of the help box, in order.
+std::vector<std::string> HelpLines();

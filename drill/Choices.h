@@ -1,0 +1,83 @@
+// The drill's other axes, one table each: the scripts of the readings, the drills and the
+// speeds of speaking. The context menu's items, the session's choices and what the window
+// shows of them come from these rows.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "drill/Texts.h"
+#include "reading/Reading.h"
+#include "speech/Speech.h"
+
+struct TScriptRow {
+  Script Id;
+  // The context menu's item: its name (for tools that inspect the menu), caption and
+  // shortcut (with Ctrl); the help box's text of it, after the shortcut.
+  std::string_view MenuName;
+  std::string_view Caption;
+  char ShortCut;
+  std::string_view HelpText;
+  // Whether readings in it are drawn in the Japanese font.
+  bool Japanese;
+  // A group's units in it (10^4, 10^8, 10^12), as they end a group in a reading: where a
+  // long reading may be broken onto a second line.
+  std::array<std::string_view, 3> Units;
+};
+
+inline constexpr std::array<TScriptRow, 3> kScripts = {{
+    {Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false, {"-man ", "-oku ", "-chou "}},
+    {Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true, {"まん", "おく", "ちょう"}},
+    {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true, {"万", "億", "兆"}},
+}};
+
+enum class TDrillMode { Read, Write };
+
+struct TDrillRow {
+  TDrillMode Id;
+  std::string_view MenuName;
+  std::string_view Caption;
+  char ShortCut;  // shared by the drills: it switches between them
+  std::string_view HelpText;
+  // The captions over the field and the reading, and the window's hint, while the drill
+  // runs; empty for the window's own.
+  std::string_view FieldCaption;
+  std::string_view ReadingCaption;
+  std::string_view Hint;
+};
+
+inline constexpr std::array<TDrillRow, 2> kDrills = {{
+    {TDrillMode::Read, "ReadMI", "Read the number", 'R', "Read the number: say it, Enter shows its reading", {}, {},
+     {}},
+    {TDrillMode::Write, "WriteMI", "Write the number", 'R', "Write the number: a reading is shown, type its number",
+     kWriteFieldCaption, kWriteReadingCaption, kWriteHint},
+}};
+
+struct TSpeedRow {
+  TSpeechRate Id;
+  std::string_view MenuName;
+  std::string_view Caption;
+};
+
+inline constexpr std::array<TSpeedRow, 3> kSpeeds = {{
+    {TSpeechRate::Slow, "SlowMI", "Slow"},
+    {TSpeechRate::Normal, "NormalMI", "Normal"},
+    {TSpeechRate::Fast, "FastMI", "Fast"},
+}};
+
+// What the drill starts with.
+inline constexpr Script kStartScript = Script::Romaji;
+inline constexpr TDrillMode kStartMode = TDrillMode::Read;
+inline constexpr TSpeechRate kStartRate = TSpeechRate::Normal;
+
+// The row of each, by what it stands for.
+template <class Row, size_t N, class Id>
+constexpr const Row& RowOf(const std::array<Row, N>& table, Id id) {
+  for (const Row& row : table) {
+    if (row.Id == id) return row;
+  }
+  return table.front();
+}
+constexpr const TScriptRow& ScriptRow(Script script) { return RowOf(kScripts, script); }
+constexpr const TDrillRow& DrillRow(TDrillMode mode) { return RowOf(kDrills, mode); }

@@ -1,0 +1,195 @@
+// The topics of the drill, one row each: everything the program knows of a topic apart
+// from its reading, which is the number reading's business (ReadNumberText with a Topic).
+// The context menu's items, the list of maxima, the session's memory of each topic and
+// the window's look of the field and the reading all come from this table; a topic
+// added is a row here (and its reading in reading/).
+//
+// Numbers is the drill's own: the list's entries 9 to 99999, a uniform draw, the digits
+// alone in the field, as designed. Large numbers and prices stand in the field in groups
+// of four digits, the way Japanese counts them, joined by commas ("2,3500,0000"), a price
+// followed by 円 ("1980円", "1,2800円"); the user may type the commas too. Times ("7:45")
+// and dates ("4/1") stand as the reading reads them, the user typing ':' or '/'; a count
+// stands with its counter ("3本"), which the draw chooses: the user types the count alone.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/Draws.h"
+#include "drill/Texts.h"
+#include "reading/Reading.h"
+
+// One entry of the list of maxima: its text and the largest number a draw may give; for
+// times the step of the minutes drawn, for dates the last day of a month drawn.
+struct TMaximum {
+  std::string_view Caption;
+  long long Value;
+};
+
+struct TTopicRow {
+  Topic Id;
+  // The context menu's item: its name (for tools that inspect the menu), caption and
+  // shortcut (with Ctrl); what the help box says of it, after the shortcut.
+  std::string_view MenuName;
+  std::string_view Caption;
+  char ShortCut;
+  std::string_view HelpText;
+  // The list's entries, and the one selected when the topic is first chosen.
+  std::span<const TMaximum> Maxima;
+  int DefaultMaximum;
+  // A number of the topic up to the maximum, as the reading reads it ("4096", "7:45", "3本").
+  std::string (*Draw)(TDrawSource& draws, long long maximum);
+  // The field's text of a number as the reading reads it, and back: the text to read of
+  // what the field holds (a count typed alone takes the counter shown, `counter`).
+  std::string (*FieldText)(std::string_view text);
+  std::string (*Readable)(std::string_view fieldText, std::string_view counter);
+  // The characters the field takes beside digits and backspace.
+  std::string_view Takes;
+  // The writing drill's help line while a number is asked; the message box for a number
+  // above what the topic reads.
+  std::string_view AskingHelp;
+  std::string_view TooLargeMessage;
+  // The longest text the field shows, which the field's font is fitted to; whether the
+  // field reaches almost to the list.
+  std::string_view LongestFieldText;
+  bool WideField;
+  // The drill as designed: the field in its own font and place while reading, its text
+  // read as typed (no full-width digits), the reading on one line where the window
+  // defines it. Other topics take the Japanese font in the field and shrink or break a
+  // long reading.
+  bool AsDesigned;
+};
+
+// Each topic's draw, field text and text to read.
+std::string DrawPlain(TDrawSource& draws, long long maximum);
+std::string DrawLarge(TDrawSource& draws, long long maximum);
+std::string DrawPrice(TDrawSource& draws, long long maximum);
+std::string DrawTime(TDrawSource& draws, long long step);
+std::string DrawDate(TDrawSource& draws, long long lastDay);
+std::string DrawCount(TDrawSource& draws, long long maximum);
+std::string PlainFieldText(std::string_view text);
+std::string GroupedFieldText(std::string_view text);
+std::string PriceFieldText(std::string_view text);
+std::string PlainReadable(std::string_view fieldText, std::string_view counter);
+std::string GroupedReadable(std::string_view fieldText, std::string_view counter);
+std::string PriceReadable(std::string_view fieldText, std::string_view counter);
+std::string CountReadable(std::string_view fieldText, std::string_view counter);
+
+// The drill's own entries.
+inline constexpr std::array<TMaximum, 5> kNumberMaxima = {{
+    {"9", 9},
+    {"99", 99},
+    {"999", 999},
+    {"9999", 9999},
+    {"99999", 99999},
+}};
+// Named by the Japanese units the learner is to say (man 10^4, oku 10^8, chou 10^12).
+inline constexpr std::array<TMaximum, 5> kLargeMaxima = {{
+    {"100 man", 1'000'000},
+    {"1 oku", 100'000'000},
+    {"100 oku", 10'000'000'000},
+    {"1 chou", 1'000'000'000'000},
+    {"9999 chou", 9'999'9999'9999'9999},
+}};
+inline constexpr std::array<TMaximum, 5> kPriceMaxima = {{
+    {"¥1,000", 1'000},
+    {"¥10,000", 10'000},
+    {"¥100,000", 100'000},
+    {"¥1,000,000", 1'000'000},
+    {"¥100,000,000", 100'000'000},
+}};
+inline constexpr std::array<TMaximum, 5> kTimeSteps = {{
+    {"Hours", 60},
+    {"Half hours", 30},
+    {"Quarters", 15},
+    {"5 minutes", 5},
+    {"Any minute", 1},
+}};
+// Days 1 to 10 have readings of their own (ついたち ... とおか), as do 14, 20 and 24.
+inline constexpr std::array<TMaximum, 2> kDateSpans = {{
+    {"1st to 10th", 10},
+    {"Any day", 31},
+}};
+inline constexpr std::array<TMaximum, 4> kCountMaxima = {{
+    {"10", 10},
+    {"100", 100},
+    {"1000", 1000},
+    {"9999", 9999},
+}};
+
+// clang-format off
+inline constexpr std::array<TTopicRow, 6> kTopics = {{
+    {.Id = Topic::Number, .MenuName = "NumbersMI", .Caption = "Numbers", .ShortCut = '4',
+     .HelpText = "Numbers, 0 to 99,999", .Maxima = kNumberMaxima, .DefaultMaximum = 3,
+     .Draw = DrawPlain, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = "",
+     .AskingHelp = kAskingHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "99999",
+     .WideField = false, .AsDesigned = true},
+    {.Id = Topic::LargeNumber, .MenuName = "LargeMI", .Caption = "Large numbers", .ShortCut = '5',
+     .HelpText = "Large numbers, up to sixteen digits", .Maxima = kLargeMaxima, .DefaultMaximum = 4,
+     .Draw = DrawLarge, .FieldText = GroupedFieldText, .Readable = GroupedReadable, .Takes = ",",
+     .AskingHelp = kAskingHelp, .TooLargeMessage = kTooLargeGroupedMessage,
+     .LongestFieldText = "9999,9999,9999,9999", .WideField = true, .AsDesigned = false},
+    {.Id = Topic::Price, .MenuName = "PricesMI", .Caption = "Prices", .ShortCut = '6',
+     .HelpText = "Prices, in yen", .Maxima = kPriceMaxima, .DefaultMaximum = 2,
+     .Draw = DrawPrice, .FieldText = PriceFieldText, .Readable = PriceReadable, .Takes = ",",
+     .AskingHelp = kAskingHelp, .TooLargeMessage = kTooLargeGroupedMessage,
+     .LongestFieldText = "9999,9999,9999,9999円", .WideField = true, .AsDesigned = false},
+    {.Id = Topic::Time, .MenuName = "TimesMI", .Caption = "Times", .ShortCut = '7',
+     .HelpText = "Times of the day, such as 7:30", .Maxima = kTimeSteps, .DefaultMaximum = 4,
+     .Draw = DrawTime, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = ":",
+     .AskingHelp = kAskingTimeHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "99999",
+     .WideField = false, .AsDesigned = false},
+    {.Id = Topic::Date, .MenuName = "DatesMI", .Caption = "Dates", .ShortCut = '8',
+     .HelpText = "Dates, such as 12/24", .Maxima = kDateSpans, .DefaultMaximum = 1,
+     .Draw = DrawDate, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = "/",
+     .AskingHelp = kAskingDateHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "99999",
+     .WideField = false, .AsDesigned = false},
+    {.Id = Topic::Counter, .MenuName = "CountersMI", .Caption = "Counters", .ShortCut = '9',
+     .HelpText = "Counters: a count with the thing it counts", .Maxima = kCountMaxima, .DefaultMaximum = 0,
+     .Draw = DrawCount, .FieldText = PlainFieldText, .Readable = CountReadable, .Takes = "",
+     .AskingHelp = kAskingCountHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "9999本",
+     .WideField = false, .AsDesigned = false},
+}};
+// clang-format on
+
+// The topic the drill starts in.
+inline constexpr Topic kStartTopic = Topic::Number;
+
+// The row of a topic, and its place in the table.
+constexpr size_t TopicIndex(Topic topic) {
+  for (size_t i = 0; i < kTopics.size(); ++i) {
+    if (kTopics[i].Id == topic) return i;
+  }
+  return 0;
+}
+constexpr const TTopicRow& TopicRow(Topic topic) { return kTopics[TopicIndex(topic)]; }
+
+// The number as the field shows it, from its value or its reading's text.
+std::string FieldTextOf(Topic topic, long long value);
+std::string FieldTextOf(Topic topic, std::string_view text);
+// The text to read of what the field holds: in the topics that group digits, the commas
+// between digits and a price's closing 円 taken away; a count typed alone given the
+// counter shown; anything else is left as it is, for the reading to refuse.
+std::string ReadableText(Topic topic, std::string_view fieldText, std::string_view counter = {});
+// Whether the field takes the typed character beside digits and backspace.
+bool TakesCharacter(Topic topic, char key);
+
+// The text with full-width digits (U+FF10 to U+FF19, what a Japanese input method types)
+// and the full-width comma, colon and slash made their ASCII selves; the rest as it is.
+std::string HalfWidth(std::string_view text);
+
+// The counter of a count's text ("本" of "3本"), empty for any other text.
+std::string_view CounterOf(std::string_view countText);
+
+// Where a reading may be broken onto a second line: after a group's unit (the script's
+// own: 万, 億, 兆; "-man", "-oku", "-chou" in romaji), never after the last word nor
+// before a price's 円 alone; in the order they stand. The first line ends at FirstEnd,
+// the second starts at SecondStart (a romaji blank between them is dropped).
+struct TLineBreak {
+  size_t FirstEnd;
+  size_t SecondStart;
+};
+std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script);
