@@ -202,15 +202,7 @@ void TDrillSession::ShowReadingOf(std::string numberText) {
 void TDrillSession::ShowReading(std::string numberText, ReadingOutcome outcome) {
   readingOf_ = std::move(numberText);
   reading_ = std::move(outcome.text);
-  // The reading gives its accepted forms each ended by '\n'.
-  // TODO: take the reading's list of accepted forms as it is once reading/ hands one out.
-  accepted_.clear();
-  for (size_t start = 0; start < outcome.accepted.size();) {
-    const size_t end = outcome.accepted.find('\n', start);
-    accepted_.push_back(outcome.accepted.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  accepted_ = std::move(outcome.accepted);
 }
 
 std::string TDrillSession::Speak(std::string numberText) {
