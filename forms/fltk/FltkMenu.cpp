@@ -212,8 +212,8 @@ TMenuPlace OpenMenuPlace() {
   return {.Depth = static_cast<int>(gOpen->Highlighted.size()) - 1, .OnSubMenu = gOpen->Highlighted.back()->IsSubMenu()};
 }
 
-const TMenuLine* HighlightedMenuLine() {
-  return gOpen != nullptr && !gOpen->Highlighted.empty() ? gOpen->Highlighted.back() : nullptr;
+std::vector<const TMenuLine*> HighlightedMenuLines() {
+  return gOpen != nullptr ? gOpen->Highlighted : std::vector<const TMenuLine*>{};
 }
 
 bool HandleOpenMenuKey(Fl_Window* window, int& handled) {

@@ -83,10 +83,10 @@ int PopupMenuLines(std::span<const TMenuLine> lines, const TFont& font, int x, i
 bool HandleOpenMenuKey(Fl_Window* window, int& handled);
 // The lines of the popup menu being shown, null while none is open; for tests.
 const std::vector<TMenuLine>* OpenPopupMenu();
-// Where the highlight stands in the open menu, as last drawn, and the highlighted
-// line (null for none); for tests.
+// Where the highlight stands in the open menu, as last drawn; and the highlighted
+// line of each menu open, the menu itself first, as far as one has one; for tests.
 TMenuPlace OpenMenuPlace();
-const TMenuLine* HighlightedMenuLine();
+std::vector<const TMenuLine*> HighlightedMenuLines();
 inline Fl_Window* ActiveWindow() { return static_cast<Fl_Window*>(const_cast<void*>(Native::ActiveWindow())); }
 
 // Creates a control's widget in the window being built (between begin() and end()).
