@@ -23,7 +23,8 @@ namespace {
 struct OpenMenu {
   std::vector<TMenuLine> Lines;
   TNativeFormEvents* Events = nullptr;
-  // The highlighted line of each menu open, the menu itself first, as last drawn.
+  // The highlighted line of each menu open, the menu itself first: as the keys moved
+  // it (see MoveHighlight), or the pointer, as last drawn.
   std::vector<const TMenuLine*> Highlighted;
   TFont Font;
   int LineHeight = 0;     // the font's line: ascent and descent
@@ -216,9 +217,54 @@ std::vector<const TMenuLine*> HighlightedMenuLines() {
   return gOpen != nullptr ? gOpen->Highlighted : std::vector<const TMenuLine*>{};
 }
 
+namespace {
+
+// Where FLTK's menu moves the highlight for what a key does: to the enabled line above
+// or below in the same menu (none past the ends), into a sub-menu to its first enabled
+// line, back out to the line that opened it. Noted at once, so that the next key,
+// handled before the menu is drawn again, is judged where the highlight now stands.
+void MoveHighlight(TMenuKey action) {
+  auto& path = gOpen->Highlighted;
+  const auto firstEnabled = [](const std::vector<TMenuLine>& lines, int from, int step) -> const TMenuLine* {
+    for (int i = from; i >= 0 && i < static_cast<int>(lines.size()); i += step) {
+      if (lines[static_cast<size_t>(i)].Enabled) return &lines[static_cast<size_t>(i)];
+    }
+    return nullptr;
+  };
+  switch (action) {
+    case TMenuKey::Previous:
+    case TMenuKey::Next: {
+      const size_t depth = path.empty() ? 0 : path.size() - 1;
+      const std::vector<TMenuLine>& lines = depth == 0 ? gOpen->Lines : path[depth - 1]->Items;
+      const int step = action == TMenuKey::Next ? 1 : -1;
+      int current = path.empty() ? -1 : static_cast<int>(path.back() - lines.data());
+      if (current < 0 && step < 0) current = static_cast<int>(lines.size());
+      if (const TMenuLine* next = firstEnabled(lines, current + step, step)) {
+        path.resize(depth + 1);
+        path[depth] = next;
+      }
+      break;
+    }
+    case TMenuKey::Open:
+      if (!path.empty() && path.back()->IsSubMenu()) {
+        if (const TMenuLine* first = firstEnabled(path.back()->Items, 0, 1)) path.push_back(first);
+      }
+      break;
+    case TMenuKey::Back:
+      if (path.size() > 1) path.pop_back();
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
 bool HandleOpenMenuKey(Fl_Window* window, int& handled) {
   if (gOpen == nullptr || window == nullptr) return false;
-  const int key = FltkMenuKey(gOpen->Events->MenuKeyPressed(EventKey(), EventShift(), OpenMenuPlace()));
+  const TMenuKey action = gOpen->Events->MenuKeyPressed(EventKey(), EventShift(), OpenMenuPlace());
+  const int key = FltkMenuKey(action);
+  MoveHighlight(action);
   handled = 1;
   if (key != 0) {
     Fl::e_keysym = key;

@@ -83,7 +83,8 @@ int PopupMenuLines(std::span<const TMenuLine> lines, const TFont& font, int x, i
 bool HandleOpenMenuKey(Fl_Window* window, int& handled);
 // The lines of the popup menu being shown, null while none is open; for tests.
 const std::vector<TMenuLine>* OpenPopupMenu();
-// Where the highlight stands in the open menu, as last drawn; and the highlighted
+// Where the highlight stands in the open menu (as the keys moved it, or the pointer as
+// last drawn); and the highlighted
 // line of each menu open, the menu itself first, as far as one has one; for tests.
 TMenuPlace OpenMenuPlace();
 std::vector<const TMenuLine*> HighlightedMenuLines();
