@@ -89,9 +89,9 @@ enum class TKey : int {
 // Every key the rules name (all but letters, digits and Other), in the order a
 // backend's table of its own codes for them follows (TKeyCodes).
 inline constexpr std::array kNamedKeys = {
-    TKey::F1,  TKey::F2,  TKey::F3,    TKey::F4,    TKey::F5,    TKey::F6,   TKey::F7,    TKey::F8,    TKey::F9,
-    TKey::F10, TKey::F11, TKey::F12,   TKey::Menu,  TKey::Tab,   TKey::Enter, TKey::Escape, TKey::Space, TKey::Left,
-    TKey::Up,  TKey::Right, TKey::Down,
+    TKey::F1,    TKey::F2,     TKey::F3,    TKey::F4,   TKey::F5,  TKey::F6,    TKey::F7,
+    TKey::F8,    TKey::F9,     TKey::F10,   TKey::F11,  TKey::F12, TKey::Menu,  TKey::Tab,
+    TKey::Enter, TKey::Escape, TKey::Space, TKey::Left, TKey::Up,  TKey::Right, TKey::Down,
 };
 
 // A toolkit's codes for the keys: where its letters (a to z, in one case) and its
@@ -112,7 +112,8 @@ constexpr TKey KeyOfCharacter(char c) {
 // The key a toolkit's code stands for, by the toolkit's table; Other for a code the
 // rules do not name.
 constexpr TKey KeyOfCode(int code, const TKeyCodes& codes) {
-  if (code >= codes.FirstLetter && code < codes.FirstLetter + 26) return static_cast<TKey>('A' + code - codes.FirstLetter);
+  if (code >= codes.FirstLetter && code < codes.FirstLetter + 26)
+    return static_cast<TKey>('A' + code - codes.FirstLetter);
   if (code >= codes.FirstDigit && code < codes.FirstDigit + 10) return static_cast<TKey>('0' + code - codes.FirstDigit);
   for (size_t i = 0; i < kNamedKeys.size(); ++i) {
     if (codes.Named[i] == code) return kNamedKeys[i];

@@ -65,13 +65,13 @@ TMenuKey MenuKeyOf(TKey key, unsigned shift, TMenuPlace place);
 // separator is a line drawn below the line before it.
 struct TMenuLine {
   enum class TMark { Blank, Radio, Check };  // a command's none, a radio item's circle, a check item's box
-  int Id = -1;           // what the backend reports when the line is chosen
+  int Id = -1;                               // what the backend reports when the line is chosen
   std::string Caption;
   std::string ShortCut;  // as ShortCutToText writes it; empty for none
   TMark Mark = TMark::Blank;
-  bool Checked = false;    // the circle's dot, the box's tick
-  bool Enabled = true;     // disabled lines are greyed and cannot be chosen or opened
-  bool LineBelow = false;  // a separator follows
+  bool Checked = false;          // the circle's dot, the box's tick
+  bool Enabled = true;           // disabled lines are greyed and cannot be chosen or opened
+  bool LineBelow = false;        // a separator follows
   std::vector<TMenuLine> Items;  // a sub-menu's lines; empty for a line that is chosen
 
   bool IsSubMenu() const { return !Items.empty(); }
@@ -129,8 +129,7 @@ class TMenuItem : public TObject, public TMenuItemData<std::string, TNoField, TN
 // below the last, never two in a row), a sub-menu without a visible line left out.
 // Each line's Id is its item's index in chosen, where the items a line can stand for
 // are appended.
-std::vector<TMenuLine> MenuLines(const std::vector<std::unique_ptr<TMenuItem>>& items,
-                                 std::vector<TMenuItem*>& chosen);
+std::vector<TMenuLine> MenuLines(const std::vector<std::unique_ptr<TMenuItem>>& items, std::vector<TMenuItem*>& chosen);
 
 // A form's context menu: its items in order; shows itself and runs shortcuts.
 class TPopupMenu : public TObject {

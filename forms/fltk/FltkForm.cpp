@@ -129,8 +129,9 @@ int FormWindow::handle(int event) {
 const TKeyCodes kFltkKeyCodes = {
     .FirstLetter = 'a',
     .FirstDigit = '0',
-    .Named = {FL_F + 1, FL_F + 2, FL_F + 3, FL_F + 4, FL_F + 5, FL_F + 6, FL_F + 7, FL_F + 8, FL_F + 9, FL_F + 10,
-              FL_F + 11, FL_F + 12, FL_Menu, FL_Tab, FL_Enter, FL_Escape, ' ', FL_Left, FL_Up, FL_Right, FL_Down},
+    .Named = {FL_F + 1, FL_F + 2,  FL_F + 3,  FL_F + 4,  FL_F + 5,  FL_F + 6, FL_F + 7,
+              FL_F + 8, FL_F + 9,  FL_F + 10, FL_F + 11, FL_F + 12, FL_Menu,  FL_Tab,
+              FL_Enter, FL_Escape, ' ',       FL_Left,   FL_Up,     FL_Right, FL_Down},
 };
 
 TKey EventKey() {

@@ -210,7 +210,8 @@ int FltkMenuKey(TMenuKey action) {
 
 TMenuPlace OpenMenuPlace() {
   if (gOpen == nullptr || gOpen->Highlighted.empty()) return {};
-  return {.Depth = static_cast<int>(gOpen->Highlighted.size()) - 1, .OnSubMenu = gOpen->Highlighted.back()->IsSubMenu()};
+  return {.Depth = static_cast<int>(gOpen->Highlighted.size()) - 1,
+          .OnSubMenu = gOpen->Highlighted.back()->IsSubMenu()};
 }
 
 std::vector<const TMenuLine*> HighlightedMenuLines() {

@@ -11,8 +11,8 @@
 const TKeyCodes kWin32KeyCodes = {
     .FirstLetter = 'A',
     .FirstDigit = '0',
-    .Named = {VK_F1, VK_F2, VK_F3, VK_F4, VK_F5, VK_F6, VK_F7, VK_F8, VK_F9, VK_F10, VK_F11, VK_F12, VK_APPS, VK_TAB,
-              VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN},
+    .Named = {VK_F1,  VK_F2,   VK_F3,  VK_F4,     VK_F5,     VK_F6,    VK_F7,   VK_F8, VK_F9,    VK_F10, VK_F11,
+              VK_F12, VK_APPS, VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN},
 };
 
 unsigned ShiftHeld() {

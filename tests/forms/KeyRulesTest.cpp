@@ -157,11 +157,11 @@ TEST(KeyRules, AToolkitsCodeIsLookedUpInItsTableOfKeys) {
     int code;
     TKey expected;
   } cases[] = {
-      {'a', KeyOfCharacter('A')}, {'z', KeyOfCharacter('Z')}, {'0', KeyOfCharacter('0')}, {'9', KeyOfCharacter('9')},
-      {'A', TKey::Other},  // the other case is no letter of this toolkit
-      {'{', TKey::Other},         {'/', TKey::Other},         {1000, TKey::F1},           {1011, TKey::F12},
-      {1012, TKey::Menu},         {1013, TKey::Tab},          {1020, TKey::Down},         {999, TKey::Other},
-      {-1, TKey::Other},
+      {'a', KeyOfCharacter('A')}, {'z', KeyOfCharacter('Z')}, {'0', KeyOfCharacter('0')},
+      {'9', KeyOfCharacter('9')}, {'A', TKey::Other},  // the other case is no letter of this toolkit
+      {'{', TKey::Other},         {'/', TKey::Other},         {1000, TKey::F1},
+      {1011, TKey::F12},          {1012, TKey::Menu},         {1013, TKey::Tab},
+      {1020, TKey::Down},         {999, TKey::Other},         {-1, TKey::Other},
   };
   for (const auto& c : cases) EXPECT_EQ(KeyOfCode(c.code, codes), c.expected) << c.code;
   // Every named key is found by its own code.
@@ -176,9 +176,9 @@ TEST(KeyRules, TabAloneOrWithShiftMovesTheFocus) {
     unsigned shift;
     bool expected;
   } cases[] = {
-      {TKey::Tab, 0, true},           {TKey::Tab, ssShift, true},   {TKey::Tab, ssCtrl, false},
-      {TKey::Tab, ssAlt, false},      {TKey::Tab, ssMeta, false},   {TKey::Tab, ssCtrl | ssShift, false},
-      {TKey::Enter, 0, false},        {KeyOfCharacter('i'), ssCtrl, false},
+      {TKey::Tab, 0, true},      {TKey::Tab, ssShift, true},           {TKey::Tab, ssCtrl, false},
+      {TKey::Tab, ssAlt, false}, {TKey::Tab, ssMeta, false},           {TKey::Tab, ssCtrl | ssShift, false},
+      {TKey::Enter, 0, false},   {KeyOfCharacter('i'), ssCtrl, false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsTabKey(c.key, c.shift), c.expected) << Describe(c.key, c.shift);
 }

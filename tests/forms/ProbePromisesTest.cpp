@@ -1,9 +1,10 @@
 // The form layer's promises that hold alike on every backend, watched on the probe
 // form: key preview (order, discarding, replacing, what bypasses it), Tab, the
 // context menu's sub-menus (shortcuts with the menu closed and open, the keyboard in
-// the open menu, what each line shows), the first form staying the main form, labels sizing themselves, text measures, the list, the
-// window's size and place. Each backend's suite runs them through its own driver
-// (tests/forms/ProbeTest.h); what only one toolkit shows stays in that suite.
+// the open menu, what each line shows), the first form staying the main form, labels
+// sizing themselves, text measures, the list, the window's size and place. Each
+// backend's suite runs them through its own driver (tests/forms/ProbeTest.h); what
+// only one toolkit shows stays in that suite.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -171,10 +172,9 @@ TEST_F(ProbeTest, TheShortcutsOfSubMenuItemsRunWithTheMenuClosed) {
     bool kana, slow, listen;
   } rows[] = {
       {"Kana, a radio item of the first sub-menu", KeyOfCharacter('2'), ssCtrl, "menu:Kana ", true, false, false},
-      {"Slow: the same group index in another sub-menu leaves Kana checked", KeyOfCharacter('3'), ssCtrl,
-       "menu:Slow ", true, true, false},
-      {"Listen, a check item with Ctrl+Shift", KeyOfCharacter('L'), ssCtrl | ssShift, "menu:Listen ", true, true,
-       true},
+      {"Slow: the same group index in another sub-menu leaves Kana checked", KeyOfCharacter('3'), ssCtrl, "menu:Slow ",
+       true, true, false},
+      {"Listen, a check item with Ctrl+Shift", KeyOfCharacter('L'), ssCtrl | ssShift, "menu:Listen ", true, true, true},
       {"Romaji", KeyOfCharacter('1'), ssCtrl, "menu:Romaji ", false, true, true},
       {"Unlock, in a disabled sub-menu: nothing", TKey::F6, 0, "", false, true, true},
       {"Reveal, in a hidden sub-menu: nothing", TKey::F7, 0, "", false, true, true},
@@ -235,17 +235,13 @@ int InMenu(std::span<const MenuKeyRow> rows, size_t at = 0, const std::function<
 TEST_F(ProbeTest, TheKeyboardOpensSubMenusAndGoesBackOutOfThemAsTheDesktopsDo) {
   using H = ProbeDriver::MenuHighlight;
   const MenuKeyRow rows[] = {
-      {TKey::Down, 0, H{"Count", 0}},
-      {TKey::Down, 0, H{"Script", 0}},  // past the separator
-      {TKey::Right, 0, H{"Romaji", 1}},  // opens the sub-menu at its first line
-      {TKey::Down, 0, H{"Kana", 1}},
-      {TKey::Left, 0, H{"Script", 0}},  // back to the line that opened it
-      {TKey::Enter, 0, H{"Romaji", 1}},  // Enter opens a sub-menu too
+      {TKey::Down, 0, H{"Count", 0}},    {TKey::Down, 0, H{"Script", 0}},  // past the separator
+      {TKey::Right, 0, H{"Romaji", 1}},                                    // opens the sub-menu at its first line
+      {TKey::Down, 0, H{"Kana", 1}},     {TKey::Left, 0, H{"Script", 0}},  // back to the line that opened it
+      {TKey::Enter, 0, H{"Romaji", 1}},                                    // Enter opens a sub-menu too
       {TKey::Escape, 0, H{"Script", 0}},  // Esc goes back one menu, the menu stays open
-      {TKey::Down, 0, H{"Speed", 0}},
-      {TKey::Right, 0, H{"Slow", 1}},
-      {TKey::Escape, 0, H{"Speed", 0}},
-      {TKey::Escape, 0, H{"", -1}},  // and closes the menu itself
+      {TKey::Down, 0, H{"Speed", 0}},    {TKey::Right, 0, H{"Slow", 1}},
+      {TKey::Escape, 0, H{"Speed", 0}},  {TKey::Escape, 0, H{"", -1}},  // and closes the menu itself
   };
   std::vector<std::string> top, script;
   EXPECT_EQ(InMenu(rows, 3,

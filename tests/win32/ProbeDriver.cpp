@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "forms/win32/Win32Native.h"
-#include "tests/win32/MenuInput.h"
 #include "tests/support/Steps.h"
+#include "tests/win32/MenuInput.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {

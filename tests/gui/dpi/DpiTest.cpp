@@ -528,42 +528,43 @@ bool Viewable(Fl_Window* window) {
 TEST_F(SubMenuDpiTest, ASubMenusArrowItsCaptionsAndShortcutsAreDrawnToScale) {
   std::unique_ptr<Capture> menu, sub;
   std::vector<std::pair<int, int>> lastRows;
-  Steps steps(
-      {
-          [] { return OpenPopupMenu() != nullptr; },
-          [] {
-            GuiTest::PressKey(XK_Down);
-            return true;
-          },
-          [] { return ProbeDriver::Highlight() == ProbeDriver::MenuHighlight{"Count", 0}; },
-          [] {
-            GuiTest::PressKey(XK_Down);
-            return true;
-          },
-          [&] {
-            if (ProbeDriver::Highlight() != ProbeDriver::MenuHighlight{"Script", 0}) return false;
-            const std::vector<Fl_Window*> windows = MenuWindows();
-            if (windows.size() != 2 || !Viewable(windows[0]) || !Viewable(windows[1])) return false;
-            Fl::flush();
-            XSync(fl_display, False);
-            menu = std::make_unique<Capture>(fl_xid(windows[0]), 0, 0, windows[0]->w(), windows[0]->h());
-            sub = std::make_unique<Capture>(fl_xid(windows[1]), 0, 0, windows[1]->w(), windows[1]->h());
-            // Drawn whole: all the sub-menu's lines, the same in two captures running.
-            std::vector<std::pair<int, int>> rows;
-            for (const MenuRow& row : MenuRows(*sub)) rows.emplace_back(row.top, row.bottom);
-            for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
-            const bool settled = rows.size() == 6 && rows == lastRows;
-            lastRows = rows;
-            return settled;
-          },
-          [] {
-            GuiTest::PressKey(XK_Escape);
-            return true;
-          },
-      },
-      [] {
-        for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Escape);
-      });
+  Steps steps({
+                  [] { return OpenPopupMenu() != nullptr; },
+                  [] {
+                    GuiTest::PressKey(XK_Down);
+                    return true;
+                  },
+                  [] {
+                    return ProbeDriver::Highlight() == ProbeDriver::MenuHighlight{"Count", 0};
+                  },
+                  [] {
+                    GuiTest::PressKey(XK_Down);
+                    return true;
+                  },
+                  [&] {
+                    if (ProbeDriver::Highlight() != ProbeDriver::MenuHighlight{"Script", 0}) return false;
+                    const std::vector<Fl_Window*> windows = MenuWindows();
+                    if (windows.size() != 2 || !Viewable(windows[0]) || !Viewable(windows[1])) return false;
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    menu = std::make_unique<Capture>(fl_xid(windows[0]), 0, 0, windows[0]->w(), windows[0]->h());
+                    sub = std::make_unique<Capture>(fl_xid(windows[1]), 0, 0, windows[1]->w(), windows[1]->h());
+                    // Drawn whole: all the sub-menu's lines, the same in two captures running.
+                    std::vector<std::pair<int, int>> rows;
+                    for (const MenuRow& row : MenuRows(*sub)) rows.emplace_back(row.top, row.bottom);
+                    for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
+                    const bool settled = rows.size() == 6 && rows == lastRows;
+                    lastRows = rows;
+                    return settled;
+                  },
+                  [] {
+                    GuiTest::PressKey(XK_Escape);
+                    return true;
+                  },
+              },
+              [] {
+                for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Escape);
+              });
   GuiTest::PressKey(XK_F10, true);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && OpenPopupMenu() == nullptr; }, 20.0))
       << "the menu and its sub-menu were not seen drawn (stalled at step " << steps.StalledAt() << ")";

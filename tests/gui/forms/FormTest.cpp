@@ -156,7 +156,7 @@ TEST_F(ProbeTest, AMenuAndItsSubMenuStandWholeOnTheScreenAtItsFoot) {
     return XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_)).y + window.h() >= screen.h - 8;
   })) << "the window manager kept the window off the screen's foot";
   std::vector<XInspect::Rect> menus;  // each menu window as it stood
-  XInspect::Rect top{};                // the menu itself
+  XInspect::Rect top{};               // the menu itself
   Steps steps(
       {
           [] { return ProbeDriver::MenuOpen(); },
@@ -164,7 +164,9 @@ TEST_F(ProbeTest, AMenuAndItsSubMenuStandWholeOnTheScreenAtItsFoot) {
             ProbeDriver::PressKey(TKey::Down);
             return true;
           },
-          [] { return ProbeDriver::Highlight() == ProbeDriver::MenuHighlight{"Count", 0}; },
+          [] {
+            return ProbeDriver::Highlight() == ProbeDriver::MenuHighlight{"Count", 0};
+          },
           [] {
             ProbeDriver::PressKey(TKey::Down);
             return true;

@@ -2,7 +2,6 @@
 // handled before they return.
 #include "tests/forms/ProbeTest.h"
 
-
 #include <FL/Fl.H>
 #include <FL/x.H>
 #include <X11/keysym.h>
