@@ -49,11 +49,12 @@ std::string_view FirstInstalledFamily(std::span<const std::string_view> candidat
 
 // ---- the active window and typed characters ----
 
-char Native::TypedCharacter(unsigned char code, bool shortcut) {
-  if (shortcut) return '\0';
-  if (code == '\r' || code == 0x1B || code == '\b') return static_cast<char>(code);
+char Native::TypedCharacter(unsigned char code, unsigned shift) {
   // Other control codes (Delete comes as 127) are editing keys, not typed text.
-  if (code < 32 || code == 127) return '\0';
+  const bool control = code < 32 || code == 127;
+  if (control && code != '\r' && code != 0x1B && code != '\b') return '\0';
+  const bool altGr = (shift & (ssCtrl | ssAlt)) == (ssCtrl | ssAlt) && !(shift & ssMeta);
+  if ((shift & (ssCtrl | ssAlt | ssMeta)) && (control || !altGr)) return '\0';
   return static_cast<char>(code);
 }
 

@@ -22,12 +22,24 @@
 #include "forms/Definition.h"
 
 struct TFormSettings;
-class TMenuItem;
+struct TMenuLine;
+struct TMenuPlace;
+enum class TMenuKey;
 
 // A rectangle in pixels: a control's in its form's client area, a form's on the screen.
 struct TRect {
   int Left = 0, Top = 0, Width = 0, Height = 0;
 };
+
+// Where a window of the size stands centred in the area (the screen): its left and
+// top, halves rounded towards the area's top left.
+constexpr TRect CentredIn(const TRect& area, int width, int height) {
+  return {area.Left + (area.Width - width) / 2, area.Top + (area.Height - height) / 2, width, height};
+}
+
+// The lines of a text split at '\n' (one at its end starts no other line); an empty
+// text is one empty line.
+std::vector<std::string_view> TextLines(std::string_view text);
 
 // ---- What a backend supplies ----
 
@@ -43,6 +55,9 @@ class TNativeControl {
   // caret goes to its end, nothing selected).
   virtual std::string Text() const = 0;
   virtual void SetText(std::string_view text) = 0;
+  // A label: whether each line of its text (TextLines) is drawn centred in its width,
+  // rather than from its left edge.
+  virtual void SetCentred(bool /*centred*/) {}
   // A list's selected entry, -1 for none; SetItemIndex gets -1 or a valid index.
   virtual int ItemIndex() const { return -1; }
   virtual void SetItemIndex(int /*index*/) {}
@@ -120,14 +135,14 @@ class TNativeForm {
   // Makes the window the system's active one again (after a message box).
   virtual void Activate() = 0;
 
-  // Shows a popup menu of the items (forms/Menus.h: each one's caption, shortcut, check
-  // or radio mark, greyed when disabled, a separator line where TMenuItem says so) with
-  // its top-left corner at (x, y) of the client area, runs until the user chooses or
-  // dismisses it, and returns the chosen item's index, -1 when dismissed. Keyboard works
-  // in it (arrows, Enter, Esc), and keys pressed meanwhile are offered to KeyPressed of
-  // the form's events first: when it takes one, the menu closes. Other windows take no
-  // input meanwhile.
-  virtual int PopupMenu(std::span<TMenuItem* const> items, int x, int y) = 0;
+  // Shows a popup menu of the lines (forms/Menus.h: each one's caption, shortcut, check
+  // or radio mark, greyed when disabled, a separator line below where the line says,
+  // a sub-menu of its own lines) with its top-left corner at (x, y) of the client area,
+  // standing whole on the screen, sub-menus too; runs until the user chooses or
+  // dismisses it, and returns the chosen line's Id, -1 when dismissed. Every key
+  // pressed meanwhile goes to MenuKeyPressed of the form's events first, and the menu
+  // does what that says. Other windows take no input meanwhile.
+  virtual int PopupMenu(std::span<const TMenuLine> lines, int x, int y) = 0;
 };
 
 // What the core is told about one form's window; TForm implements it.
@@ -136,8 +151,6 @@ class TNativeFormEvents {
   // A typed character (see TypedCharacter) for the control, or for the form when no
   // control has the focus. Returns the character to insert, '\0' when discarded.
   virtual char KeyTyped(TNativeControl* control, char key) = 0;
-  // Tab (backwards: Shift+Tab) pressed in the window.
-  virtual void TabPressed(bool backwards) = 0;
   // The close button, the window menu or the window manager asks to close the window.
   virtual void CloseRequested() = 0;
   // The user asks for the window's context menu: a right-click at (x, y) of the client area
@@ -145,13 +158,17 @@ class TNativeFormEvents {
   // own editing menu on right-click), or a request the system makes from the keyboard, where
   // byKeyboard is true and x, y are ignored.
   virtual void ContextMenuRequested(int x, int y, bool byKeyboard) = 0;
-  // A key pressed in the window, whatever has the focus, or while its popup menu is open;
-  // shift is TShiftState flags. The form's keyboard rules (forms/Menus.h) decide what it
-  // does: a shortcut runs, the context-menu keys open the menu. Returns true when the form
+  // A key pressed in the window, whatever has the focus; shift is TShiftState flags.
+  // The form's keyboard rules (forms/Menus.h) decide what it does: a shortcut runs, the
+  // context-menu keys open the menu, Tab moves the focus. Returns true when the form
   // took the key: the backend then gives it to nobody else.
   virtual bool KeyPressed(TKey key, unsigned shift) = 0;
   // The user picked another entry of a list (not the program setting it).
   virtual void SelectionChanged(TNativeControl* control) = 0;
+
+  // A key pressed while the window's popup menu is open, the highlight at the place
+  // given: what the menu does with it (MenuKeyOf), Close when a shortcut took it.
+  virtual TMenuKey MenuKeyPressed(TKey key, unsigned shift, TMenuPlace place) = 0;
 
  protected:
   ~TNativeFormEvents() = default;
@@ -207,9 +224,11 @@ void QuitLoop();
 
 // The character a key types, as forms route it: Enter, Esc and Backspace as their
 // control codes, printable text as its byte; '\0' for everything else (Tab, Delete,
-// other control codes) and for any key pressed as a shortcut. code is what the key
-// produces (Enter '\r', Esc 0x1B, Backspace '\b', Tab '\t', text its first byte).
-char TypedCharacter(unsigned char code, bool shortcut);
+// other control codes). code is what the key produces (Enter '\r', Esc 0x1B, Backspace
+// '\b', Tab '\t', text its first byte), shift the TShiftState flags held. Held with
+// Ctrl, Alt or Meta a key is a shortcut and types nothing; with Ctrl and Alt together
+// (AltGr on Windows) a printable character is text as the system made it.
+char TypedCharacter(unsigned char code, unsigned shift);
 
 // Reports that a window of the program became the active one (null: none). Only
 // changes count; a form becoming active runs its OnActivate.

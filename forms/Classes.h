@@ -2,6 +2,7 @@
 // Nothing here knows about any toolkit.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,8 +53,10 @@ struct TIcon {
   std::vector<std::uint8_t> Rgba;
 };
 
-// Modifier keys held with a key, as a set of flags.
-enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+// Modifier keys held with a key, as a set of flags. Meta is the Super (Windows)
+// key where a toolkit reports it held: it makes no shortcut, but what it is held
+// with types nothing.
+enum TShiftState : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssMeta = 8 };
 
 // A key as the form layer's keyboard rules tell keys apart (not the character it
 // types): a letter by its upper-case character, a digit by itself ('A'-'Z', '0'-'9',
@@ -74,12 +77,48 @@ enum class TKey : int {
   F11,
   F12,
   Menu,  // the context-menu key
+  Tab,
+  Enter,
+  Escape,
+  Space,
+  Left,
+  Up,
+  Right,
+  Down,
+};
+
+// Every key the rules name (all but letters, digits and Other), in the order a
+// backend's table of its own codes for them follows (TKeyCodes).
+inline constexpr std::array kNamedKeys = {
+    TKey::F1,    TKey::F2,     TKey::F3,    TKey::F4,   TKey::F5,  TKey::F6,    TKey::F7,
+    TKey::F8,    TKey::F9,     TKey::F10,   TKey::F11,  TKey::F12, TKey::Menu,  TKey::Tab,
+    TKey::Enter, TKey::Escape, TKey::Space, TKey::Left, TKey::Up,  TKey::Right, TKey::Down,
+};
+
+// A toolkit's codes for the keys: where its letters (a to z, in one case) and its
+// digits (0 to 9) start, and its code of each named key in kNamedKeys' order.
+struct TKeyCodes {
+  int FirstLetter;
+  int FirstDigit;
+  std::array<int, kNamedKeys.size()> Named;
 };
 
 // The key of a letter (either case) or digit; Other for any other character.
 constexpr TKey KeyOfCharacter(char c) {
   if (c >= 'a' && c <= 'z') return static_cast<TKey>(c - 'a' + 'A');
   if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<TKey>(c);
+  return TKey::Other;
+}
+
+// The key a toolkit's code stands for, by the toolkit's table; Other for a code the
+// rules do not name.
+constexpr TKey KeyOfCode(int code, const TKeyCodes& codes) {
+  if (code >= codes.FirstLetter && code < codes.FirstLetter + 26)
+    return static_cast<TKey>('A' + code - codes.FirstLetter);
+  if (code >= codes.FirstDigit && code < codes.FirstDigit + 10) return static_cast<TKey>('0' + code - codes.FirstDigit);
+  for (size_t i = 0; i < kNamedKeys.size(); ++i) {
+    if (codes.Named[i] == code) return kNamedKeys[i];
+  }
   return TKey::Other;
 }
 

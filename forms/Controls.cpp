@@ -7,6 +7,16 @@
 #include "forms/Form.h"
 #include "forms/Settings.h"
 
+std::vector<std::string_view> TextLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  for (;;) {
+    const size_t end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos || end + 1 == text.size()) return lines;
+    text.remove_prefix(end + 1);
+  }
+}
+
 // ---- TCanvas ----
 
 int TCanvas::TextWidth(std::string_view text) const { return Native::TextWidth(DrawnFont(font_), text); }
@@ -53,18 +63,16 @@ TLabel::TLabel(TForm& parent, const TControlDef& def) : TControl(parent, def) {
 
 void TLabel::SetCaption(std::string_view caption) {
   caption_ = caption;
+  // A caption of several lines has each centred; one line starts at the left edge.
+  const std::vector<std::string_view> lines = TextLines(caption_);
+  native_->SetCentred(lines.size() > 1);
   native_->SetText(caption_);
   // The label sizes itself to its text, its widest line by as many lines as it has; an
   // empty caption keeps the size of a blank line.
   int width = 0;
-  int lines = 0;
-  for (std::string_view rest = caption_; lines == 0 || !rest.empty(); ++lines) {
-    const size_t end = rest.find('\n');
-    width = std::max(width, canvas_.TextWidth(rest.substr(0, end)));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-  }
+  for (const std::string_view line : lines) width = std::max(width, canvas_.TextWidth(line));
   if (caption_.empty()) width = canvas_.TextWidth(" ");
-  SetBounds(Left(), Top(), width, lines * canvas_.TextHeight());
+  SetBounds(Left(), Top(), width, static_cast<int>(lines.size()) * canvas_.TextHeight());
 }
 
 void TLabel::SetFont(const TFont& designed) {

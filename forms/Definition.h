@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "forms/Classes.h"
 
@@ -109,8 +110,9 @@ struct TNoField {};
 // caption: a view of the definition's text in a row, a string the program may change
 // in a live item. FieldRef names the form's field for the item (none in a live item),
 // Click what runs when it is chosen (a method of the form class in a row, the bound
-// event in a live item).
-template <class Text, class FieldRef, class Click>
+// event in a live item). A row holds the rows of its sub-menu (Items); a live item
+// holds its own (TMenuItem::Items).
+template <class Text, class FieldRef, class Click, bool Row>
 struct TMenuItemData {
   Text Name = {};
   [[no_unique_address]] FieldRef Field = {};
@@ -127,10 +129,12 @@ struct TMenuItemData {
   // handler serves every item of a group.
   int Tag = 0;
   Click OnClick = {};
+  // The rows of the item's sub-menu, top to bottom; none for an item that is chosen.
+  [[no_unique_address]] std::conditional_t<Row, std::span<const TMenuItemData>, TNoField> Items = {};
 };
 
 // One row of a form's popup menu.
-using TMenuItemDef = TMenuItemData<std::string_view, TMenuItemField, TNotifyHandler>;
+using TMenuItemDef = TMenuItemData<std::string_view, TMenuItemField, TNotifyHandler, true>;
 
 struct TFormDef {
   std::string_view Name;

@@ -92,14 +92,25 @@ void TForm::ContextMenuRequested(int x, int y, bool byKeyboard) {
 }
 
 bool TForm::KeyPressed(TKey key, unsigned shift) {
+  if (IsTabKey(key, shift)) {
+    SelectNext((shift & ssShift) != 0);
+    return true;
+  }
   if (IsContextMenuKey(key, shift)) {
-    // In the open menu the key is the menu's.
-    if (popupMenu_ && popupMenu_->Showing()) return false;
     ContextMenuRequested(0, 0, true);
     return true;
   }
   const std::optional<TShortCut> shortCut = ShortCutOf(key, shift);
   return shortCut && popupMenu_ && popupMenu_->IsShortCut(*shortCut);
+}
+
+TMenuKey TForm::MenuKeyPressed(TKey key, unsigned shift, TMenuPlace place) {
+  // A shortcut runs once the menu has closed; the context-menu keys are the open menu's.
+  const std::optional<TShortCut> shortCut = ShortCutOf(key, shift);
+  if (!IsContextMenuKey(key, shift) && shortCut && popupMenu_ && popupMenu_->IsShortCut(*shortCut)) {
+    return TMenuKey::ShortCut;
+  }
+  return MenuKeyOf(key, shift, place);
 }
 
 int TForm::ClientWidth() const { return native_->ClientBounds().Width; }
@@ -198,11 +209,19 @@ void TForm::Loaded() {
       list->OnChange = bind(row.OnChange, row.Name);
     }
   }
-  for (size_t i = 0; i < def_.PopupMenu.size(); ++i) {
-    const TMenuItemDef& row = def_.PopupMenu[i];
-    TMenuItem& item = *popupMenu_->Items()[i];
+  if (popupMenu_) BindMenuItems(def_.PopupMenu, popupMenu_->Root());
+}
+
+void TForm::BindMenuItems(std::span<const TMenuItemDef> rows, const TMenuItem& menu) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const TMenuItemDef& row = rows[i];
+    TMenuItem& item = *menu.Items()[i];
     if (row.Field && !row.Field.Assign(*this, item)) DefinitionError("menu item field of another class for", row.Name);
-    if (row.OnClick) item.OnClick = bind(row.OnClick, row.Name);
+    if (row.OnClick) {
+      item.OnClick = row.OnClick.For(*this);
+      if (!item.OnClick) DefinitionError("handler of another form class for", row.Name);
+    }
+    BindMenuItems(row.Items, item);
   }
 }
 

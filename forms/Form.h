@@ -63,8 +63,8 @@ class TForm : public TObject, private TNativeFormEvents {
   TKeyPressEvent OnKeyPress;
 
   // The context menu the definition's rows make; null when it has none. It opens on a
-  // right-click and on Shift+F10 or the Menu key, and its shortcuts work while the
-  // form has the keyboard.
+  // right-click and on Shift+F10 or the Menu key, and its shortcuts, those of its
+  // sub-menus' items too, work while the form has the keyboard.
   TPopupMenu* PopupMenu() const { return popupMenu_.get(); }
 
   // Scales designed sizes and fonts as this form's were (from its design resolution
@@ -95,11 +95,14 @@ class TForm : public TObject, private TNativeFormEvents {
  private:
   // What the window reports.
   char KeyTyped(TNativeControl* control, char key) override;
-  void TabPressed(bool backwards) override { SelectNext(backwards); }
   void CloseRequested() override { Close(); }
   void ContextMenuRequested(int x, int y, bool byKeyboard) override;
   bool KeyPressed(TKey key, unsigned shift) override;
   void SelectionChanged(TNativeControl* control) override;
+  TMenuKey MenuKeyPressed(TKey key, unsigned shift, TMenuPlace place) override;
+
+  // Points the fields at the items of the rows and binds their handlers, sub-menus too.
+  void BindMenuItems(std::span<const TMenuItemDef> rows, const TMenuItem& menu);
 
   // Creates every control of the definition, its place, size and font scaled to the screen.
   void CreateControls(const TDesignScale& scale);

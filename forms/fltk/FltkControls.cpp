@@ -79,6 +79,7 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
     font_ = font;
     RedrawForm();
   }
+  void SetCentred(bool centred) override { centred_ = centred; }
 
   void draw() override {
     fl_color(FltkColor(background_));
@@ -86,15 +87,12 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
     SelectFont(font_);
     fl_color(FltkColor(font_.Color));
     const int baseline = y() + FontAscent();
-    if (text_.find('\n') != std::string::npos) {
-      // Several lines, each centred in the label.
-      std::string_view rest = text_;
-      for (int top = baseline; !rest.empty(); top += Native::TextHeight(font_)) {
-        const size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
+    if (centred_) {
+      int top = baseline;
+      for (const std::string_view line : TextLines(text_)) {
         const int width = static_cast<int>(fl_width(line.data(), static_cast<int>(line.size())));
         fl_draw(line.data(), static_cast<int>(line.size()), x() + (w() - width) / 2, top);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        top += Native::TextHeight(font_);
       }
       return;
     }
@@ -117,6 +115,7 @@ class LabelWidget : public Fl_Widget, public ControlWidget {
   TFont font_;
   TColor background_;
   std::string text_;
+  bool centred_ = false;
 };
 
 Fl_Boxtype FieldBox(const TNativeControlSetup& setup) { return setup.Flat ? FL_BORDER_BOX : FL_DOWN_BOX; }
@@ -349,7 +348,7 @@ char TypedKey() {
       if (Fl::event_length() > 0) code = static_cast<unsigned char>(Fl::event_text()[0]);
       break;
   }
-  return Native::TypedCharacter(code, (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0);
+  return Native::TypedCharacter(code, EventShift());
 }
 
 bool IsControl(const Fl_Widget* widget) { return dynamic_cast<const ControlWidget*>(widget) != nullptr; }

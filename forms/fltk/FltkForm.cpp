@@ -101,12 +101,11 @@ void CentreOnScreen(Fl_Window& window) {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
   }
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  Fl::screen_xywh(sx, sy, sw, sh, 0);
-  const int outerWidth = window.w() + static_cast<int>(frame[0] + frame[1]);
-  const int outerHeight = window.h() + static_cast<int>(frame[2] + frame[3]);
-  window.position(sx + (sw - outerWidth) / 2 + static_cast<int>(frame[0]),
-                  sy + (sh - outerHeight) / 2 + static_cast<int>(frame[2]));
+  TRect screen;
+  Fl::screen_xywh(screen.Left, screen.Top, screen.Width, screen.Height, 0);
+  const TRect outer = CentredIn(screen, window.w() + static_cast<int>(frame[0] + frame[1]),
+                                window.h() + static_cast<int>(frame[2] + frame[3]));
+  window.position(outer.Left + static_cast<int>(frame[0]), outer.Top + static_cast<int>(frame[2]));
 }
 
 FormWindow::FormWindow(TNativeFormEvents& events, int w, int h) : Fl_Double_Window(w, h), events_(events) {}
@@ -118,11 +117,6 @@ int FormWindow::handle(int event) {
     return 1;
   }
   if (event == FL_KEYBOARD) {
-    // Tab and Shift+Tab step through the controls; Tab with Ctrl or Alt is not ours.
-    if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
-      events_.TabPressed((Fl::event_state() & FL_SHIFT) != 0);
-      return 1;
-    }
     if (!IsControl(Fl::focus())) {
       // No control has the focus: the form alone sees the typed character.
       const char key = TypedKey();
@@ -132,43 +126,40 @@ int FormWindow::handle(int event) {
   return Fl_Double_Window::handle(event);
 }
 
-namespace {
+const TKeyCodes kFltkKeyCodes = {
+    .FirstLetter = 'a',
+    .FirstDigit = '0',
+    .Named = {FL_F + 1, FL_F + 2,  FL_F + 3,  FL_F + 4,  FL_F + 5,  FL_F + 6, FL_F + 7,
+              FL_F + 8, FL_F + 9,  FL_F + 10, FL_F + 11, FL_F + 12, FL_Menu,  FL_Tab,
+              FL_Enter, FL_Escape, ' ',       FL_Left,   FL_Up,     FL_Right, FL_Down},
+};
 
-// The events of the form whose popup menu is open; null while none is.
-TNativeFormEvents* gOpenMenuEvents = nullptr;
-
-// The key as the form layer's keyboard rules name it.
-TKey FormKey(int key) {
-  if (key >= FL_F + 1 && key <= FL_F + 12) return FunctionKey(key - FL_F);
-  if (key == FL_Menu) return TKey::Menu;
-  return key >= 0 && key < 128 ? KeyOfCharacter(static_cast<char>(key)) : TKey::Other;
+TKey EventKey() {
+  const int key = Fl::event_key();
+  return KeyOfCode(key == FL_KP_Enter ? FL_Enter : key, kFltkKeyCodes);
 }
 
-unsigned ShiftFlags(int state) {
+unsigned EventShift() {
+  const int state = Fl::event_state();
   unsigned shift = 0;
   if (state & FL_SHIFT) shift |= ssShift;
   if (state & FL_ALT) shift |= ssAlt;
   if (state & FL_CTRL) shift |= ssCtrl;
+  if (state & FL_META) shift |= ssMeta;
   return shift;
 }
 
+namespace {
+
 // Sees every event before FLTK hands it to a widget: a key goes to the form first,
-// whatever control has the focus, and while its popup menu is open.
+// whatever control has the focus, and to the form's rules for its open popup menu.
 int DispatchEvent(int event, Fl_Window* window) {
   if (event == FL_KEYBOARD && window != nullptr) {
-    const TKey key = FormKey(Fl::event_key());
-    const unsigned shift = ShiftFlags(Fl::event_state());
-    if (gOpenMenuEvents != nullptr) {
-      // A key the form takes (a shortcut) closes the open menu.
-      if (gOpenMenuEvents->KeyPressed(key, shift)) {
-        Fl::e_keysym = FL_Escape;
-        Fl::handle_(FL_KEYBOARD, window);
-        return 1;
-      }
-      return Fl::handle_(event, window);
-    }
+    int handled = 0;
+    if (HandleOpenMenuKey(window, handled)) return handled;
     auto* form = dynamic_cast<FormWindow*>(window->top_window());
-    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form) && form->Events().KeyPressed(key, shift)) {
+    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form) &&
+        form->Events().KeyPressed(EventKey(), EventShift())) {
       return 1;
     }
   }
@@ -238,35 +229,12 @@ class FltkForm : public TNativeForm {
   void BringToFront() override {}
   void Activate() override {}
 
-  int PopupMenu(std::span<TMenuItem* const> items, int x, int y) override {
-    // A separator is drawn as a line under the item before it.
-    std::vector<MenuLine> lines;
-    std::vector<int> indices;  // the caller's index of each line
-    for (size_t i = 0; i < items.size(); ++i) {
-      const TMenuItem& item = *items[i];
-      if (item.IsSeparator()) {
-        if (!lines.empty()) lines.back().LineBelow = true;
-        continue;
-      }
-      using TMark = MenuLine::TMark;
-      lines.push_back({.Caption = item.Caption,
-                       .ShortCut = ShortCutToText(item.ShortCut),
-                       .Mark = item.RadioItem       ? TMark::Radio
-                               : item.IsCheckItem() ? TMark::Check
-                                                    : TMark::Blank,
-                       .Checked = item.Checked,
-                       .Enabled = item.Enabled});
-      indices.push_back(static_cast<int>(i));
-    }
+  int PopupMenu(std::span<const TMenuLine> lines, int x, int y) override {
     // FLTK places a popup relative to the window of the last event (see pulldown);
     // the client position asked for is turned into that.
     const int originX = Fl::event_x_root() - Fl::event_x();
     const int originY = Fl::event_y_root() - Fl::event_y();
-    gOpenMenuEvents = &events_;
-    const int chosen =
-        PopupMenuLines(std::move(lines), menuFont_, window_.x() + x - originX, window_.y() + y - originY);
-    gOpenMenuEvents = nullptr;
-    return chosen >= 0 && chosen < static_cast<int>(indices.size()) ? indices[static_cast<size_t>(chosen)] : -1;
+    return PopupMenuLines(lines, menuFont_, window_.x() + x - originX, window_.y() + y - originY, events_);
   }
 
  private:

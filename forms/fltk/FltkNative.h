@@ -8,6 +8,7 @@
 #include <FL/Fl_Widget.H>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "forms/Classes.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
+#include "forms/Menus.h"
 
 // The window behind a form.
 class FormWindow : public Fl_Double_Window {
@@ -64,24 +66,28 @@ bool IsControl(const Fl_Widget* widget);
 // The widgets behind a form and a control, and the program's active window, for tests.
 Fl_Window* NativeWindow(const TForm& form);
 Fl_Widget* NativeWidget(const TControl& control);
-// One line of a popup menu as the backend draws it (forms/fltk/FltkMenu.cpp): a
-// column for the marks, the caption, and the shortcuts in a column of their own.
-struct MenuLine {
-  enum class TMark { Blank, Radio, Check };  // a command's none, a radio item's circle, a check item's box
-  std::string Caption;
-  std::string ShortCut;  // as ShortCutToText writes it; empty for none
-  TMark Mark = TMark::Blank;
-  bool Checked = false;    // the circle's dot, the box's tick
-  bool Enabled = true;     // disabled lines are greyed and cannot be chosen
-  bool LineBelow = false;  // a separator line follows
-};
-// Shows a popup menu of the lines, drawn in the font, with its top-left corner at
-// (x, y) of the window of the last event (as Fl_Menu_Item::popup places it); runs
-// until the user chooses or dismisses it and returns the chosen line's index, -1
-// when dismissed.
-int PopupMenuLines(std::vector<MenuLine> lines, const TFont& font, int x, int y);
+// The keys as FLTK gives them (Fl::event_key), for the core's table of keys.
+extern const TKeyCodes kFltkKeyCodes;
+// The key of the current key event as the form layer names it, and the modifiers held.
+TKey EventKey();
+unsigned EventShift();
+
+// Shows a popup menu of the lines (forms/Menus.h), drawn in the font, with its top-left
+// corner at (x, y) of the window of the last event (as Fl_Menu_Item::popup places it),
+// standing whole on the screen; runs until the user chooses or dismisses it and
+// returns the chosen line's Id, -1 when dismissed. The keys pressed meanwhile go to
+// the events' MenuKeyPressed first, and the menu does what it says.
+int PopupMenuLines(std::span<const TMenuLine> lines, const TFont& font, int x, int y, TNativeFormEvents& events);
+// While a popup menu is open, takes a key event as PopupMenuLines says (handled is
+// then what the event handler returns); false when no menu is open.
+bool HandleOpenMenuKey(Fl_Window* window, int& handled);
 // The lines of the popup menu being shown, null while none is open; for tests.
-const std::vector<MenuLine>* OpenPopupMenu();
+const std::vector<TMenuLine>* OpenPopupMenu();
+// Where the highlight stands in the open menu (as the keys moved it, or the pointer as
+// last drawn); and the highlighted
+// line of each menu open, the menu itself first, as far as one has one; for tests.
+TMenuPlace OpenMenuPlace();
+std::vector<const TMenuLine*> HighlightedMenuLines();
 inline Fl_Window* ActiveWindow() { return static_cast<Fl_Window*>(const_cast<void*>(Native::ActiveWindow())); }
 
 // Creates a control's widget in the window being built (between begin() and end()).

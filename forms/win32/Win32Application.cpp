@@ -7,21 +7,22 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+// The virtual key of a letter or digit is its upper-case character.
+const TKeyCodes kWin32KeyCodes = {
+    .FirstLetter = 'A',
+    .FirstDigit = '0',
+    .Named = {VK_F1,  VK_F2,   VK_F3,  VK_F4,     VK_F5,     VK_F6,    VK_F7,   VK_F8, VK_F9,    VK_F10, VK_F11,
+              VK_F12, VK_APPS, VK_TAB, VK_RETURN, VK_ESCAPE, VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN},
+};
+
+unsigned ShiftHeld() {
+  const auto held = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
+  return (held(VK_SHIFT) ? ssShift : 0u) | (held(VK_MENU) ? ssAlt : 0u) | (held(VK_CONTROL) ? ssCtrl : 0u) |
+         (held(VK_LWIN) || held(VK_RWIN) ? ssMeta : 0u);
+}
+
 TKeyDown KeyDownOf(const MSG& message) {
-  const WPARAM virtualKey = message.wParam;
-  TKey key = TKey::Other;
-  if (virtualKey >= VK_F1 && virtualKey <= VK_F12) {
-    key = FunctionKey(static_cast<int>(virtualKey - VK_F1) + 1);
-  } else if (virtualKey == VK_APPS) {
-    key = TKey::Menu;
-  } else if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) {
-    // The virtual key of a letter or digit is its upper-case character.
-    key = KeyOfCharacter(static_cast<char>(virtualKey));
-  }
-  const unsigned shift = ((GetKeyState(VK_SHIFT) & 0x8000) ? ssShift : 0u) |
-                         ((GetKeyState(VK_MENU) & 0x8000) ? ssAlt : 0u) |
-                         ((GetKeyState(VK_CONTROL) & 0x8000) ? ssCtrl : 0u);
-  return {key, shift};
+  return {KeyOfCode(static_cast<int>(message.wParam), kWin32KeyCodes), ShiftHeld()};
 }
 
 namespace {
@@ -48,27 +49,18 @@ bool PreTranslateFormMessage(MSG& message) {
     gSwallowedKeyUp = 0;
     return true;
   }
-  if ((message.message == WM_KEYDOWN && message.wParam != VK_TAB) || message.message == WM_SYSKEYDOWN) {
+  if (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) {
     Win32Form* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
     return form != nullptr && PreTranslateKeyDown(*form, message);
   }
-  if (message.message != WM_CHAR && !(message.message == WM_KEYDOWN && message.wParam == VK_TAB)) return false;
+  if (message.message != WM_CHAR) return false;
   Win32Form* form = FormOf(GetAncestor(message.hwnd, GA_ROOT));
   if (form == nullptr) return false;
   Win32Control* control = ControlOf(message.hwnd);
+  if (message.wParam == '\t') return true;  // typed by a Tab the form took or left to the system
 
-  if (message.message == WM_KEYDOWN) {
-    // Tab and Shift+Tab step through the controls; Ctrl+Tab and Alt+Tab are not ours.
-    if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000)) return false;
-    form->Events.TabPressed((GetKeyState(VK_SHIFT) & 0x8000) != 0);
-    return true;
-  }
-  if (message.wParam == '\t') return true;  // typed by the Tab handled above
-
-  // Ctrl makes a control code a shortcut (Ctrl+Enter); characters typed with Ctrl
-  // held (AltGr is Ctrl+Alt) are text as the system made them.
   const auto code = static_cast<unsigned char>(message.wParam & 0xFF);
-  const char key = Native::TypedCharacter(code, code < 32 && (GetKeyState(VK_CONTROL) & 0x8000));
+  const char key = Native::TypedCharacter(code, ShiftHeld());
   if (key == '\0') return false;
   // With its list dropped down a combo box keeps Enter and Esc to close the list.
   if (control != nullptr && control->Kind == TControlClass::ComboBox && (key == '\r' || key == 0x1B) &&

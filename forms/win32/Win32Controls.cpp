@@ -247,15 +247,18 @@ std::string Win32Control::Text() const { return WindowText(Handle); }
 void Win32Control::SetText(std::string_view text) {
   SetWindowTextUtf8(Handle, text);
   if (Kind == TControlClass::Label) {
-    // A caption of several lines has each centred; one line starts at the left edge.
-    const LONG_PTR style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
-    SetWindowLongPtrW(Handle, GWL_STYLE, style | (text.find('\n') != std::string_view::npos ? SS_CENTER : SS_LEFT));
     InvalidateRect(Handle, nullptr, TRUE);
     return;
   }
   // The caret goes to the end, nothing selected.
   const auto end = static_cast<WPARAM>(GetWindowTextLengthW(Handle));
   SendMessageA(Handle, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void Win32Control::SetCentred(bool centred) {
+  // The static control centres each line of its text itself.
+  const LONG_PTR style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);
+  SetWindowLongPtrW(Handle, GWL_STYLE, style | (centred ? SS_CENTER : SS_LEFT));
 }
 
 int Win32Control::ItemIndex() const { return static_cast<int>(SendMessageA(Handle, CB_GETCURSEL, 0, 0)); }

@@ -32,6 +32,7 @@ class Win32Control : public TNativeControl {
   void SetBounds(const TRect& bounds) override;
   std::string Text() const override;
   void SetText(std::string_view text) override;
+  void SetCentred(bool centred) override;
   int ItemIndex() const override;
   void SetItemIndex(int index) override;
   void SetItems(std::span<const std::string> items) override;
@@ -69,7 +70,7 @@ class Win32Form : public TNativeForm {
   void SetHint(std::string_view hint, const TFont& font) override;
   std::string Caption() const override;
   void SetCaption(std::string_view caption) override;
-  int PopupMenu(std::span<TMenuItem* const> items, int x, int y) override;
+  int PopupMenu(std::span<const TMenuLine> lines, int x, int y) override;
   TRect ClientBounds() const override;
   TRect OuterBounds() const override;
   void Show(bool centre) override;
@@ -124,6 +125,10 @@ struct TKeyDown {
   unsigned Shift;
 };
 TKeyDown KeyDownOf(const MSG& message);
+// The keys as the system gives them (virtual keys), for the core's table of keys.
+extern const TKeyCodes kWin32KeyCodes;
+// The modifiers held now, as TShiftState flags.
+unsigned ShiftHeld();
 
 // The windows behind a form and a control, for tests.
 inline HWND NativeHandle(const TForm& form) { return static_cast<Win32Form*>(form.Native())->Handle; }

@@ -1,11 +1,19 @@
-// The form layer's keyboard rules, the same on every backend: which key pressed with
-// which modifiers makes a menu shortcut, which asks for the context menu, and how a
-// shortcut is shown. Pure functions, checked as tables.
+// The form layer's keyboard rules, the same on every backend: a toolkit's key codes
+// looked up in its table, which key pressed with which modifiers makes a menu
+// shortcut, asks for the context menu, moves the focus or types a character, what
+// keys do in an open menu, and how a shortcut is shown; and the menu's lines, radio
+// groups in sub-menus, a label's lines and a window centred. Pure functions and
+// items without a form, checked as tables.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "forms/Backend.h"
 #include "forms/Menus.h"
 
 namespace {
@@ -136,6 +144,218 @@ TEST(KeyRules, AShortcutShowsItsModifiersInOrderThenItsKey) {
   for (const auto& c : cases) {
     EXPECT_EQ(ShortCutToText(c.input), c.expected)
         << Describe(c.input.Key, 0) << " (" << static_cast<int>(c.input.Key) << ") shift " << c.input.Shift;
+  }
+}
+
+// ---- the keys as each toolkit codes them ----
+
+TEST(KeyRules, AToolkitsCodeIsLookedUpInItsTableOfKeys) {
+  // A toolkit whose letters start at 'a' and whose keys have codes of their own.
+  TKeyCodes codes{.FirstLetter = 'a', .FirstDigit = '0', .Named = {}};
+  for (size_t i = 0; i < kNamedKeys.size(); ++i) codes.Named[i] = 1000 + static_cast<int>(i);
+  const struct {
+    int code;
+    TKey expected;
+  } cases[] = {
+      {'a', KeyOfCharacter('A')}, {'z', KeyOfCharacter('Z')}, {'0', KeyOfCharacter('0')},
+      {'9', KeyOfCharacter('9')}, {'A', TKey::Other},  // the other case is no letter of this toolkit
+      {'{', TKey::Other},         {'/', TKey::Other},         {1000, TKey::F1},
+      {1011, TKey::F12},          {1012, TKey::Menu},         {1013, TKey::Tab},
+      {1020, TKey::Down},         {999, TKey::Other},         {-1, TKey::Other},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeyOfCode(c.code, codes), c.expected) << c.code;
+  // Every named key is found by its own code.
+  for (size_t i = 0; i < kNamedKeys.size(); ++i) EXPECT_EQ(KeyOfCode(codes.Named[i], codes), kNamedKeys[i]) << i;
+}
+
+// ---- Tab, typed characters ----
+
+TEST(KeyRules, TabAloneOrWithShiftMovesTheFocus) {
+  const struct {
+    TKey key;
+    unsigned shift;
+    bool expected;
+  } cases[] = {
+      {TKey::Tab, 0, true},      {TKey::Tab, ssShift, true},           {TKey::Tab, ssCtrl, false},
+      {TKey::Tab, ssAlt, false}, {TKey::Tab, ssMeta, false},           {TKey::Tab, ssCtrl | ssShift, false},
+      {TKey::Enter, 0, false},   {KeyOfCharacter('i'), ssCtrl, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsTabKey(c.key, c.shift), c.expected) << Describe(c.key, c.shift);
+}
+
+TEST(KeyRules, AKeyHeldWithCtrlAltOrMetaTypesNothingButAltGrText) {
+  const struct {
+    unsigned char code;
+    unsigned shift;
+    char expected;
+  } cases[] = {
+      {'a', 0, 'a'},
+      {'A', ssShift, 'A'},
+      {'\r', 0, '\r'},
+      {0x1B, 0, '\x1b'},
+      {'\b', 0, '\b'},
+      {'\t', 0, '\0'},  // Tab moves the focus
+      {127, 0, '\0'},   // Delete edits
+      {0x01, 0, '\0'},  // other control codes
+      // A shortcut: Ctrl, Alt or Meta alone.
+      {'a', ssCtrl, '\0'},
+      {'1', ssAlt, '\0'},
+      {'a', ssMeta, '\0'},
+      {'\r', ssCtrl, '\0'},
+      {0x12, ssCtrl, '\0'},  // Ctrl+R as the system types it
+      {0x1B, ssCtrl, '\0'},  // Ctrl+[ types Esc's code on Windows
+      // Ctrl and Alt together are AltGr: its printable characters are text.
+      {'@', ssCtrl | ssAlt, '@'},
+      {0xE2, ssCtrl | ssAlt | ssShift, '\xe2'},
+      {'\r', ssCtrl | ssAlt, '\0'},
+      {'@', ssCtrl | ssAlt | ssMeta, '\0'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Native::TypedCharacter(c.code, c.shift), c.expected) << static_cast<int>(c.code) << " shift " << c.shift;
+  }
+}
+
+// ---- the keys of an open menu ----
+
+TEST(KeyRules, InAnOpenMenuTheKeysMoveOpenGoBackAndChooseAsTheDesktopsDo) {
+  const TMenuPlace top{0, false}, topOnSub{0, true}, inSub{1, false}, inSubOnSub{1, true};
+  const struct {
+    const char* name;
+    TKey key;
+    unsigned shift;
+    TMenuPlace place;
+    TMenuKey expected;
+  } cases[] = {
+      {"Up", TKey::Up, 0, top, TMenuKey::Previous},
+      {"Down in a sub-menu", TKey::Down, 0, inSub, TMenuKey::Next},
+      {"Tab", TKey::Tab, 0, top, TMenuKey::Next},
+      {"Shift+Tab", TKey::Tab, ssShift, inSub, TMenuKey::Previous},
+      {"Right on a sub-menu's line", TKey::Right, 0, topOnSub, TMenuKey::Open},
+      {"Right on a sub-menu's line in a sub-menu", TKey::Right, 0, inSubOnSub, TMenuKey::Open},
+      {"Right on another line", TKey::Right, 0, top, TMenuKey::Ignore},
+      {"Enter on a sub-menu's line", TKey::Enter, 0, topOnSub, TMenuKey::Open},
+      {"Enter on another line", TKey::Enter, 0, inSub, TMenuKey::Choose},
+      {"Space on a sub-menu's line", TKey::Space, 0, topOnSub, TMenuKey::Open},
+      {"Space on another line", TKey::Space, 0, top, TMenuKey::Choose},
+      {"Left in a sub-menu", TKey::Left, 0, inSub, TMenuKey::Back},
+      {"Left in the menu itself", TKey::Left, 0, topOnSub, TMenuKey::Ignore},
+      {"Esc in a sub-menu", TKey::Escape, 0, inSubOnSub, TMenuKey::Back},
+      {"Esc in the menu itself", TKey::Escape, 0, topOnSub, TMenuKey::Close},
+      {"a letter", KeyOfCharacter('k'), 0, top, TMenuKey::Ignore},
+      {"the context-menu key", TKey::Menu, 0, inSub, TMenuKey::Ignore},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MenuKeyOf(c.key, c.shift, c.place), c.expected) << c.name;
+}
+
+// ---- menu items and the lines a menu shows ----
+
+// A line as a test reads it: "Caption\tShortCut|radio|checked|grayed #Id", a
+// sub-menu's lines in braces after it, "-" after a line with a separator below.
+std::string Describe(const std::vector<TMenuLine>& lines) {
+  std::string text;
+  for (const TMenuLine& line : lines) {
+    if (!text.empty()) text += "; ";
+    text += line.Caption;
+    if (!line.ShortCut.empty()) text += "\t" + line.ShortCut;
+    if (line.Mark == TMenuLine::TMark::Radio) text += "|radio";
+    if (line.Mark == TMenuLine::TMark::Check) text += "|check";
+    if (line.Checked) text += "|checked";
+    if (!line.Enabled) text += "|grayed";
+    text += " #" + std::to_string(line.Id);
+    if (line.IsSubMenu()) text += " {" + Describe(line.Items) + "}";
+    if (line.LineBelow) text += "; -";
+  }
+  return text;
+}
+
+// Live items made from rows, as a form makes its menu's.
+std::vector<std::unique_ptr<TMenuItem>> ItemsOf(std::span<const TMenuItemDef> rows) {
+  std::vector<std::unique_ptr<TMenuItem>> items;
+  for (const TMenuItemDef& row : rows) items.push_back(std::make_unique<TMenuItem>(row));
+  return items;
+}
+
+TEST(MenuLines, SeparatorsStandOnlyBetweenShownLinesAndSubMenusNest) {
+  const TMenuItemDef onlyHidden[] = {{.Name = "H", .Caption = "Hidden", .Visible = false}};
+  const TMenuItemDef inner[] = {
+      {.Name = "S0", .Caption = "-"},
+      {.Name = "A", .Caption = "A", .ShortCut = {'1', ssCtrl}, .RadioItem = true, .Checked = true},
+      {.Name = "S1", .Caption = "-"},
+      {.Name = "S2", .Caption = "-"},
+      {.Name = "B", .Caption = "B", .AutoCheck = true},
+  };
+  const TMenuItemDef rows[] = {
+      {.Name = "S3", .Caption = "-"},
+      {.Name = "C", .Caption = "Command", .ShortCut = {TKey::F1}},
+      {.Name = "S4", .Caption = "-"},
+      {.Name = "X", .Caption = "Hidden", .Visible = false},
+      {.Name = "Sub", .Caption = "Sub", .Items = inner},
+      {.Name = "Empty", .Caption = "Empty", .Items = onlyHidden},
+      {.Name = "Off", .Caption = "Off", .Enabled = false, .Items = inner},
+      {.Name = "S5", .Caption = "-"},
+  };
+  const auto items = ItemsOf(rows);
+  std::vector<TMenuItem*> chosen;
+  const std::vector<TMenuLine> lines = MenuLines(items, chosen);
+  EXPECT_EQ(Describe(lines),
+            "Command\tF1 #0; -; "
+            "Sub #1 {A\tCtrl+1|radio|checked #2; -; B|check #3}; "
+            "Off|grayed #5 {A\tCtrl+1|radio|checked #6; -; B|check #7}");
+  // Each Id names the item its line stands for.
+  const std::vector<std::string> names = {"C", "Sub", "A", "B", "Empty", "Off", "A", "B"};
+  ASSERT_EQ(chosen.size(), names.size());
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(chosen[i]->Name, names[i]) << i;
+  EXPECT_EQ(chosen[6], items[6]->Items()[1].get());
+}
+
+TEST(MenuLines, RadioItemsExcludeOnlyTheirGroupInTheirOwnMenu) {
+  const TMenuItemDef scripts[] = {
+      {.Name = "Romaji", .Caption = "Romaji", .GroupIndex = 1, .RadioItem = true, .AutoCheck = true, .Checked = true},
+      {.Name = "Kana", .Caption = "Kana", .GroupIndex = 1, .RadioItem = true, .AutoCheck = true},
+      {.Name = "Other", .Caption = "Other", .GroupIndex = 2, .RadioItem = true, .Checked = true},
+  };
+  const TMenuItemDef rows[] = {
+      {.Name = "Top", .Caption = "Top", .GroupIndex = 1, .RadioItem = true, .Checked = true},
+      {.Name = "Scripts", .Caption = "Scripts", .Items = scripts},
+  };
+  auto items = ItemsOf(rows);
+  TMenuItem& top = *items[0];
+  TMenuItem& sub = *items[1];
+  TMenuItem& romaji = *sub.Items()[0];
+  TMenuItem& kana = *sub.Items()[1];
+  EXPECT_EQ(kana.Parent(), &sub);
+  EXPECT_EQ(sub.Parent(), nullptr);
+  int clicks = 0;
+  sub.OnClick = [&](TObject*) { ++clicks; };
+  kana.OnClick = [&](TObject*) { ++clicks; };
+
+  kana.Click();
+  EXPECT_TRUE(kana.Checked);
+  EXPECT_FALSE(romaji.Checked);
+  EXPECT_TRUE(sub.Items()[2]->Checked) << "another group of the same menu";
+  EXPECT_TRUE(top.Checked) << "the same group index in the menu above";
+  EXPECT_EQ(clicks, 1);
+  sub.Click();
+  EXPECT_EQ(clicks, 1) << "a sub-menu's line is never chosen itself";
+}
+
+TEST(MenuLines, TextLinesAndCentring) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(TextLines(""), Lines{""});
+  EXPECT_EQ(TextLines("one"), Lines{"one"});
+  EXPECT_EQ(TextLines("one\ntwo"), (Lines{"one", "two"}));
+  EXPECT_EQ(TextLines("one\n\ntwo"), (Lines{"one", "", "two"}));
+  EXPECT_EQ(TextLines("one\n"), Lines{"one"}) << "a line end at the end starts no line";
+  const TRect screen{100, 50, 1024, 768};
+  const struct {
+    int width, height, left, top;
+  } cases[] = {{200, 100, 512, 384}, {201, 101, 511, 383}, {1024, 768, 100, 50}, {1100, 800, 62, 34}};
+  for (const auto& c : cases) {
+    const TRect placed = CentredIn(screen, c.width, c.height);
+    EXPECT_EQ(placed.Left, c.left) << c.width;
+    EXPECT_EQ(placed.Top, c.top) << c.height;
+    EXPECT_EQ(placed.Width, c.width);
+    EXPECT_EQ(placed.Height, c.height);
   }
 }
 

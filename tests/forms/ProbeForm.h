@@ -1,12 +1,13 @@
 // A small form of the tests' own, built from its own definition like any other
-// form: a label, an edit and a drop-down list, key preview on, a hint, and handlers
-// that write down what they see, so each promise of the form layer can be watched
-// without the main window's behaviour in the way. It knows no toolkit: the tests of
-// every backend use it.
+// form: a label, an edit and a drop-down list, key preview on, a hint, a context
+// menu with sub-menus, and handlers that write down what they see, so each promise
+// of the form layer can be watched without the main window's behaviour in the way.
+// It knows no toolkit: the tests of every backend use it.
 #pragma once
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,12 @@ class TProbeForm : public TForm {
   TLabel* CaptionLbl = nullptr;
   TEdit* FieldEB = nullptr;
   TComboBox* ChoiceCB = nullptr;
+  // In the context menu's sub-menus (see MenuRows).
+  TMenuItem* RomajiMI = nullptr;
+  TMenuItem* KanaMI = nullptr;
+  TMenuItem* ListenMI = nullptr;
+  TMenuItem* SlowMI = nullptr;
+  TMenuItem* NormalMI = nullptr;
 
   void FormCreate(TObject* /*Sender*/) {
     globalAtCreate = ProbeForm;
@@ -74,6 +81,8 @@ class TProbeForm : public TForm {
     log += "field:" + Describe(key) + " ";
     if (filter) filter(key);
   }
+  // Every menu item's: its caption goes into the log.
+  void MenuItemClick(TObject* Sender) { log += "menu:" + static_cast<TMenuItem*>(Sender)->Caption + " "; }
 
   // What the handlers saw, in order: "form:a field:a form:b ...".
   std::string log;
@@ -83,6 +92,74 @@ class TProbeForm : public TForm {
   TForm* mainFormAtCreate = nullptr;
   int activations = 0;
 };
+
+// The context menu: a command; a sub-menu of two radio items and a check item; a
+// sub-menu of two more radio items with the same group index as the first two (each
+// menu's group is its own); a disabled sub-menu and a hidden one, whose items'
+// shortcuts do nothing. Every item is chosen by its own shortcut.
+inline std::span<const TMenuItemDef> MenuRows() {
+  using F = TProbeForm;
+  static const std::array<TMenuItemDef, 4> script = {{
+      {.Name = "RomajiMI",
+       .Field = &F::RomajiMI,
+       .Caption = "Romaji",
+       .ShortCut = {'1', ssCtrl},
+       .GroupIndex = 1,
+       .RadioItem = true,
+       .AutoCheck = true,
+       .Checked = true,
+       .OnClick = &F::MenuItemClick},
+      {.Name = "KanaMI",
+       .Field = &F::KanaMI,
+       .Caption = "Kana",
+       .ShortCut = {'2', ssCtrl},
+       .GroupIndex = 1,
+       .RadioItem = true,
+       .AutoCheck = true,
+       .OnClick = &F::MenuItemClick},
+      {.Name = "N2", .Caption = "-"},
+      {.Name = "ListenMI",
+       .Field = &F::ListenMI,
+       .Caption = "Listen",
+       .ShortCut = {'L', ssCtrl | ssShift},
+       .AutoCheck = true,
+       .OnClick = &F::MenuItemClick},
+  }};
+  static const std::array<TMenuItemDef, 2> speed = {{
+      {.Name = "SlowMI",
+       .Field = &F::SlowMI,
+       .Caption = "Slow",
+       .ShortCut = {'3', ssCtrl},
+       .GroupIndex = 1,
+       .RadioItem = true,
+       .AutoCheck = true,
+       .OnClick = &F::MenuItemClick},
+      {.Name = "NormalMI",
+       .Field = &F::NormalMI,
+       .Caption = "Normal",
+       .ShortCut = {'4', ssCtrl},
+       .GroupIndex = 1,
+       .RadioItem = true,
+       .AutoCheck = true,
+       .Checked = true,
+       .OnClick = &F::MenuItemClick},
+  }};
+  static const std::array<TMenuItemDef, 1> locked = {{
+      {.Name = "UnlockMI", .Caption = "Unlock", .ShortCut = {TKey::F6}, .OnClick = &F::MenuItemClick},
+  }};
+  static const std::array<TMenuItemDef, 1> hidden = {{
+      {.Name = "RevealMI", .Caption = "Reveal", .ShortCut = {TKey::F7}, .OnClick = &F::MenuItemClick},
+  }};
+  static const std::array<TMenuItemDef, 6> menu = {{
+      {.Name = "CountMI", .Caption = "Count", .ShortCut = {'R', ssCtrl}, .OnClick = &F::MenuItemClick},
+      {.Name = "N1", .Caption = "-"},
+      {.Name = "ScriptMI", .Caption = "Script", .Items = script},
+      {.Name = "SpeedMI", .Caption = "Speed", .Items = speed},
+      {.Name = "LockedMI", .Caption = "Locked", .Enabled = false, .Items = locked},
+      {.Name = "SecretMI", .Caption = "Secret", .Visible = false, .Items = hidden},
+  }};
+  return menu;
+}
 
 inline const TFormDef& Definition() {
   static const std::array<std::string_view, 3> entries = {"one", "two", "three"};
@@ -140,6 +217,7 @@ inline const TFormDef& Definition() {
       .OnActivate = &TProbeForm::FormActivate,
       .OnKeyPress = &TProbeForm::FormKeyPress,
       .Controls = controls,
+      .PopupMenu = MenuRows(),
   };
   return definition;
 }

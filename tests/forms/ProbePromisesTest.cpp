@@ -1,19 +1,24 @@
 // The form layer's promises that hold alike on every backend, watched on the probe
-// form: key preview (order, discarding, replacing, what bypasses it), Tab, the first
-// form staying the main form, labels sizing themselves, text measures, the list, the
-// window's size and place. Each backend's suite runs them through its own driver
-// (tests/forms/ProbeTest.h); what only one toolkit shows stays in that suite.
+// form: key preview (order, discarding, replacing, what bypasses it), Tab, the
+// context menu's sub-menus (shortcuts with the menu closed and open, the keyboard in
+// the open menu, what each line shows), the first form staying the main form, labels
+// sizing themselves, text measures, the list, the window's size and place. Each
+// backend's suite runs them through its own driver (tests/forms/ProbeTest.h); what
+// only one toolkit shows stays in that suite.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "forms/Menus.h"
 #include "forms/Screen.h"
 #include "tests/forms/ProbeTest.h"
+#include "tests/support/Steps.h"
 
 // The global the probe form is created into (declared in ProbeForm.h).
 Probe::TProbeForm* ProbeForm = nullptr;
@@ -147,6 +152,141 @@ TEST_F(ProbeTest, TabStepsThroughTheControlsInTabOrderAndRoundAgain) {
   ProbeDriver::PressTab();
   EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return form_->FieldEB->Focused(); }));
   EXPECT_EQ(form_->log, "") << "Tab is not a typed character";
+}
+
+// ---- the context menu's sub-menus ----
+
+// Presses a digit as a sentinel and waits until the field has seen it: every key
+// pressed before has been handled by then.
+bool Settle(TProbeForm& form) {
+  ProbeDriver::PressKey(KeyOfCharacter('7'));
+  return ProbeDriver::WaitUntil([&form] { return form.log.ends_with("form:7 field:7 "); });
+}
+
+TEST_F(ProbeTest, TheShortcutsOfSubMenuItemsRunWithTheMenuClosed) {
+  const struct {
+    const char* name;
+    TKey key;
+    unsigned shift;
+    std::string_view log;  // what the items' handler saw
+    bool kana, slow, listen;
+  } rows[] = {
+      {"Kana, a radio item of the first sub-menu", KeyOfCharacter('2'), ssCtrl, "menu:Kana ", true, false, false},
+      {"Slow: the same group index in another sub-menu leaves Kana checked", KeyOfCharacter('3'), ssCtrl, "menu:Slow ",
+       true, true, false},
+      {"Listen, a check item with Ctrl+Shift", KeyOfCharacter('L'), ssCtrl | ssShift, "menu:Listen ", true, true, true},
+      {"Romaji", KeyOfCharacter('1'), ssCtrl, "menu:Romaji ", false, true, true},
+      {"Unlock, in a disabled sub-menu: nothing", TKey::F6, 0, "", false, true, true},
+      {"Reveal, in a hidden sub-menu: nothing", TKey::F7, 0, "", false, true, true},
+      {"Count, a command of the menu itself", KeyOfCharacter('R'), ssCtrl, "menu:Count ", false, true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    form_->log.clear();
+    ProbeDriver::PressKey(row.key, row.shift);
+    ASSERT_TRUE(Settle(*form_)) << "the sentinel never arrived: " << form_->log;
+    EXPECT_EQ(form_->log, std::string(row.log) + "form:7 field:7 ");
+    EXPECT_EQ(form_->KanaMI->Checked, row.kana);
+    EXPECT_EQ(form_->RomajiMI->Checked, !row.kana);
+    EXPECT_EQ(form_->SlowMI->Checked, row.slow);
+    EXPECT_EQ(form_->NormalMI->Checked, !row.slow);
+    EXPECT_EQ(form_->ListenMI->Checked, row.listen);
+  }
+  EXPECT_EQ(form_->FieldEB->Text(), "7777777") << "a shortcut typed something";
+}
+
+// One key pressed in the open menu and where the highlight stands once the menu has
+// taken it; depth -1 once the menu has closed.
+struct MenuKeyRow {
+  TKey Key;
+  unsigned Shift;
+  ProbeDriver::MenuHighlight After;
+};
+
+// Opens the probe's context menu from the keyboard and presses the keys in it, each
+// once the menu has taken the one before; observe runs when the highlight stands
+// where row `at` says. Returns the row it stalled at (rows.size() while waiting for
+// the menu to open), -1 when every row came true and the menu is closed.
+int InMenu(std::span<const MenuKeyRow> rows, size_t at = 0, const std::function<void()>& observe = {}) {
+  std::vector<Steps::Step> steps;
+  int stalledRow = static_cast<int>(rows.size());
+  steps.push_back([] { return ProbeDriver::MenuOpen(); });
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const MenuKeyRow& row = rows[i];
+    steps.push_back([&row, &stalledRow, i] {
+      stalledRow = static_cast<int>(i);
+      ProbeDriver::PressKey(row.Key, row.Shift);
+      return true;
+    });
+    steps.push_back([&row, &observe, at, i] {
+      const bool there = row.After.Depth < 0 ? !ProbeDriver::MenuOpen() : ProbeDriver::Highlight() == row.After;
+      if (there && i == at && observe) observe();
+      return there;
+    });
+  }
+  Steps run(std::move(steps), [] {
+    for (int i = 0; i < 3; ++i) ProbeDriver::PressKey(TKey::Escape);
+  });
+  ProbeDriver::PressKey(TKey::F10, ssShift);
+  const bool done = ProbeDriver::WaitUntil([&] { return run.Done() && !ProbeDriver::MenuOpen(); });
+  return done ? -1 : stalledRow;
+}
+
+TEST_F(ProbeTest, TheKeyboardOpensSubMenusAndGoesBackOutOfThemAsTheDesktopsDo) {
+  using H = ProbeDriver::MenuHighlight;
+  const MenuKeyRow rows[] = {
+      {TKey::Down, 0, H{"Count", 0}},    {TKey::Down, 0, H{"Script", 0}},  // past the separator
+      {TKey::Right, 0, H{"Romaji", 1}},                                    // opens the sub-menu at its first line
+      {TKey::Down, 0, H{"Kana", 1}},     {TKey::Left, 0, H{"Script", 0}},  // back to the line that opened it
+      {TKey::Enter, 0, H{"Romaji", 1}},                                    // Enter opens a sub-menu too
+      {TKey::Escape, 0, H{"Script", 0}},  // Esc goes back one menu, the menu stays open
+      {TKey::Down, 0, H{"Speed", 0}},    {TKey::Right, 0, H{"Slow", 1}},
+      {TKey::Escape, 0, H{"Speed", 0}},  {TKey::Escape, 0, H{"", -1}},  // and closes the menu itself
+  };
+  std::vector<std::string> top, script;
+  EXPECT_EQ(InMenu(rows, 3,
+                   [&] {
+                     top = ProbeDriver::MenuShown(0);
+                     script = ProbeDriver::MenuShown(1);
+                   }),
+            -1);
+  // Every shortcut stands beside its item; the sub-menus' lines are marked as such,
+  // the disabled one greyed, the hidden one left out.
+  EXPECT_EQ(top, (std::vector<std::string>{"Count\tCtrl+R", "-", "Script|sub", "Speed|sub", "Locked|grayed|sub"}));
+  EXPECT_EQ(script, (std::vector<std::string>{"Romaji\tCtrl+1|radio|checked", "Kana\tCtrl+2|radio", "-",
+                                              "Listen\tCtrl+Shift+L"}));
+  EXPECT_EQ(form_->log, "") << "nothing was chosen";
+  EXPECT_TRUE(form_->RomajiMI->Checked);
+}
+
+TEST_F(ProbeTest, AnItemChosenInASubMenuRunsAndChecksItsRadioItem) {
+  using H = ProbeDriver::MenuHighlight;
+  const MenuKeyRow rows[] = {
+      {TKey::Down, 0, H{"Count", 0}}, {TKey::Down, 0, H{"Script", 0}}, {TKey::Right, 0, H{"Romaji", 1}},
+      {TKey::Down, 0, H{"Kana", 1}},  {TKey::Enter, 0, H{"", -1}},
+  };
+  EXPECT_EQ(InMenu(rows), -1);
+  EXPECT_EQ(form_->log, "menu:Kana ");
+  EXPECT_TRUE(form_->KanaMI->Checked);
+  EXPECT_FALSE(form_->RomajiMI->Checked);
+  EXPECT_TRUE(form_->NormalMI->Checked) << "the other sub-menu's group is its own";
+}
+
+TEST_F(ProbeTest, AShortcutPressedInAnOpenSubMenuRunsItsItemAndClosesTheMenu) {
+  using H = ProbeDriver::MenuHighlight;
+  // The shortcut of an item of the other sub-menu, pressed in the first one.
+  const MenuKeyRow rows[] = {
+      {TKey::Down, 0, H{"Count", 0}},
+      {TKey::Down, 0, H{"Script", 0}},
+      {TKey::Right, 0, H{"Romaji", 1}},
+      {KeyOfCharacter('3'), ssCtrl, H{"", -1}},
+  };
+  EXPECT_EQ(InMenu(rows), -1);
+  EXPECT_EQ(form_->log, "menu:Slow ");
+  EXPECT_TRUE(form_->SlowMI->Checked);
+  EXPECT_TRUE(form_->RomajiMI->Checked);
+  ASSERT_TRUE(Settle(*form_)) << "the sentinel never arrived: " << form_->log;
+  EXPECT_EQ(form_->FieldEB->Text(), "7") << "the shortcut typed something";
 }
 
 // ---- creation ----

@@ -9,7 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/Application.h"
 #include "tests/forms/ProbeForm.h"
@@ -33,6 +35,25 @@ enum class ListKey { Up, Down, Home, End, PageUp, PageDown };
 void Press(ListKey key);
 // Puts the text on the clipboard and presses the paste shortcut (Ctrl+V).
 void Paste(const TForm& form, std::string_view text);
+// Presses a key, the modifiers (TShiftState: Shift, Ctrl) held, as the keyboard
+// does; whatever loop runs handles it.
+void PressKey(TKey key, unsigned shift = 0);
+// The open popup menu as the toolkit holds it: the lines of the menu at a depth (0
+// the menu itself, 1 the sub-menu open from it), each "Caption\tShortCut" (no tab
+// without a shortcut) followed by "|radio", "|checked", "|grayed", "|sub" (opens a
+// sub-menu) as they hold, "-" for a separator; empty when no menu of that depth is
+// open.
+std::vector<std::string> MenuShown(int depth);
+// The highlighted line of the innermost open menu that has one: its caption and the
+// menu's depth; depth -1 when no line is highlighted or no menu open.
+struct MenuHighlight {
+  std::string Caption;
+  int Depth = -1;
+  friend bool operator==(const MenuHighlight&, const MenuHighlight&) = default;
+};
+MenuHighlight Highlight();
+// Whether a popup menu is open.
+bool MenuOpen();
 // Runs the message loop until done() holds or the time runs out; returns done().
 bool WaitUntil(const std::function<bool()>& done);
 // The screen's size in pixels.

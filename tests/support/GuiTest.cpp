@@ -137,7 +137,7 @@ MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
 
 void MenuWatcher::Poll(void* self) {
   auto* watcher = static_cast<MenuWatcher*>(self);
-  const std::vector<MenuLine>* items = OpenPopupMenu();
+  const std::vector<TMenuLine>* items = OpenPopupMenu();
   if (items == nullptr) {
     watcher->lastMenu_ = nullptr;
     return;
@@ -152,10 +152,10 @@ void MenuWatcher::Poll(void* self) {
   seen.Viewable = true;
   seen.Left = window->x();
   seen.Top = window->y();
-  for (const MenuLine& line : *items) {
+  for (const TMenuLine& line : *items) {
     seen.Items.push_back({.Caption = line.Caption,
                           .ShortCut = line.ShortCut,
-                          .Radio = line.Mark == MenuLine::TMark::Radio,
+                          .Radio = line.Mark == TMenuLine::TMark::Radio,
                           .Checked = line.Checked,
                           .Enabled = line.Enabled});
     if (line.LineBelow) seen.Items.push_back({.Caption = "-"});

@@ -330,7 +330,7 @@ TEST_F(ProbeTest, AControlGivenAnotherFontDrawsInIt) {
 
 // ---- the popup menu ----
 
-// The items of a popup menu shown straight through the backend: radio items with
+// The lines of a popup menu shown straight through the backend: radio items with
 // shortcuts, a separator, a greyed item, a checked check item, a Ctrl+Shift shortcut.
 class MenuItems {
  public:
@@ -343,16 +343,15 @@ class MenuItems {
         {.Name = "D", .Caption = "Ticked", .Checked = true},
         {.Name = "E", .Caption = "Last", .ShortCut = {'R', ssCtrl | ssShift}},
     };
-    for (const TMenuItemDef& row : rows) {
-      items_.push_back(std::make_unique<TMenuItem>(row));
-      shown_.push_back(items_.back().get());
-    }
+    for (const TMenuItemDef& row : rows) items_.push_back(std::make_unique<TMenuItem>(row));
+    lines_ = MenuLines(items_, chosen_);
   }
-  std::span<TMenuItem* const> Shown() const { return shown_; }
+  std::span<const TMenuLine> Shown() const { return lines_; }
 
  private:
   std::vector<std::unique_ptr<TMenuItem>> items_;
-  std::vector<TMenuItem*> shown_;
+  std::vector<TMenuItem*> chosen_;
+  std::vector<TMenuLine> lines_;
 };
 
 TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
@@ -387,10 +386,11 @@ TEST_F(ProbeTest, ThePopupMenuShowsItsItemsWithShortcutsChecksAndGreyedOnes) {
 TEST_F(ProbeTest, ThePopupMenuReturnsTheItemChosenByKeyboardNeverAGreyedOne) {
   // Down from nothing selects the first item; each further Down the next one past
   // the separator. The greyed item can be reached but Enter on it chooses nothing.
+  // A line's Id counts the lines, not the separator.
   const struct {
     int downs;
     int expected;
-  } cases[] = {{1, 0}, {2, 1}, {3, -1}, {4, 4}, {5, 5}};
+  } cases[] = {{1, 0}, {2, 1}, {3, -1}, {4, 3}, {5, 4}};
   SetCursorPos(0, 0);  // away from the menu, which would select the item under it
   for (const auto& c : cases) {
     OpenMenu open;

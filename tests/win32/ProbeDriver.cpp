@@ -3,11 +3,15 @@
 // the loop; the loop is run until they are handled. Also the timer behind Steps.
 #include "tests/forms/ProbeTest.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "forms/win32/Win32Native.h"
 #include "tests/support/Steps.h"
+#include "tests/win32/MenuInput.h"
 #include "tests/support/WaitUntil.h"
 
 namespace {
@@ -80,6 +84,105 @@ void Paste(const TForm& form, std::string_view text) {
   CloseClipboard();
   Type("\x16");  // Ctrl+V, as the system translates the keys
 }
+
+void PressKey(TKey key, unsigned shift) {
+  WORD virtualKey = 0;
+  const int code = static_cast<int>(key);
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) {
+    virtualKey = static_cast<WORD>(code);  // a letter's or digit's virtual key is its character
+  } else {
+    for (size_t i = 0; i < kNamedKeys.size(); ++i) {
+      if (kNamedKeys[i] == key) virtualKey = static_cast<WORD>(kWin32KeyCodes.Named[i]);
+    }
+  }
+  if ((shift & ssCtrl) && (shift & ssShift)) {
+    PressKeys({VK_CONTROL, VK_SHIFT, virtualKey});
+  } else if (shift & ssCtrl) {
+    PressKeys({VK_CONTROL, virtualKey});
+  } else if (shift & ssShift) {
+    PressKeys({VK_SHIFT, virtualKey});
+  } else {
+    PressKeys({virtualKey});
+  }
+}
+
+namespace {
+
+// The open menus of this thread (their windows' class is #32768), the menu itself
+// first and each sub-menu after the menu it was opened from.
+std::vector<HMENU> OpenMenus() {
+  std::vector<HMENU> open;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM result) {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof(name));
+        if (std::string(name) == "#32768" && IsWindowVisible(window)) {
+          auto menu = reinterpret_cast<HMENU>(SendMessageW(window, MN_GETHMENU, 0, 0));
+          if (menu != nullptr) reinterpret_cast<std::vector<HMENU>*>(result)->push_back(menu);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&open));
+  const auto opens = [](HMENU menu, HMENU sub) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      if (GetSubMenu(menu, i) == sub) return true;
+    }
+    return false;
+  };
+  std::vector<HMENU> ordered;
+  // The first is the one no other opens; then, each time, the one the last opens.
+  for (HMENU candidate : open) {
+    if (std::none_of(open.begin(), open.end(), [&](HMENU other) { return opens(other, candidate); })) {
+      ordered.push_back(candidate);
+    }
+  }
+  while (!ordered.empty() && ordered.size() < open.size()) {
+    const auto next =
+        std::find_if(open.begin(), open.end(), [&](HMENU candidate) { return opens(ordered.back(), candidate); });
+    if (next == open.end()) break;
+    ordered.push_back(*next);
+  }
+  return ordered;
+}
+
+}  // namespace
+
+std::vector<std::string> MenuShown(int depth) {
+  const std::vector<HMENU> open = OpenMenus();
+  std::vector<std::string> shown;
+  if (depth < 0 || static_cast<size_t>(depth) >= open.size()) return shown;
+  HMENU menu = open[static_cast<size_t>(depth)];
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    std::string line = DescribeItem(menu, static_cast<UINT>(i));
+    if (GetSubMenu(menu, i) != nullptr) line += "|sub";
+    shown.push_back(line);
+  }
+  return shown;
+}
+
+MenuHighlight Highlight() {
+  const std::vector<HMENU> open = OpenMenus();
+  MenuHighlight found;
+  for (size_t depth = 0; depth < open.size(); ++depth) {
+    for (int i = 0; i < GetMenuItemCount(open[depth]); ++i) {
+      wchar_t text[64] = {};
+      MENUITEMINFOW info{};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_STATE | MIIM_STRING;
+      info.dwTypeData = text;
+      info.cch = 64;
+      if (GetMenuItemInfoW(open[depth], static_cast<UINT>(i), TRUE, &info) && (info.fState & MFS_HILITE)) {
+        std::string caption = Narrow(text);
+        caption = caption.substr(0, caption.find('\t'));
+        found = {caption, static_cast<int>(depth)};
+      }
+    }
+  }
+  return found;
+}
+
+bool MenuOpen() { return !OpenMenus().empty(); }
 
 bool WaitUntil(const std::function<bool()>& done) {
   return ::WaitUntil(done, [] { Application->ProcessMessages(0.01); }, 5.0);

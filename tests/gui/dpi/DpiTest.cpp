@@ -1,6 +1,7 @@
 // The main window on a screen of another resolution: the window is designed at
 // 96 pixels per inch, and at N ppi (Xft.dpi) the window, every control's place
-// and size and every font are scaled by N/96; so is the message box. Run once per
+// and size and every font are scaled by N/96; so is the message box, and so is a
+// sub-menu, seen on the tests' own probe form. Run once per
 // resolution, each in a private X server (see CMakeLists.txt), and once in one that
 // sets no Xft.dpi, where the resolution is 96; VANTUNUM_EXPECTED_PPI names the
 // resolution the server was given.
@@ -29,12 +30,16 @@
 #include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 #include "reading/Reading.h"
+#include "tests/forms/ProbeTest.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Steps.h"
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
+
+// The global the probe form is created into (declared in tests/forms/ProbeForm.h).
+Probe::TProbeForm* ProbeForm = nullptr;
 
 namespace {
 
@@ -487,6 +492,154 @@ TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
   EXPECT_GE(dotArea, em * em / 8) << "the dot of the chosen script at " << ppi_ << " ppi";
   EXPECT_EQ(darkInMark(rows[kRead]) - darkInMark(rows[kWrite]), dotArea) << "the drills' dot is another";
   EXPECT_EQ(darkInMark(rows[kHiragana]), darkInMark(rows[kKanji])) << "unchecked circles differ";
+}
+
+// ---- sub-menus, on the tests' own probe form ----
+
+// The probe form shown and focused (tests/forms/ProbeTest.h), at the server's resolution.
+class SubMenuDpiTest : public Probe::ProbeTest {
+ protected:
+  int Scaled(int designed) const { return MulDivRounded(designed, ScreenPixelsPerInch(), kDesignPpi); }
+};
+
+// The menu windows FLTK shows: the menu itself (holding the pointer and keys) and the
+// sub-menu open from it.
+std::vector<Fl_Window*> MenuWindows() {
+  std::vector<Fl_Window*> windows;
+  if (Fl::grab() != nullptr) windows.push_back(Fl::grab());
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    if (w->menu_window() && w != Fl::grab() && w->shown()) windows.push_back(w);
+  }
+  return windows;
+}
+
+bool Viewable(Fl_Window* window) {
+  XWindowAttributes attributes;
+  return window->shown() && XGetWindowAttributes(fl_display, fl_xid(window), &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+// The probe's context menu opened from the keyboard, its Script line highlighted (so
+// its sub-menu is shown beside it), both captured once drawn: the menu's lines Count
+// (a command with a shortcut), Speed (a sub-menu's line) and Locked (a disabled one;
+// Script's highlighted band is left out as a separator's would be), and the sub-menu's
+// Romaji and Kana (radio items, one checked) and Listen (a check item), each with its
+// shortcut.
+TEST_F(SubMenuDpiTest, ASubMenusArrowItsCaptionsAndShortcutsAreDrawnToScale) {
+  std::unique_ptr<Capture> menu, sub;
+  std::vector<std::pair<int, int>> lastRows;
+  Steps steps({
+                  [] { return OpenPopupMenu() != nullptr; },
+                  [] {
+                    GuiTest::PressKey(XK_Down);
+                    return true;
+                  },
+                  [] {
+                    return ProbeDriver::Highlight() == ProbeDriver::MenuHighlight{"Count", 0};
+                  },
+                  [] {
+                    GuiTest::PressKey(XK_Down);
+                    return true;
+                  },
+                  [&] {
+                    if (ProbeDriver::Highlight() != ProbeDriver::MenuHighlight{"Script", 0}) return false;
+                    const std::vector<Fl_Window*> windows = MenuWindows();
+                    if (windows.size() != 2 || !Viewable(windows[0]) || !Viewable(windows[1])) return false;
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    menu = std::make_unique<Capture>(fl_xid(windows[0]), 0, 0, windows[0]->w(), windows[0]->h());
+                    sub = std::make_unique<Capture>(fl_xid(windows[1]), 0, 0, windows[1]->w(), windows[1]->h());
+                    // Drawn whole: all the sub-menu's lines, the same in two captures running.
+                    std::vector<std::pair<int, int>> rows;
+                    for (const MenuRow& row : MenuRows(*sub)) rows.emplace_back(row.top, row.bottom);
+                    for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
+                    const bool settled = rows.size() == 6 && rows == lastRows;
+                    lastRows = rows;
+                    return settled;
+                  },
+                  [] {
+                    GuiTest::PressKey(XK_Escape);
+                    return true;
+                  },
+              },
+              [] {
+                for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Escape);
+              });
+  GuiTest::PressKey(XK_F10, true);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && OpenPopupMenu() == nullptr; }, 20.0))
+      << "the menu and its sub-menu were not seen drawn (stalled at step " << steps.StalledAt() << ")";
+  const int em = Scaled(11);  // the menus' font height
+  const int ppi = ScreenPixelsPerInch();
+
+  // The sub-menu: a mark by each line, as high and as wide as the font; the captions
+  // in one column; the shortcuts apart from them, in a column of their own.
+  const std::vector<MenuRow> subRows = MenuRows(*sub);
+  ASSERT_EQ(subRows.size(), 3u);
+  int captionLeft = -1, shortCutLeft = -1;
+  for (const MenuRow& row : subRows) {
+    SCOPED_TRACE("sub-menu line at " + std::to_string(row.top) + ", " + std::to_string(ppi) + " ppi");
+    const int markLeft = row.FirstInkFrom(kFrame);
+    Box mark;
+    for (int y = row.top; y <= row.bottom; ++y) {
+      for (int x = markLeft; x < markLeft + em + 3; ++x) {
+        if (sub->Ink(x, y)) mark.Add(x, y);
+      }
+    }
+    EXPECT_GE(mark.Width(), em - 1);
+    EXPECT_LE(mark.Width(), em + 2);
+    EXPECT_GE(mark.Height(), em - 1);
+    EXPECT_LE(mark.Height(), em + 2);
+    const int caption = row.FirstInkFrom(mark.right + 2);
+    if (captionLeft < 0) captionLeft = caption;
+    EXPECT_NEAR(caption, captionLeft, 1) << "the captions are not in one column";
+    const auto [gapStart, gapWidth] = row.WidestGapFrom(captionLeft);
+    EXPECT_GE(gapWidth, em) << "caption and shortcut " << gapWidth << " pixels apart";
+    if (shortCutLeft < 0) shortCutLeft = gapStart + gapWidth;
+    EXPECT_NEAR(gapStart + gapWidth, shortCutLeft, 1) << "the shortcuts are not in one column";
+  }
+
+  // The menu itself: Count, Speed and Locked (Script's band is highlighted).
+  const std::vector<MenuRow> rows = MenuRows(*menu);
+  ASSERT_EQ(rows.size(), 3u);
+  const MenuRow &count = rows[0], &speed = rows[1], &locked = rows[2];
+  const int left = count.FirstInkFrom(kFrame);
+  EXPECT_NEAR(speed.FirstInkFrom(kFrame), left, 1) << "the captions are not in one column";
+  // Greyed, a glyph's faint edge is lighter than ink: a pixel more either way.
+  EXPECT_NEAR(locked.FirstInkFrom(kFrame), left, 2) << "the captions are not in one column";
+  RecordProperty("captionLeft", left);
+  RecordProperty("speedLeft", speed.FirstInkFrom(kFrame));
+  RecordProperty("lockedLeft", locked.FirstInkFrom(kFrame));
+  const auto [countGap, countGapWidth] = count.WidestGapFrom(left);
+  const int shortCut = countGap + countGapWidth;
+  // Speed's arrow: the ink after the widest gap from its caption, within the shortcut
+  // column, pointing right (narrower than high), about two thirds of the font high,
+  // in the middle of its line; and nothing else right of the caption (FLTK's own
+  // arrow is not seen).
+  const auto [speedGap, speedGapWidth] = speed.WidestGapFrom(left);
+  const int arrowLeft = speedGap + speedGapWidth;
+  EXPECT_GE(speedGapWidth, em) << "caption and arrow " << speedGapWidth << " pixels apart";
+  Box arrow;
+  for (int y = speed.top; y <= speed.bottom; ++y) {
+    for (int x = arrowLeft; x < menu->Width() - kFrame; ++x) {
+      if (menu->Ink(x, y)) arrow.Add(x, y);
+    }
+  }
+  RecordProperty("arrowWidth", arrow.Width());
+  RecordProperty("arrowHeight", arrow.Height());
+  EXPECT_GE(arrow.Height(), em / 2) << "arrow " << arrow.Width() << " x " << arrow.Height() << " at " << ppi << " ppi";
+  EXPECT_LE(arrow.Height(), em * 3 / 4) << "arrow " << arrow.Width() << " x " << arrow.Height();
+  EXPECT_LT(arrow.Width(), arrow.Height());
+  EXPECT_GE(arrow.Width(), arrow.Height() / 3);
+  // (The line's ink reaches from the capitals' tops to the descenders' feet.)
+  EXPECT_NEAR(arrow.top + arrow.bottom, speed.top + speed.bottom, em / 3) << "the arrow is not in the line's middle";
+  EXPECT_GE(arrow.left, shortCut - 1) << "the arrow stands left of the shortcut column";
+  EXPECT_LT(arrow.right, menu->Width() - kFrame) << "the arrow runs into the menu's frame";
+  // The arrow is one piece: its columns all have ink (a second arrow would leave a gap).
+  for (int x = arrow.left; x <= arrow.right; ++x) {
+    bool inked = false;
+    for (int y = arrow.top; y <= arrow.bottom; ++y) inked = inked || menu->Ink(x, y);
+    EXPECT_TRUE(inked) << "a gap in the arrow at column " << x;
+  }
 }
 
 // The list's drop-down arrow: 11 pixels wide and 6 high at 96 ppi, scaled.

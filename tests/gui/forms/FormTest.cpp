@@ -144,6 +144,70 @@ TEST_F(ProbeTest, RestingThePointerOnTheWindowOrAnyControlShowsTheFormsHint) {
   XInspect::MovePointer(fl_display, 0, 0);
 }
 
+// ---- the context menu at the screen's foot ----
+
+TEST_F(ProbeTest, AMenuAndItsSubMenuStandWholeOnTheScreenAtItsFoot) {
+  // The window at the screen's foot: the menu, opened under the field, has less room
+  // below it than it is high, and so has the sub-menu beside its Script line.
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  Fl_Window& window = *NativeWindow(*form_);
+  window.position(screen.x + 40, screen.y + screen.h - window.h() - 4);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    return XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_)).y + window.h() >= screen.h - 8;
+  })) << "the window manager kept the window off the screen's foot";
+  std::vector<XInspect::Rect> menus;  // each menu window as it stood
+  XInspect::Rect top{};               // the menu itself
+  Steps steps(
+      {
+          [] { return ProbeDriver::MenuOpen(); },
+          [] {
+            ProbeDriver::PressKey(TKey::Down);
+            return true;
+          },
+          [] {
+            return ProbeDriver::Highlight() == ProbeDriver::MenuHighlight{"Count", 0};
+          },
+          [] {
+            ProbeDriver::PressKey(TKey::Down);
+            return true;
+          },
+          [&] {
+            if (ProbeDriver::Highlight() != ProbeDriver::MenuHighlight{"Script", 0}) return false;
+            menus.clear();
+            for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+              if (!w->menu_window() || !w->shown()) continue;
+              XWindowAttributes attributes;
+              if (!XGetWindowAttributes(fl_display, fl_xid(w), &attributes) || attributes.map_state != IsViewable) {
+                return false;
+              }
+              menus.push_back(XInspect::ClientOnScreen(fl_display, fl_xid(w)));
+              if (w == Fl::grab()) top = menus.back();
+            }
+            return menus.size() == 2;
+          },
+          [] {
+            ProbeDriver::PressKey(TKey::Escape);
+            ProbeDriver::PressKey(TKey::Escape);
+            return true;
+          },
+      },
+      [] {
+        for (int i = 0; i < 3; ++i) ProbeDriver::PressKey(TKey::Escape);
+      });
+  ProbeDriver::PressKey(TKey::F10, ssShift);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && !ProbeDriver::MenuOpen(); }))
+      << "the menu and its sub-menu were not seen (stalled at step " << steps.StalledAt() << ")";
+  const int fieldBottom = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_)).y + form_->FieldEB->Top() +
+                          form_->FieldEB->Height();
+  for (const XInspect::Rect& menu : menus) {
+    SCOPED_TRACE(std::to_string(menu.w) + "x" + std::to_string(menu.h) + " at " + std::to_string(menu.x) + "," +
+                 std::to_string(menu.y));
+    EXPECT_GE(menu.y, screen.y);
+    EXPECT_LE(menu.y + menu.h, screen.y + screen.h) << "runs off the screen's foot";
+  }
+  EXPECT_GT(fieldBottom + top.h, screen.y + screen.h) << "the menu had room below the field: the test shows nothing";
+}
+
 // ---- the message loop ----
 
 // An application with the probe form created but not yet running.
