@@ -219,10 +219,11 @@ std::string TDrillSession::Help() const {
   if (Saying()) {
     if (sayNotSaid_) return std::string(kSayNotSaidHelp);
     if (!sayVerdict_) return sayAsking_ ? std::string(kSayAskingHelp) : std::string();
-    // The verdict in the script chosen, the next step, and what the draw now favours.
+    // The verdict in the script chosen and the next step.
     const ReadingOutcome shown = ReadNumberText(sayAsked_, SaidScript(), NumberTopic());
     std::string help = SaidVerdictText(*sayVerdict_, sayAnswer_, shown.text, shown.accepted) + std::string(kNextHelp);
-    if (!sayVerdict_->missed.empty()) help += kSayMoreOften;
+    // The missed rule on a line of its own, with what the draw now favours.
+    if (!sayVerdict_->missed.empty()) help += "\n" + sayVerdict_->missed + std::string(kSayMoreOften);
     return help;
   }
   if (Writing()) return drill_.Asking() && Listening() ? std::string(kListeningHelp) : help_;

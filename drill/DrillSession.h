@@ -139,7 +139,8 @@ class TDrillSession {
   const std::string& Reading() const { return reading_; }
   // The window's caption: the defined one, with the score while writing ("... - 3 of 5 right").
   std::string Caption(std::string_view defined) const;
-  // The help line's text, or empty for the window's own. In the reading drill it names
+  // The help line's text, or empty for the window's own; the speaking drill's verdict
+  // gives the missed rule a second line. In the reading drill it names
   // the other accepted readings of the one shown, if any.
   std::string Help() const;
   TMenuView Menu() const;

@@ -136,6 +136,5 @@ std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer,
   } else {
     text += std::string(shown) + " (" + marked.Right + ")";
   }
-  if (!verdict.missed.empty()) text += " - " + verdict.missed;
   return text;
 }

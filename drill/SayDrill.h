@@ -28,8 +28,8 @@ TMarked MarkDifference(std::string_view answer, std::string_view right);
 
 // The help line's verdict, before what follows it ("Enter for the next number"):
 //   right:  "○ Right: san-byaku" and, when there are any, " (also right: ...)";
-//   wrong:  "× Wrong: san[h]yaku - it was ○ san-[b]yaku" and, when the missed rule is
-//           known, " - " and its words. `shown` is the reading in the script the window
+//   wrong:  "× Wrong: san[h]yaku - it was ○ san-[b]yaku" (the missed rule's words are the
+//           caller's, on a line of their own). `shown` is the reading in the script the window
 //           shows, `judged` the reading in the script of the answer (JudgeSaid's
 //           `expected`); when they are in different scripts, the marked `judged` follows
 //           the shown reading in brackets.

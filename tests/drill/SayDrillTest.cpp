@@ -85,18 +85,17 @@ TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMisse
     std::string answer;
     std::string verdict;
   };
-  const std::string rule = " - ひゃく becomes びゃく after さん: 300 さんびゃく";
-  const std::string after = " - Enter for the next number" + std::string(kSayMoreOften);
+  const std::string next = " - Enter for the next number";
+  const std::string rule = next + "\nひゃく becomes びゃく after さん: 300 さんびゃく" + std::string(kSayMoreOften);
   const std::vector<Case> cases = {
-      {Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + rule + after},
-      {Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule + after},
+      {Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + rule},
+      {Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule},
       // The script chosen shows the right reading; the answer's own script follows, marked.
-      {Script::Romaji, "さんひゃく",
-       "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB san-byaku (さん[び]ゃく)" + rule + after},
+      {Script::Romaji, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB san-byaku (さん[び]ゃく)" + rule},
       // Kanji shows the number itself, so the reading is shown in hiragana.
-      {Script::Kanji, "サンヒャク", "\u00D7 Wrong: サン[ヒ]ャク - it was \u25CB さん[び]ゃく" + rule + after},
+      {Script::Kanji, "サンヒャク", "\u00D7 Wrong: サン[ヒ]ャク - it was \u25CB さん[び]ゃく" + rule},
       // No rule recognised: the difference alone.
-      {Script::Romaji, "nihyaku", "\u00D7 Wrong: [nih]yaku - it was \u25CB [san-b]yaku - Enter for the next number"},
+      {Script::Romaji, "nihyaku", "\u00D7 Wrong: [nih]yaku - it was \u25CB [san-b]yaku" + next},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
