@@ -42,7 +42,7 @@ constexpr TColor kRightColor = 0x008000;
 // the field's answer shrinks down to the third to stay wholly in view.
 constexpr int kVerdictHeight = 11;
 constexpr int kLegibleVerdictHeight = 8;
-constexpr int kLegibleAnswerHeight = 12;
+constexpr int kLegibleAnswerHeight = 8;
 
 // The number field of the topics that group digits reaches almost to the list (at 96
 // pixels per inch), and its text keeps this far from its frame in all.
@@ -358,11 +358,14 @@ void TVantuNumsForm::ShowVerdict(const std::string& help, TColor color) {
   const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
   const TControlDef& number = DefinedControl("ResultLbl");
   const int top = DesignScale()(number.Top + number.Height);
+  // Plain text keeps the line's own font; kana take the Japanese one.
   TFont font = DefinedControl("Label4").Font;
-  font.Name = JapaneseFontFamily();
   font.Color = color;
+  const bool japanese =
+      std::any_of(help.begin(), help.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (japanese) font.Name = JapaneseFontFamily();
   std::string shown;
-  for (font.Height = kVerdictHeight;; --font.Height) {
+  for (font.Height = japanese ? kVerdictHeight : font.Height;; --font.Height) {
     shown = WrappedText(font, help, room);
     Label4->SetFont(font);
     Label4->SetCaption(shown);
