@@ -58,7 +58,9 @@ constexpr int kNoServer = 127;
 // had no client (no connection on its socket, read from /proc/net/unix, which asks the
 // service nothing) for its timeout and a grace of 3 seconds: by then it should have
 // ended by itself, and nobody is using it. Its output modules end with it. SIGHUP is
-// ignored meanwhile: the terminal the program ran in may close.
+// ignored meanwhile: the terminal the program ran in may close. The service is known by
+// the pid its daemon writes to the pid file a moment after --spawn has returned (looked
+// for during 5 seconds at most; the process that wrote it first has gone by then).
 constexpr char kStarterLoop[] = R"sh(trap '' INT
 exec 2</dev/null
 server=${SPEECHD_CMD:-/usr/bin/speech-dispatcher}
@@ -87,10 +89,10 @@ while IFS= read -r request; do
   answered=$?
   trap - PIPE
   if [ $status = 0 ]; then
-    socket=${request#* } pid=
-    for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    socket=${request#* } pid= tries=0
+    while [ $tries -lt 100 ]; do
       read -r pid <"$runtime/pid/speech-dispatcher.pid" && since_of "$pid" && started=$since && break
-      pid=
+      pid= tries=$((tries + 1))
       sleep 0.05
     done
     timeout=5

@@ -115,6 +115,18 @@ bool SoundServerHasStream() {
   return any;
 }
 
+// Hands the session's service a reading from `client`, as a client that speaks and
+// leaves does (spd-say): nobody cancels it. Where the sound output has stalled, playing
+// it waits forever (a reading the program itself hands over may be cancelled by the
+// program's end before the service's audio is stuck, and then the service ends well).
+void HandAReadingThatStays(TServiceClient& client) {
+  ASSERT_TRUE(client.Connected()) << "no service to reach";
+  EXPECT_EQ(client.Ask("SET SELF CLIENT_NAME vantunum:test:client", 10s).substr(0, 3), "208");
+  EXPECT_EQ(client.Ask("SPEAK", 10s).substr(0, 3), "230");
+  EXPECT_EQ(client.Ask(std::string(kShort) + "\r\n.", 10s).substr(0, 3), "225") << "the reading was not taken";
+  EXPECT_TRUE(WaitUntil(SoundServerHasStream, kNap, kSoundDeadline.count())) << "nothing played";
+}
+
 // Runs the small speaking program as the real one runs (its starter, then the
 // file-write guard) in a session where no service runs: it starts the service, speaks
 // `text` and ends; `beforeItEnds` is called once it has spoken. Returns what it left.
@@ -140,17 +152,18 @@ TLeft RunStartingTheService(const std::string& text, const std::function<void()>
 // The program starts the service, speaks and ends while its reading is played; the
 // service, its output modules and the starter are all gone after it. A service whose
 // sound output works ends by itself at its idle timeout ("terminated correctly" in its
-// log). Where the output has stopped taking samples, a short reading handed to it is
-// never over: the service begins to end ("Terminating...") and hangs there, waiting
-// for it, until the starter ends it.
+// log). Where the output has stopped taking samples, a reading another client handed
+// it (and left) is never over: the service begins to end ("Terminating...") and hangs
+// there, waiting for it, until the starter ends it.
 void ExpectTheServiceEndsAfterTheProgram(bool outputStalled) {
   SetSpeechServiceTimeout(std::nullopt);  // the service's own default
   const size_t logged = SpeechServiceLog().size();
   TSinkRecorder sink;
   const TClock::time_point asked = TClock::now();
-  const TLeft left = RunStartingTheService(outputStalled ? kShort : kTwoLong, [&] {
+  const TLeft left = RunStartingTheService(kTwoLong, [&] {
     if (outputStalled) {
-      EXPECT_TRUE(WaitUntil(SoundServerHasStream, kNap, kSoundDeadline.count())) << "nothing played";
+      TServiceClient client;
+      HandAReadingThatStays(client);
     } else {
       EXPECT_TRUE(sink.WaitForSound(asked, kSoundDeadline)) << "no sound";
     }
@@ -464,8 +477,8 @@ TEST(OnDemand, TheServiceIsStartedAndSpeaks) {
 
 TEST(OnDemand, TheServiceTheProgramStartedEndsByItselfAfterIt) { ExpectTheServiceEndsAfterTheProgram(false); }
 
-// The sound output hangs: the service's end waits forever for its audio (so does its
-// SIGTERM), and the starter the program leaves behind ends it.
+// The sound output has stopped: the service's end waits forever for its audio (so does
+// its SIGTERM's), and the starter the program leaves behind ends it.
 TEST(StalledOutput, TheServiceTheProgramStartedIsEndedAfterIt) { ExpectTheServiceEndsAfterTheProgram(true); }
 
 // Not the program's to end: a service another client started (found running), and one
@@ -521,18 +534,18 @@ TEST(StalledOutput, AServiceTheProgramMustNotEndRunsOn) {
 
 // The program started the service and ends while another client uses it: the service
 // runs on, serving that client, however long it stays; once the client leaves, the
-// service, which cannot end by itself, is ended. Being left alone can only be shown by
+// service, which cannot end by itself (the client's reading is stuck in the stalled
+// output), is ended. Being left alone can only be shown by
 // waiting: the client stays well past the time the starter takes to end a service
 // without clients (its timeout, 1 s here, the grace of 3 s and 2 s for SIGTERM).
 TEST(StalledOutput, AServiceAnotherClientUsesRunsOnUntilItLeaves) {
   constexpr double kClientStaysSeconds = 1 + 3 + 2 + 3;
   SetSpeechServiceTimeout(1);
+  const size_t logged = SpeechServiceLog().size();
   std::unique_ptr<TServiceClient> client;
   const TLeft left = RunStartingTheService(kShort, [&] {
-    EXPECT_TRUE(WaitUntil(SoundServerHasStream, kNap, kSoundDeadline.count())) << "nothing played";
     client = std::make_unique<TServiceClient>();
-    ASSERT_TRUE(client->Connected());
-    EXPECT_EQ(client->Ask("SET SELF CLIENT_NAME vantunum:test:client", 10s).substr(0, 3), "208");
+    HandAReadingThatStays(*client);
   });
   ASSERT_GT(left.Service, 0);
   ASSERT_TRUE(client);
@@ -542,6 +555,9 @@ TEST(StalledOutput, AServiceAnotherClientUsesRunsOnUntilItLeaves) {
   EXPECT_TRUE(WaitUntilEnded(left.Service)) << "the service outlived its last client";
   for (const pid_t module : left.Modules) EXPECT_TRUE(WaitUntilEnded(module)) << "output module " << module;
   EXPECT_TRUE(WaitUntilEnded(left.Starter)) << "the starter stayed after the service";
+  const std::string log = SpeechServiceLog().substr(logged);
+  EXPECT_NE(log.find("Terminating..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("terminated correctly"), std::string::npos) << "it could end by itself:\n" << log;
   StopSpeechServiceOfSession();
   SetSpeechServiceTimeout(std::nullopt);
 }
