@@ -127,7 +127,8 @@ void StopSpeechServiceOfSession() {
   // Its modules end once it has gone: they read their commands from it.
   for (const pid_t module : SpeechModulesOfSession()) {
     const TClock::time_point deadline = TClock::now() + std::chrono::seconds(10);
-    while (!ProcessEnded(module) && TClock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    while (!ProcessEnded(module) && TClock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
 }
 
