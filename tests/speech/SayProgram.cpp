@@ -181,6 +181,15 @@ std::string SpeechServiceLog() {
   return log;
 }
 
+bool SoundServerHasStream() {
+  FILE* list = popen("pactl list short sink-inputs 2>/dev/null", "r");
+  if (list == nullptr) return false;
+  char line[256];
+  const bool any = std::fgets(line, sizeof(line), list) != nullptr;
+  pclose(list);
+  return any;
+}
+
 TServiceClient::TServiceClient() {
   const std::string path = ServiceFolder() + "/speechd.sock";
   sockaddr_un where{};

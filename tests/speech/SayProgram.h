@@ -56,6 +56,9 @@ void SetSpeechServiceTimeout(std::optional<int> seconds);
 // What the session's speech service has logged so far (speech-dispatcher.log).
 std::string SpeechServiceLog();
 
+// Whether a stream plays to the session's sound server (a reading handed to it).
+bool SoundServerHasStream();
+
 // A client of the session's speech service, connected while it lives.
 class TServiceClient {
  public:

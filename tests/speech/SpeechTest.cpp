@@ -14,8 +14,6 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -104,16 +102,6 @@ struct TLeft {
   std::vector<pid_t> Modules;
   pid_t Starter = 0;
 };
-
-// Whether a stream plays to the session's sound server (a reading handed to it).
-bool SoundServerHasStream() {
-  FILE* list = popen("pactl list short sink-inputs 2>/dev/null", "r");
-  if (list == nullptr) return false;
-  char line[256];
-  const bool any = std::fgets(line, sizeof(line), list) != nullptr;
-  pclose(list);
-  return any;
-}
 
 // Hands the session's service a reading from `client`, as a client that speaks and
 // leaves does (spd-say): nobody cancels it. Where the sound output has stalled, playing
