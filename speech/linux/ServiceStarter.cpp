@@ -56,8 +56,9 @@ constexpr int kNoServer = 127;
 // it started runs (that process, told apart by its start time from any later one, never
 // a service found running), and ends it, SIGTERM and then SIGKILL, once the service has
 // had no client (no connection on its socket, read from /proc/net/unix, which asks the
-// service nothing) for its timeout and a grace of 3 seconds: by then it should have
-// ended by itself, and nobody is using it. Its output modules end with it. SIGHUP is
+// service nothing) for its timeout and a grace of 3 seconds, on the clock (a loaded
+// machine slows the looks, not the clock): by then it should have ended by itself, and
+// nobody is using it. Its output modules end with it. SIGHUP is
 // ignored meanwhile: the terminal the program ran in may close. The service is known by
 // the pid its daemon writes to the pid file a moment after --spawn has returned (looked
 // for during 5 seconds at most; the process that wrote it first has gone by then).
@@ -76,6 +77,12 @@ since_of() {
   [ "$1" != Z ] && since=${20}
 }
 runs() { since_of "$pid" && [ "$since" = "$started" ]; }
+# The time since boot in hundredths of a second (the machine's load does not stretch it
+# as it would a count of looks).
+now() {
+  read -r now _ </proc/uptime
+  now=${now%.*}${now#*.}
+}
 has_clients() {
   socket=$socket awk 'NR > 1 && $6 != "01" {
     path = $0; for (i = 0; i < 7; ++i) sub(/^[ \t]*[^ \t]+/, "", path); sub(/^[ \t]+/, "", path)
@@ -104,14 +111,20 @@ while IFS= read -r request; do
 done
 [ -n "$pid" ] && [ "$timeout" -gt 0 ] || exit 0
 trap '' HUP
-quiet=0
+now
+quiet_since=$now
 while runs; do
+  now
   has_clients
-  case $? in 1) quiet=$((quiet + 1)) ;; *) quiet=0 ;; esac
-  if [ $quiet -gt $(((timeout + grace) * 4)) ]; then
+  case $? in 1) ;; *) quiet_since=$now ;; esac
+  if [ $((now - quiet_since)) -gt $(((timeout + grace) * 100)) ]; then
     kill -TERM "$pid"
-    for _ in 1 2 3 4 5 6 7 8; do sleep 0.25; runs || exit 0; done
-    kill -KILL "$pid"
+    term_at=$now
+    while runs; do
+      now
+      [ $((now - term_at)) -lt 200 ] || { kill -KILL "$pid"; exit 0; }
+      sleep 0.25
+    done
     exit 0
   fi
   sleep 0.25
