@@ -106,6 +106,8 @@ while IFS= read -r request; do
     while read -r key value _; do
       case $key in [Tt][Ii][Mm][Ee][Oo][Uu][Tt]) case $value in ''|*[!0-9]*) ;; *) timeout=$value ;; esac ;; esac
     done <"$config"
+    # Leading zeros would make it octal to the shell's arithmetic.
+    timeout=${timeout#"${timeout%%[!0]*}"} timeout=${timeout:-0}
   fi
   [ $answered = 0 ] || break
 done
