@@ -370,18 +370,18 @@ probe nobox
 # Wrong, in kana: the field takes them whole, the answer stays beside the right reading.
 key Return
 saying
-# xdotool puts kana on a spare key; Wine may miss the first key typed after the keyboard's
-# map first changes, so one is typed and erased before the answer.
+# xdotool puts kana on a spare key whose map it changes for each one; Wine may miss a key
+# typed just after the map changes, so the answer is one kana, typed once and erased first.
 xdotool type --delay 60 "ぜ"
 key BackSpace
 probe field ""
-xdotool type --delay 60 "ぜろぜろ"
-probe field "ぜろぜろ"
+xdotool type --delay 60 "ぜ"
+probe field "ぜ"
 key Return
 probe caption "$form_caption - 1 of 2 right"
-probe field "ぜろぜろ"
+probe field "ぜ"
 probe nobox
-probe sayverdict "$say_number" "ぜろぜろ"
+probe sayverdict "$say_number" "ぜ"
 # Ctrl+R: the reading drill as it was.
 key ctrl+r
 probe caption "$form_caption"
