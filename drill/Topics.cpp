@@ -145,32 +145,63 @@ std::string DrawCount(TDrawSource& draws, long long choice) {
 
 std::string PlainFieldText(std::string_view text) { return std::string(text); }
 
-std::string GroupedFieldText(std::string_view digits) {
+namespace {
+
+// The digits joined by a comma before each group of `group` from the right.
+std::string Grouped(std::string_view digits, size_t group) {
   std::string grouped;
   for (size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (digits.size() - i) % 4 == 0) grouped += ',';
+    if (i != 0 && (digits.size() - i) % group == 0) grouped += ',';
     grouped += digits[i];
   }
   return grouped;
 }
 
-std::string PriceFieldText(std::string_view digits) { return GroupedFieldText(digits) + std::string(kYen); }
+// The text with its commas taken away when each stands where a group of `group` digits
+// ends: 1 to `group` digits first, then groups of exactly `group`. Otherwise (a comma
+// anywhere else, or none) the text as it is, for the reading to read or refuse. Blanks
+// and a plus sign before the digits stay.
+std::string Ungrouped(std::string_view text, size_t group) {
+  if (text.find(',') == std::string_view::npos) return std::string(text);
+  const size_t start = std::min(text.find_first_not_of(" +"), text.size());
+  std::string readable(text.substr(0, start));
+  size_t at = start;
+  for (bool first = true;; first = false) {
+    const size_t comma = std::min(text.find(',', at), text.size());
+    const std::string_view part = text.substr(at, comma - at);
+    const bool fits = first ? !part.empty() && part.size() <= group : part.size() == group;
+    if (!fits || !std::all_of(part.begin(), part.end(), IsDigit)) return std::string(text);
+    readable += part;
+    if (comma == text.size()) return readable;
+    at = comma + 1;
+  }
+}
+
+// The yen signs a price may open with: ¥ and the full-width ￥.
+constexpr std::string_view kYenSigns[] = {"\u00A5", "\uFFE5"};
+
+}  // namespace
+
+std::string GroupedFieldText(std::string_view digits) { return Grouped(digits, 4); }
+
+std::string PriceFieldText(std::string_view digits) { return Grouped(digits, 3) + std::string(kYen); }
 
 std::string PlainReadable(std::string_view fieldText, std::string_view /*counter*/) { return std::string(fieldText); }
 
-std::string GroupedReadable(std::string_view text, std::string_view /*counter*/) {
-  std::string readable;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool between = i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
-    if (text[i] == ',' && between) continue;
-    readable += text[i];
-  }
-  return readable;
-}
+std::string GroupedReadable(std::string_view text, std::string_view /*counter*/) { return Ungrouped(text, 4); }
 
-std::string PriceReadable(std::string_view text, std::string_view counter) {
+std::string PriceReadable(std::string_view text, std::string_view /*counter*/) {
+  // As shops write them: "1,980円", "¥12,800", or the digits alone; commas in threes.
+  std::string blanks(text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
+  text.remove_prefix(blanks.size());
+  for (const std::string_view sign : kYenSigns) {
+    if (text.starts_with(sign)) {
+      text.remove_prefix(sign.size());
+      break;
+    }
+  }
   if (text.ends_with(kYen)) text.remove_suffix(kYen.size());
-  return GroupedReadable(text, counter);
+  return blanks + Ungrouped(text, 3);
 }
 
 std::string CountReadable(std::string_view fieldText, std::string_view counter) {

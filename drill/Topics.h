@@ -5,9 +5,11 @@
 // added is a row here (and its reading in reading/).
 //
 // Numbers is the drill's own: the list's entries 9 to 99999, a uniform draw, the digits
-// alone in the field, as designed. Large numbers and prices stand in the field in groups
-// of four digits, the way Japanese counts them, joined by commas ("2,3500,0000"), a price
-// followed by 円 ("1980円", "1,2800円"); the user may type the commas too. Times ("7:45")
+// alone in the field, as designed. Large numbers stand in the field in groups of four
+// digits, the way Japanese counts them, joined by commas ("2,3500,0000"); prices as shops
+// write them, in threes followed by 円 ("1,980円", "12,800円"). The user may type the
+// commas too, only where a group ends, and a price's ¥ or 円; a typed number is read as
+// typed, never regrouped. Times ("7:45")
 // and dates ("4/1") stand as the reading reads them, the user typing ':' or '/'; a count
 // stands with its counter ("3本"), of the counters the list keeps (all, a family of sound
 // changes): the user types the count beside it, or alone.
@@ -157,7 +159,7 @@ inline constexpr std::array<TTopicRow, 6> kTopics = {{
      .HelpText = "Prices, in yen", .ListCaption = "Largest price", .Maxima = kPriceMaxima, .DefaultMaximum = 2,
      .Draw = DrawPrice, .FieldText = PriceFieldText, .Readable = PriceReadable, .Takes = ",",
      .AskingHelp = kAskingHelp, .Refusal = PriceRefusal,
-     .LongestFieldText = "9999,9999,9999,9999円", .WideField = true, .AsDesigned = false},
+     .LongestFieldText = "9,999,999,999,999,999円", .WideField = true, .AsDesigned = false},
     {.Id = Topic::Time, .MenuName = "TimesMI", .Caption = "Times", .ShortCut = '7',
      .HelpText = "Times of the day, such as 7:30", .ListCaption = "Minutes", .Maxima = kTimeSteps, .DefaultMaximum = 4,
      .Draw = DrawTime, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = ":",

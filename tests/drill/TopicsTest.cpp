@@ -70,15 +70,16 @@ struct FieldCase {
   std::string_view field;
 };
 
-TEST(TopicsTest, TheFieldShowsGroupsOfFourAndReadsThemBack) {
+TEST(TopicsTest, TheFieldShowsLargeNumbersInFoursAndPricesInThreesAndReadsThemBack) {
   const FieldCase cases[] = {
       {Topic::Number, 12345, "12345"},
       {Topic::LargeNumber, 2350000, "235,0000"},
       {Topic::LargeNumber, 100000001, "1,0000,0001"},
       {Topic::LargeNumber, 9'999'9999'9999'9999, "9999,9999,9999,9999"},
       {Topic::LargeNumber, 9999, "9999"},
-      {Topic::Price, 1980, "1980円"},
-      {Topic::Price, 35000000, "3500,0000円"},
+      {Topic::Price, 1980, "1,980円"},
+      {Topic::Price, 298, "298円"},
+      {Topic::Price, 35000000, "35,000,000円"},
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(FieldTextOf(c.topic, c.value), c.field) << c.value;
@@ -86,17 +87,37 @@ TEST(TopicsTest, TheFieldShowsGroupsOfFourAndReadsThemBack) {
   }
 }
 
-TEST(TopicsTest, OnlyCommasBetweenDigitsAreTakenAway) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"12,345", "12345"},                      // typed in threes: still digits and commas
-      {",123", ",123"},                         // a comma first stays, for the reading to refuse
-      {"123,", "123,"},                         // and last
-      {"1,,2", "1,,2"},                         // and doubled
-      {"12 ,3", "12 ,3"},  {"100円", "100円"},  // 円 only closes a price
+TEST(TopicsTest, CommasAreTakenAwayOnlyWhereTheTopicsGroupsEnd) {
+  const struct {
+    Topic topic;
+    std::string_view field, readable;
+  } cases[] = {
+      {Topic::LargeNumber, "1,0000,0001", "100000001"},
+      {Topic::LargeNumber, " +1,0000", " +10000"},
+      {Topic::LargeNumber, "100000000", "100000000"},  // typed without commas: read as typed
+      {Topic::LargeNumber, "12,345", "12,345"},        // threes are no groups of large numbers
+      {Topic::LargeNumber, "12345,6789", "12345,6789"},
+      {Topic::LargeNumber, "1,2,3", "1,2,3"},
+      {Topic::LargeNumber, ",123", ",123"},
+      {Topic::LargeNumber, "123,", "123,"},
+      {Topic::LargeNumber, "1,,2", "1,,2"},
+      {Topic::LargeNumber, "100円", "100円"},  // 円 only closes a price
+      {Topic::Price, "1,980円", "1980"},
+      {Topic::Price, "¥12,800", "12800"},
+      {Topic::Price, "\uFFE512,800", "12800"},  // the full-width yen sign
+      {Topic::Price, "12800", "12800"},
+      {Topic::Price, "1,000,000円", "1000000"},
+      {Topic::Price, "1,2800円", "1,2800"},  // fours are no groups of prices
+      {Topic::Price, "19,80円", "19,80"},
+      {Topic::Price, "円", ""},
   };
-  for (const auto& [field, readable] : cases) EXPECT_EQ(ReadableText(Topic::LargeNumber, field), readable) << field;
-  EXPECT_EQ(ReadableText(Topic::Price, "1,980円"), "1980");
-  EXPECT_EQ(ReadableText(Topic::Price, "円"), "");
+  for (const auto& c : cases) EXPECT_EQ(ReadableText(c.topic, c.field), c.readable) << c.field;
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetTopic(Topic::Price);
+  EXPECT_EQ(session.Translate("¥1,980").Refusal, TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Reading(), "sen kyuu-hyaku hachi-juu-en");
+  EXPECT_EQ(session.Translate("1,2800円").Message, kNotAPriceMessage);
   EXPECT_EQ(ReadableText(Topic::Number, "1,980"), "1,980") << "the drill's own text is read as it stands";
   EXPECT_TRUE(TakesCharacter(Topic::Price, ','));
   EXPECT_FALSE(TakesCharacter(Topic::Price, '\0')) << "no character is no comma";
@@ -579,6 +600,25 @@ TEST(TopicsTest, TheHelpLineSaysWhatTheCounterCounts) {
 
   session.SetTopic(Topic::Time);
   EXPECT_EQ(session.Help(), kAskingTimeHelp) << "no counter beyond counters";
+}
+
+}  // namespace
+
+namespace {
+
+// はん for the half hour, しちふん for :07 and ぜろじ for midnight are accepted forms of the
+// reading: the help line of the reading drill names them.
+TEST(TopicsTest, TheHalfHourAndOtherAcceptedTimesShowOnTheHelpLine) {
+  const struct {
+    std::string_view time, shown;
+  } cases[] = {{"9:30", "ku-ji han"}, {"4:07", "yo-ji shichi-fun"}, {"0:00", "zero-ji"}};
+  for (const auto& c : cases) {
+    TGivenDraws draws;
+    TDrillSession session(draws);
+    session.SetTopic(Topic::Time);
+    ASSERT_EQ(session.Translate(c.time).Refusal, TDrillSession::TRefusal::Accepted) << c.time;
+    EXPECT_NE(session.Help().find(c.shown), std::string::npos) << c.time << ": " << session.Help();
+  }
 }
 
 }  // namespace

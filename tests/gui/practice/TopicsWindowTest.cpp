@@ -169,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LongReadingRow{"ShortLargeNumberOneLine", XK_1, XK_5, "1,0000,0001", false},
                       LongReadingRow{"LongestRomajiTwoLines", XK_1, XK_5, "9999999999999999", true},
                       LongReadingRow{"LongestHiraganaTwoLines", XK_2, XK_5, "9999999999999999", true},
-                      LongReadingRow{"KanjiPriceOneLine", XK_3, XK_6, "1,2345,6789", false},
-                      LongReadingRow{"LongestKanjiPriceTwoLines", XK_3, XK_6, "9999,9999,9999,9999", true}),
+                      LongReadingRow{"KanjiPriceOneLine", XK_3, XK_6, "123,456,789", false},
+                      LongReadingRow{"LongestKanjiPriceTwoLines", XK_3, XK_6, "9,999,999,999,999,999", true}),
     [](const ::testing::TestParamInfo<LongReadingRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
