@@ -21,7 +21,10 @@ TDrillSession::TDrillSession(TDrawSource& draws) : draws_(draws) {
 
 TDrillSession::TActions TDrillSession::Enter(std::string_view fieldText) {
   if (Writing()) return Answer(fieldText);
-  return translated_ ? Draw() : Translate(fieldText);
+  // Beyond the drill's own numbers a text changed since its reading was shown (pasted, so
+  // no key told of it) is read, not drawn over.
+  const bool changed = !TopicOn().AsDesigned && fieldText != readField_;
+  return translated_ && !changed ? Draw() : Translate(fieldText);
 }
 
 TDrillSession::TActions TDrillSession::Draw() {
@@ -72,6 +75,7 @@ TDrillSession::TActions TDrillSession::Translate(std::string_view fieldText) {
   }
   ShowReading(numberText, std::move(outcome));
   translated_ = true;
+  readField_ = std::string(fieldText);
   return {.Say = Speak(numberText)};
 }
 

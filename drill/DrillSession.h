@@ -172,6 +172,8 @@ class TDrillSession {
   // user types a count without it).
   std::vector<std::string> accepted_;
   std::string counter_;
+  // The field's text whose reading was last shown in the reading drill.
+  std::string readField_;
   // The number text last spoken or to be spoken (shown or only heard).
   std::string spokenOf_;
   bool speaking_ = false;

@@ -413,6 +413,13 @@ TEST(TopicsTest, EditingTheFieldTakesTheReadingAwaySoEnterReadsWhatWasTyped) {
   EXPECT_FALSE(typed.FieldText) << "the typed time stays in the field";
   EXPECT_EQ(session.Reading(), ReadNumberText("9:30", Script::Romaji, Topic::Time).text);
 
+  // A text pasted (no key tells of it) is read too, and Enter on it again draws.
+  ASSERT_TRUE(session.Translated());
+  session.Enter("12:05");
+  EXPECT_EQ(session.Reading(), ReadNumberText("12:05", Script::Romaji, Topic::Time).text);
+  EXPECT_TRUE(session.Enter("12:05").FieldText) << "Enter on the text read draws the next";
+  EXPECT_FALSE(session.Translated());
+
   // The writing drill's asked reading stays whatever is typed.
   session.SetMode(TDrillSession::TMode::Write);
   const std::string asked = session.Reading();
