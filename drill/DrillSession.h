@@ -41,7 +41,7 @@ class TDrillSession {
   // puts the text in the number field (and focuses it), then speaks the reading.
   struct TActions {
     TRefusal Refusal = TRefusal::Accepted;
-    std::string Message = {};              // the box's text; empty for none
+    std::string Message = {};                   // the box's text; empty for none
     std::optional<std::string> FieldText = {};  // none: the field keeps what it holds
     // The bytes of the field's text selected after it is put there, the caret at the
     // second: the first key typed replaces them. None: the caret at the end.

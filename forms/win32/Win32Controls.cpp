@@ -258,7 +258,9 @@ void Win32Control::SetText(std::string_view text) {
 void Win32Control::SetSelection(size_t from, size_t to) {
   // The edit counts UTF-16 units; the bytes given are of the UTF-8 text.
   const std::string text = Text();
-  const auto units = [&text](size_t bytes) { return static_cast<WPARAM>(Widen(std::string_view(text).substr(0, bytes)).size()); };
+  const auto units = [&text](size_t bytes) {
+    return static_cast<WPARAM>(Widen(std::string_view(text).substr(0, bytes)).size());
+  };
   SendMessageA(Handle, EM_SETSEL, units(from), static_cast<LPARAM>(units(to)));
 }
 

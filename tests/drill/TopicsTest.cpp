@@ -362,9 +362,7 @@ namespace {
 
 // Draws the counter at `index` of CounterList() with the count given (1 to 10) from the
 // next draw of "All counters" on.
-void GiveCount(TGivenDraws& draws, size_t index, int count) {
-  draws.Give({static_cast<int>(index), count - 1, 1});
-}
+void GiveCount(TGivenDraws& draws, size_t index, int count) { draws.Give({static_cast<int>(index), count - 1, 1}); }
 
 size_t CounterIndex(std::string_view counter) {
   const auto list = CounterList();
@@ -542,8 +540,7 @@ TEST(TopicsTest, TheCountersListKeepsOneFamilyOrAll) {
       if (choice.Value != kAllCounters) {
         ASSERT_EQ(static_cast<long long>(row->family), choice.Value) << count;
       }
-      ASSERT_EQ(ReadNumberText(count, Script::Hiragana, Topic::Counter).kind, ReadingOutcome::Kind::Reading)
-          << count;
+      ASSERT_EQ(ReadNumberText(count, Script::Hiragana, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
       if (std::find(seen.begin(), seen.end(), counter) == seen.end()) seen.push_back(counter);
       const int n = StrToInt(count.substr(0, count.size() - counter.size()));
       if (n <= 10) ++small;
