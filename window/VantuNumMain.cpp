@@ -74,8 +74,14 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
-  if (Key == kBackspace || (Key >= '0' && Key <= '9')) return;
-  if (TakesCharacter(DrillSession.NumberTopic(), Key)) return;
+  if (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key)) {
+    // The key goes into the field: a reading on show of the topics goes with the old text.
+    Act([this] {
+      DrillSession.FieldEdited();
+      return TDrillSession::TActions{};
+    });
+    return;
+  }
   if (Key == kEnter) {
     Key = '\0';
     Act([this] { return DrillSession.Enter(NumEB->Text()); });
@@ -166,6 +172,7 @@ void TVantuNumsForm::Carry(const TDrillSession::TActions& actions) {
   if (!actions.Message.empty()) ShowMessage(actions.Message);
   if (actions.FieldText) NumEB->SetText(*actions.FieldText);
   if (actions.FocusField) NumEB->SetFocus();
+  if (actions.Selection) NumEB->SetSelection(actions.Selection->first, actions.Selection->second);
   if (!actions.Say.empty() && SpeechPtr) {
     SpeechPtr->SetRate(DrillSession.Rate());
     SpeechPtr->Speak(actions.Say);
@@ -194,6 +201,7 @@ void TVantuNumsForm::RenderControls() {
   const auto either = [](std::string_view own, std::string_view defined) { return own.empty() ? defined : own; };
   Label3->SetCaption(either(drill.FieldCaption, DefinedControl("Label3").Text));
   Label1->SetCaption(either(drill.ReadingCaption, DefinedControl("Label1").Text));
+  Label2->SetCaption(either(topic.ListCaption, DefinedControl("Label2").Text));
   Label1->SetLeft(ClientWidth() / 2 - Label1->Width() / 2);
   SetHint(either(drill.Hint, VantuNumsFormDefinition().Hint));
 
