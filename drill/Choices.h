@@ -21,15 +21,12 @@ struct TScriptRow {
   std::string_view HelpText;
   // Whether readings in it are drawn in the Japanese font.
   bool Japanese;
-  // A group's units in it (10^4, 10^8, 10^12), as they end a group in a reading: where a
-  // long reading may be broken onto a second line.
-  std::array<std::string_view, 3> Units;
 };
 
 inline constexpr std::array<TScriptRow, 3> kScripts = {{
-    {Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false, {"-man ", "-oku ", "-chou "}},
-    {Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true, {"まん", "おく", "ちょう"}},
-    {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true, {"万", "億", "兆"}},
+    {Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false},
+    {Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true},
+    {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true},
 }};
 
 enum class TDrillMode { Read, Write, Say };

@@ -26,7 +26,10 @@ TDrillSession::TDrillSession(TDrawSource& draws) : draws_(draws) {
 TDrillSession::TActions TDrillSession::Enter(std::string_view fieldText) {
   if (Writing()) return Answer(fieldText);
   if (Saying()) return Say(fieldText);
-  return translated_ ? Draw() : Translate(fieldText);
+  // Beyond the drill's own numbers a text changed since its reading was shown (pasted, so
+  // no key told of it) is read, not drawn over.
+  const bool changed = !TopicOn().AsDesigned && fieldText != readField_;
+  return translated_ && !changed ? Draw() : Translate(fieldText);
 }
 
 TDrillSession::TActions TDrillSession::Draw() {
@@ -35,16 +38,31 @@ TDrillSession::TActions TDrillSession::Draw() {
   ShowReadingOf({});
   spokenOf_.clear();
   translated_ = false;
-  return {.FieldText = TopicOn().FieldText(drawn)};
+  return Shown(drawn);
 }
 
-TDrillSession::TActions TDrillSession::Refused(TRefusal refusal) const {
+TDrillSession::TActions TDrillSession::Shown(const std::string& numberText) const {
+  TActions actions{.FieldText = TopicOn().FieldText(numberText)};
+  // The drill's own number stays unselected, as designed; beyond it the number is
+  // selected, a count's digits only, the counter staying beside what is typed.
+  if (!TopicOn().AsDesigned) actions.Selection = {0, actions.FieldText->size() - counter_.size()};
+  return actions;
+}
+
+TDrillSession::TActions TDrillSession::Refused(TRefusal refusal, std::string_view numberText) const {
+  std::string message = TopicOn().Refusal(numberText, refusal == TRefusal::TooLarge);
   if (refusal == TRefusal::NotANumber) {
     // The box first, then the field emptied for the next try.
-    return {.Refusal = refusal, .Message = kNotANumberMessage, .FieldText = std::string()};
+    return {.Refusal = refusal, .Message = std::move(message), .FieldText = std::string()};
   }
   // A number too large stays in the field, to be shortened.
-  return {.Refusal = refusal, .Message = TopicOn().TooLargeMessage};
+  return {.Refusal = refusal, .Message = std::move(message)};
+}
+
+void TDrillSession::FieldEdited() {
+  if (Writing() || Saying() || TopicOn().AsDesigned || !translated_) return;
+  ShowReadingOf({});
+  translated_ = false;
 }
 
 TDrillSession::TActions TDrillSession::Translate(std::string_view fieldText) {
@@ -54,21 +72,34 @@ TDrillSession::TActions TDrillSession::Translate(std::string_view fieldText) {
   ReadingOutcome outcome = ReadNumberText(numberText, script_, NumberTopic());
   switch (outcome.kind) {
     case ReadingOutcome::Kind::NotANumber:
-      return Refused(TRefusal::NotANumber);
+      return Refused(TRefusal::NotANumber, numberText);
     case ReadingOutcome::Kind::TooLarge:
-      return Refused(TRefusal::TooLarge);
+      return Refused(TRefusal::TooLarge, numberText);
     case ReadingOutcome::Kind::Reading:
       break;
   }
   ShowReading(numberText, std::move(outcome));
   translated_ = true;
+  readField_ = std::string(fieldText);
   return {.Say = Speak(numberText)};
 }
 
 TDrillSession::TActions TDrillSession::Answer(std::string_view answerText) {
   if (!drill_.Asking()) return AskNext();
-  const TWriteDrill::TVerdict verdict = drill_.Answer(TopicOn().Readable(HalfWidth(answerText), counter_));
-  if (verdict == TWriteDrill::TVerdict::NotANumber) return Refused(TRefusal::NotANumber);
+  // The counter the field holds alone is no answer: the learner gives up.
+  const std::string half = HalfWidth(answerText);
+  if (!counter_.empty() && half == counter_) answerText = {};
+  const std::string numberText = answerText.empty() ? std::string() : TopicOn().Readable(half, counter_);
+  const TWriteDrill::TVerdict verdict = drill_.Answer(numberText);
+  if (verdict == TWriteDrill::TVerdict::NotANumber) {
+    TActions refused = Refused(TRefusal::NotANumber, numberText);
+    // In counters the field keeps its counter, the caret before it.
+    if (!counter_.empty()) {
+      refused.FieldText = counter_;
+      refused.Selection = {0, 0};
+    }
+    return refused;
+  }
   verdict_ = verdict;
   if (readingOf_.empty()) ShowReadingOf(drill_.Asked());
   const std::string asked = TopicOn().FieldText(drill_.Asked());
@@ -200,9 +231,10 @@ bool TDrillSession::Listening() const {
 }
 
 std::string TDrillSession::Caption(std::string_view defined) const {
-  if (Saying()) return ScoreCaption(defined, sayRight_, sayCount_);
-  if (!Writing()) return std::string(defined);
-  return ScoreCaption(defined, drill_.RightCount(), drill_.AskedCount());
+  const std::string caption = TopicCaption(defined, NumberTopic(), script_);
+  if (Saying()) return ScoreCaption(caption, sayRight_, sayCount_);
+  if (!Writing()) return caption;
+  return ScoreCaption(caption, drill_.RightCount(), drill_.AskedCount());
 }
 
 TDrillSession::TLook TDrillSession::VerdictLook() const {
@@ -216,9 +248,18 @@ TDrillSession::TLook TDrillSession::VerdictLook() const {
 }
 
 std::string TDrillSession::Help() const {
+  // In counters the line first says what the counter counts: "本: long, thin things".
+  std::string counts;
+  if (const CounterEntry* row = CounterRow(counter_); row != nullptr && NumberTopic() == Topic::Counter) {
+    counts = std::string(row->text) + ": " + std::string(row->counts);
+  }
+  const auto after = [&counts](std::string help) {
+    if (counts.empty()) return help;
+    return help.empty() ? counts : counts + " - " + help;
+  };
   if (Saying()) {
     if (sayNotSaid_) return std::string(kSayNotSaidHelp);
-    if (!sayVerdict_) return sayAsking_ ? std::string(kSayAskingHelp) : std::string();
+    if (!sayVerdict_) return sayAsking_ ? after(std::string(kSayAskingHelp)) : std::string();
     // The verdict in the script chosen and the next step.
     const ReadingOutcome shown = ReadNumberText(sayAsked_, SaidScript(), NumberTopic());
     std::string help = SaidVerdictText(*sayVerdict_, sayAnswer_, shown.text, shown.accepted) + std::string(kNextHelp);
@@ -226,12 +267,15 @@ std::string TDrillSession::Help() const {
     if (!sayVerdict_->missed.empty()) help += "\n" + sayVerdict_->missed + std::string(kSayMoreOften);
     return help;
   }
-  if (Writing()) return drill_.Asking() && Listening() ? std::string(kListeningHelp) : help_;
-  if (accepted_.empty()) return {};
+  if (Writing()) {
+    if (drill_.Asking() && Listening()) return std::string(kListeningHelp);
+    return drill_.Asking() ? after(help_) : help_;
+  }
+  if (accepted_.empty()) return after({});
   // The other forms as right as the one shown, one line: "Also right: a, b".
   std::string help(kAlsoRight);
   for (size_t i = 0; i < accepted_.size(); ++i) help += (i == 0 ? "" : ", ") + accepted_[i];
-  return help;
+  return after(std::move(help));
 }
 
 TDrillSession::TMenuView TDrillSession::Menu() const {
@@ -282,7 +326,11 @@ TDrillSession::TActions TDrillSession::AskNext() {
   verdict_.reset();
   help_ = TopicOn().AskingHelp;
   ShowReadingOf(Listening() ? std::string() : number);
-  return {.FieldText = std::string(), .FocusField = true, .Say = Speak(std::move(number))};
+  // The field is emptied for the answer; in counters it keeps the counter, the caret
+  // before it, so the learner types the count beside it.
+  TActions actions{.FieldText = counter_, .FocusField = true, .Say = Speak(std::move(number))};
+  if (!counter_.empty()) actions.Selection = {0, 0};
+  return actions;
 }
 
 void TDrillSession::ShowReadingOf(std::string numberText) {

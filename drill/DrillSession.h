@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "drill/Choices.h"
@@ -48,8 +49,11 @@ class TDrillSession {
   // puts the text in the number field (and focuses it), then speaks the reading.
   struct TActions {
     TRefusal Refusal = TRefusal::Accepted;
-    std::string_view Message = {};         // the box's text; empty for none
+    std::string Message = {};                   // the box's text; empty for none
     std::optional<std::string> FieldText = {};  // none: the field keeps what it holds
+    // The bytes of the field's text selected after it is put there, the caret at the
+    // second: the first key typed replaces them. None: the caret at the end.
+    std::optional<std::pair<size_t, size_t>> Selection = {};
     bool FocusField = false;
     std::string Say = {};                  // hiragana to speak at Rate(); empty for none
   };
@@ -82,6 +86,9 @@ class TDrillSession {
   // Reads the field's text: its reading is shown (and spoken), or it is refused; a text
   // that is no number also empties the field, after the box.
   TActions Translate(std::string_view fieldText);
+  // The user changed the field's text. Beyond the drill's own numbers a reading on show
+  // in the reading drill goes, so that Enter reads what was typed.
+  void FieldEdited();
   // Enter in the writing drill: judges the answer in the field or, once judged, asks
   // the next number. A text that is no number is refused, and the field emptied.
   TActions Answer(std::string_view answerText);
@@ -137,7 +144,8 @@ class TDrillSession {
   bool Listening() const;
   // The reading on show in the current script; empty when none is.
   const std::string& Reading() const { return reading_; }
-  // The window's caption: the defined one, with the score while writing ("... - 3 of 5 right").
+  // The window's caption: the defined one, the topic and script beyond the drill as it
+  // starts (TopicCaption), then the score while writing ("... - 3 of 5 right").
   std::string Caption(std::string_view defined) const;
   // The help line's text, or empty for the window's own; the speaking drill's verdict
   // gives the missed rule a second line. In the reading drill it names
@@ -161,8 +169,10 @@ class TDrillSession {
   std::string Speak(std::string numberText);
   // Reveals the asked reading when it is hidden and listening has stopped.
   void RevealUnlessListening();
-  // The refusal of a text and its message box.
-  TActions Refused(TRefusal refusal) const;
+  // The refusal of a text (as read) and its message box.
+  TActions Refused(TRefusal refusal, std::string_view numberText) const;
+  // The field's text of a number drawn or asked, and what of it is selected.
+  TActions Shown(const std::string& numberText) const;
 
   TDrawSource& draws_;
   TMode mode_ = kStartMode;
@@ -200,6 +210,8 @@ class TDrillSession {
   // user types a count without it).
   std::vector<std::string> accepted_;
   std::string counter_;
+  // The field's text whose reading was last shown in the reading drill.
+  std::string readField_;
   // The number text last spoken or to be spoken (shown or only heard).
   std::string spokenOf_;
   bool speaking_ = false;

@@ -10,9 +10,21 @@
 inline constexpr std::string_view kNotANumberMessage = "Only able to translate numeric values... ";
 // The field holds a number above 99999.
 inline constexpr std::string_view kTooLargeMessage = "Sorry - only able to translate numbers less than 100,000";
-// The field holds a large number or a price above what the drill reads (10^16 - 1).
-inline constexpr std::string_view kTooLargeGroupedMessage =
-    "Sorry - only able to translate numbers less than 10,000,000,000,000,000";
+// Beyond the drill's own numbers each topic says what it takes, its limits grouped as
+// its field groups digits: large numbers by four, prices by three.
+inline constexpr std::string_view kNotALargeNumberMessage = "Type a number in digits, such as 2,3500,0000";
+inline constexpr std::string_view kTooLargeLargeMessage =
+    "Sorry - only able to translate numbers less than 1,0000,0000,0000,0000";
+inline constexpr std::string_view kNotAPriceMessage = "Type a price in digits, such as 1,980円 or ¥12,800";
+inline constexpr std::string_view kTooLargePriceMessage =
+    "Sorry - only able to translate prices less than ¥10,000,000,000,000,000";
+inline constexpr std::string_view kNotATimeMessage = "Type a time as 7:45 (0:00 to 23:59)";
+// After the time typed: "24:00 is not a time of the day (0:00 to 23:59)".
+inline constexpr std::string_view kNoSuchTimeMessage = " is not a time of the day (0:00 to 23:59)";
+inline constexpr std::string_view kNotADateMessage = "Type a date as month/day, such as 4/1";
+// After the date typed: "2/30 is not a day of the year".
+inline constexpr std::string_view kNoSuchDayMessage = " is not a day of the year";
+inline constexpr std::string_view kNotACountMessage = "Type the count in digits, such as 3";
 
 // The writing drill's texts: the help line while a number is asked, by topic, and while
 // it is only heard; what follows a verdict; the captions over the field and the reading;

@@ -9,13 +9,6 @@
 
 namespace {
 
-// The counters the reading knows, つ first (it counts only to 10).
-// TODO: take the reading's own list of counters (reading/'s public accessor) in place of this copy.
-constexpr std::array<std::string_view, 13> kCounters = {"つ", "人", "本", "杯", "匹", "個", "枚",
-                                                        "冊", "台", "回", "階", "歳", "円"};
-// TODO: take the reading's own days of the months (reading/'s public accessor) in place of this copy.
-constexpr int kDaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 constexpr std::string_view kYen = "円";
 
 // The power of ten of a value's highest digit (0 for 0 to 9).
@@ -53,6 +46,23 @@ int DrawPower(TDrawSource& draws, int lowest, long long maximum) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text without its leading blanks, as the reading skips them.
+std::string_view Trimmed(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
+// Whether the text is digits (1 to `most` of them), the separator, then digits (1 to
+// `most`): the shape of a time or a date, whether or not the day exists.
+bool IsPair(std::string_view text, char separator, size_t most) {
+  const size_t at = text.find(separator);
+  if (at == std::string_view::npos) return false;
+  const auto digits = [most](std::string_view part) {
+    return !part.empty() && part.size() <= most && std::all_of(part.begin(), part.end(), IsDigit);
+  };
+  return digits(text.substr(0, at)) && digits(text.substr(at + 1));
+}
 
 }  // namespace
 
@@ -103,7 +113,7 @@ std::string DrawTime(TDrawSource& draws, long long step) {
 std::string DrawDate(TDrawSource& draws, long long lastDay) {
   // Each day of the year up to the day given equally likely (29 February too): a day of
   // the year drawn, its month found.
-  const auto daysOf = [lastDay](int month) { return std::min(kDaysIn[month], static_cast<int>(lastDay)); };
+  const auto daysOf = [lastDay](int month) { return std::min(DaysInMonth(month + 1), static_cast<int>(lastDay)); };
   int days = 0;
   for (int month = 0; month < 12; ++month) days += daysOf(month);
   int day = draws.Next(days);
@@ -112,44 +122,86 @@ std::string DrawDate(TDrawSource& draws, long long lastDay) {
   return IntToStr(month + 1) + "/" + IntToStr(day + 1);
 }
 
-std::string DrawCount(TDrawSource& draws, long long maximum) {
-  // A count of one of the counters, most often 1 to 10 where the sound changes are, else
-  // up to the maximum (つ counts up to 10).
-  const std::string_view counter = kCounters[static_cast<size_t>(draws.Next(static_cast<int>(kCounters.size())))];
-  const int most = counter == kCounters[0] ? 10 : static_cast<int>(maximum);
-  // Three draws in five are 1 to 10.
-  const int count = 1 + (draws.Next(5) < 3 ? draws.Next(std::min(10, most)) : draws.Next(most));
-  return IntToStr(count) + std::string(counter);
+std::string DrawCount(TDrawSource& draws, long long choice) {
+  // A counter of the choice (every counter, or those of one family), each equally likely.
+  std::vector<const CounterEntry*> counters;
+  for (const CounterEntry& entry : CounterList()) {
+    if (choice == kAllCounters || static_cast<long long>(entry.family) == choice) counters.push_back(&entry);
+  }
+  if (counters.empty()) {
+    for (const CounterEntry& entry : CounterList()) counters.push_back(&entry);
+  }
+  const CounterEntry& counter = *counters[static_cast<size_t>(draws.Next(static_cast<int>(counters.size())))];
+  // Four draws in five are 1 to 10, where the sound changes are; the others a round
+  // hundred or thousand (300, 600, 800, 3000, 8000), where they come back.
+  int count = 1 + draws.Next(std::min(10, counter.most));
+  if (draws.Next(5) == 0) {
+    const int digit = 1 + draws.Next(9);
+    const int round = digit * (draws.Next(2) == 0 ? 100 : 1000);
+    if (round <= counter.most) count = round;
+  }
+  return IntToStr(count) + std::string(counter.text);
 }
 
 std::string PlainFieldText(std::string_view text) { return std::string(text); }
 
-std::string GroupedFieldText(std::string_view digits) {
+namespace {
+
+// The digits joined by a comma before each group of `group` from the right.
+std::string Grouped(std::string_view digits, size_t group) {
   std::string grouped;
   for (size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (digits.size() - i) % 4 == 0) grouped += ',';
+    if (i != 0 && (digits.size() - i) % group == 0) grouped += ',';
     grouped += digits[i];
   }
   return grouped;
 }
 
-std::string PriceFieldText(std::string_view digits) { return GroupedFieldText(digits) + std::string(kYen); }
+// The text with its commas taken away when each stands where a group of `group` digits
+// ends: 1 to `group` digits first, then groups of exactly `group`. Otherwise (a comma
+// anywhere else, or none) the text as it is, for the reading to read or refuse. Blanks
+// and a plus sign before the digits stay.
+std::string Ungrouped(std::string_view text, size_t group) {
+  if (text.find(',') == std::string_view::npos) return std::string(text);
+  const size_t start = std::min(text.find_first_not_of(" +"), text.size());
+  std::string readable(text.substr(0, start));
+  size_t at = start;
+  for (bool first = true;; first = false) {
+    const size_t comma = std::min(text.find(',', at), text.size());
+    const std::string_view part = text.substr(at, comma - at);
+    const bool fits = first ? !part.empty() && part.size() <= group : part.size() == group;
+    if (!fits || !std::all_of(part.begin(), part.end(), IsDigit)) return std::string(text);
+    readable += part;
+    if (comma == text.size()) return readable;
+    at = comma + 1;
+  }
+}
+
+// The yen signs a price may open with: ¥ and the full-width ￥.
+constexpr std::string_view kYenSigns[] = {"\u00A5", "\uFFE5"};
+
+}  // namespace
+
+std::string GroupedFieldText(std::string_view digits) { return Grouped(digits, 4); }
+
+std::string PriceFieldText(std::string_view digits) { return Grouped(digits, 3) + std::string(kYen); }
 
 std::string PlainReadable(std::string_view fieldText, std::string_view /*counter*/) { return std::string(fieldText); }
 
-std::string GroupedReadable(std::string_view text, std::string_view /*counter*/) {
-  std::string readable;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const bool between = i > 0 && i + 1 < text.size() && IsDigit(text[i - 1]) && IsDigit(text[i + 1]);
-    if (text[i] == ',' && between) continue;
-    readable += text[i];
-  }
-  return readable;
-}
+std::string GroupedReadable(std::string_view text, std::string_view /*counter*/) { return Ungrouped(text, 4); }
 
-std::string PriceReadable(std::string_view text, std::string_view counter) {
+std::string PriceReadable(std::string_view text, std::string_view /*counter*/) {
+  // As shops write them: "1,980円", "¥12,800", or the digits alone; commas in threes.
+  std::string blanks(text.substr(0, std::min(text.find_first_not_of(' '), text.size())));
+  text.remove_prefix(blanks.size());
+  for (const std::string_view sign : kYenSigns) {
+    if (text.starts_with(sign)) {
+      text.remove_prefix(sign.size());
+      break;
+    }
+  }
   if (text.ends_with(kYen)) text.remove_suffix(kYen.size());
-  return GroupedReadable(text, counter);
+  return blanks + Ungrouped(text, 3);
 }
 
 std::string CountReadable(std::string_view fieldText, std::string_view counter) {
@@ -171,23 +223,89 @@ bool TakesCharacter(Topic topic, char key) {
 }
 
 std::string_view CounterOf(std::string_view countText) {
-  for (const std::string_view counter : kCounters) {
-    if (countText.ends_with(counter)) return counter;
+  // The longest counter the text ends with (番目 before 目, were there one).
+  std::string_view found;
+  for (const CounterEntry& entry : CounterList()) {
+    if (countText.ends_with(entry.text) && entry.text.size() > found.size()) found = entry.text;
   }
-  return {};
+  return found;
+}
+
+const CounterEntry* CounterRow(std::string_view counter) {
+  for (const CounterEntry& entry : CounterList()) {
+    if (entry.text == counter) return &entry;
+  }
+  return nullptr;
+}
+
+std::string TopicCaption(std::string_view defined, Topic topic, Script script) {
+  // The drill's own numbers keep the caption as designed, in every script.
+  std::string caption(defined);
+  if (topic == kStartTopic) return caption;
+  caption += " - " + std::string(TopicRow(topic).Caption);
+  std::string scriptName(ScriptRow(script).Caption);
+  for (char& c : scriptName) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return caption + " - " + scriptName;
+}
+
+std::string NumberRefusal(std::string_view /*numberText*/, bool tooLarge) {
+  return std::string(tooLarge ? kTooLargeMessage : kNotANumberMessage);
+}
+
+std::string LargeRefusal(std::string_view /*numberText*/, bool tooLarge) {
+  return std::string(tooLarge ? kTooLargeLargeMessage : kNotALargeNumberMessage);
+}
+
+std::string PriceRefusal(std::string_view /*numberText*/, bool tooLarge) {
+  return std::string(tooLarge ? kTooLargePriceMessage : kNotAPriceMessage);
+}
+
+std::string TimeRefusal(std::string_view numberText, bool /*tooLarge*/) {
+  // "24:00" and "7:60" are shaped as times and named; anything else is shown the shape.
+  const std::string_view text = Trimmed(numberText);
+  if (IsPair(text, ':', 2) && text.size() - text.find(':') == 3) {
+    return std::string(text) + std::string(kNoSuchTimeMessage);
+  }
+  return std::string(kNotATimeMessage);
+}
+
+std::string DateRefusal(std::string_view numberText, bool /*tooLarge*/) {
+  const std::string_view text = Trimmed(numberText);
+  if (IsPair(text, '/', 2)) return std::string(text) + std::string(kNoSuchDayMessage);
+  return std::string(kNotADateMessage);
+}
+
+std::string CountRefusal(std::string_view numberText, bool tooLarge) {
+  // A count of a counter the reading knows, too large or 0: what the counter counts to.
+  const std::string_view text = Trimmed(numberText);
+  const std::string_view counter = CounterOf(text);
+  const std::string_view count = text.substr(0, text.size() - counter.size());
+  const bool digits = !count.empty() && std::all_of(count.begin(), count.end(), IsDigit);
+  if (const CounterEntry* row = CounterRow(counter); row != nullptr && digits) {
+    if (tooLarge || count.find_first_not_of('0') == std::string_view::npos) {
+      return std::string(counter) + " counts from 1 to " + IntToStr(row->most);
+    }
+  }
+  return std::string(kNotACountMessage);
 }
 
 std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script) {
   std::vector<TLineBreak> breaks;
-  for (const std::string_view unit : ScriptRow(script).Units) {
+  const bool romaji = !ScriptRow(script).Japanese;
+  for (const std::string_view unit : GroupUnitWords(script)) {
     for (size_t at = reading.find(unit); at != std::string_view::npos; at = reading.find(unit, at + 1)) {
       const size_t next = at + unit.size();
-      // Nothing after the last word, nor a price's 円 on its own.
       const std::string_view rest = reading.substr(next);
+      if (romaji) {
+        // A romaji unit keeps its hyphen; the blank after it is dropped. Without a blank
+        // it is the last word or a price's "-en".
+        if (!rest.starts_with(' ')) continue;
+        breaks.push_back({next, next + 1});
+        continue;
+      }
+      // Nothing after the last word, nor a price's 円 on its own.
       if (rest.empty() || rest == "えん" || rest == kYen) continue;
-      // A romaji unit keeps its hyphen and loses the blank after it.
-      const size_t firstEnd = unit.back() == ' ' ? next - 1 : next;
-      breaks.push_back({firstEnd, next});
+      breaks.push_back({next, next});
     }
   }
   std::sort(breaks.begin(), breaks.end(), [](TLineBreak a, TLineBreak b) { return a.FirstEnd < b.FirstEnd; });

@@ -5,11 +5,18 @@
 // added is a row here (and its reading in reading/).
 //
 // Numbers is the drill's own: the list's entries 9 to 99999, a uniform draw, the digits
-// alone in the field, as designed. Large numbers and prices stand in the field in groups
-// of four digits, the way Japanese counts them, joined by commas ("2,3500,0000"), a price
-// followed by 円 ("1980円", "1,2800円"); the user may type the commas too. Times ("7:45")
+// alone in the field, as designed. Large numbers stand in the field in groups of four
+// digits, the way Japanese counts them, joined by commas ("2,3500,0000"); prices as shops
+// write them, in threes followed by 円 ("1,980円", "12,800円"). The user may type the
+// commas too, only where a group ends, and a price's ¥ or 円; a typed number is read as
+// typed, never regrouped. Times ("7:45")
 // and dates ("4/1") stand as the reading reads them, the user typing ':' or '/'; a count
-// stands with its counter ("3本"), which the draw chooses: the user types the count alone.
+// stands with its counter ("3本"), of the counters the list keeps (all, a family of sound
+// changes): the user types the count beside it, or alone.
+//
+// A drawn number is selected beyond the drill's own, so the first key typed replaces it
+// (a count's digits only: the counter stays); a reading shown goes as soon as the user
+// changes the field, so Enter reads what was typed.
 #pragma once
 
 #include <array>
@@ -37,7 +44,9 @@ struct TTopicRow {
   std::string_view Caption;
   char ShortCut;
   std::string_view HelpText;
-  // The list's entries, and the one selected when the topic is first chosen.
+  // The list's caption (empty for the window's own) and entries, and the one selected
+  // when the topic is first chosen.
+  std::string_view ListCaption;
   std::span<const TMaximum> Maxima;
   int DefaultMaximum;
   // A number of the topic up to the maximum, as the reading reads it ("4096", "7:45", "3本").
@@ -48,10 +57,10 @@ struct TTopicRow {
   std::string (*Readable)(std::string_view fieldText, std::string_view counter);
   // The characters the field takes beside digits and backspace.
   std::string_view Takes;
-  // The writing drill's help line while a number is asked; the message box for a number
-  // above what the topic reads.
+  // The writing drill's help line while a number is asked; the message box's text for a
+  // text the reading refused (`numberText` as read, too large or no number of the topic).
   std::string_view AskingHelp;
-  std::string_view TooLargeMessage;
+  std::string (*Refusal)(std::string_view numberText, bool tooLarge);
   // The longest text the field shows, which the field's font is fitted to; whether the
   // field reaches almost to the list.
   std::string_view LongestFieldText;
@@ -77,6 +86,12 @@ std::string PlainReadable(std::string_view fieldText, std::string_view counter);
 std::string GroupedReadable(std::string_view fieldText, std::string_view counter);
 std::string PriceReadable(std::string_view fieldText, std::string_view counter);
 std::string CountReadable(std::string_view fieldText, std::string_view counter);
+std::string NumberRefusal(std::string_view numberText, bool tooLarge);
+std::string LargeRefusal(std::string_view numberText, bool tooLarge);
+std::string PriceRefusal(std::string_view numberText, bool tooLarge);
+std::string TimeRefusal(std::string_view numberText, bool tooLarge);
+std::string DateRefusal(std::string_view numberText, bool tooLarge);
+std::string CountRefusal(std::string_view numberText, bool tooLarge);
 
 // The drill's own entries.
 inline constexpr std::array<TMaximum, 5> kNumberMaxima = {{
@@ -113,44 +128,52 @@ inline constexpr std::array<TMaximum, 2> kDateSpans = {{
     {"1st to 10th", 10},
     {"Any day", 31},
 }};
-inline constexpr std::array<TMaximum, 4> kCountMaxima = {{
-    {"10", 10},
-    {"100", 100},
-    {"1000", 1000},
-    {"9999", 9999},
+// The counters a draw picks from: every one, or a family of sound changes (the value is
+// the family, SoundFamily, as a number), each named by a counter of it in romaji (the help line says
+// what the counter drawn counts).
+inline constexpr long long kAllCounters = -1;
+inline constexpr std::array<TMaximum, 8> kCounterChoices = {{
+    {"All counters", kAllCounters},
+    {"No change", static_cast<long long>(SoundFamily::NoChange)},
+    {"Native: tsu", static_cast<long long>(SoundFamily::Native)},
+    {"Like hon", static_cast<long long>(SoundFamily::VoicedOrP)},
+    {"Like haku", static_cast<long long>(SoundFamily::PAfterN)},
+    {"Like ko", static_cast<long long>(SoundFamily::Doubled)},
+    {"Like kai", static_cast<long long>(SoundFamily::DoubledVoicedAfterN)},
+    {"Like satsu", static_cast<long long>(SoundFamily::DoubledOneEightTen)},
 }};
 
 // clang-format off
 inline constexpr std::array<TTopicRow, 6> kTopics = {{
     {.Id = Topic::Number, .MenuName = "NumbersMI", .Caption = "Numbers", .ShortCut = '4',
-     .HelpText = "Numbers, 0 to 99,999", .Maxima = kNumberMaxima, .DefaultMaximum = 3,
+     .HelpText = "Numbers, 0 to 99,999", .ListCaption = "", .Maxima = kNumberMaxima, .DefaultMaximum = 3,
      .Draw = DrawPlain, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = "",
-     .AskingHelp = kAskingHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "99999",
+     .AskingHelp = kAskingHelp, .Refusal = NumberRefusal, .LongestFieldText = "99999",
      .WideField = false, .AsDesigned = true},
     {.Id = Topic::LargeNumber, .MenuName = "LargeMI", .Caption = "Large numbers", .ShortCut = '5',
-     .HelpText = "Large numbers, up to sixteen digits", .Maxima = kLargeMaxima, .DefaultMaximum = 4,
+     .HelpText = "Large numbers, up to sixteen digits", .ListCaption = "Largest number", .Maxima = kLargeMaxima, .DefaultMaximum = 4,
      .Draw = DrawLarge, .FieldText = GroupedFieldText, .Readable = GroupedReadable, .Takes = ",",
-     .AskingHelp = kAskingHelp, .TooLargeMessage = kTooLargeGroupedMessage,
+     .AskingHelp = kAskingHelp, .Refusal = LargeRefusal,
      .LongestFieldText = "9999,9999,9999,9999", .WideField = true, .AsDesigned = false},
     {.Id = Topic::Price, .MenuName = "PricesMI", .Caption = "Prices", .ShortCut = '6',
-     .HelpText = "Prices, in yen", .Maxima = kPriceMaxima, .DefaultMaximum = 2,
+     .HelpText = "Prices, in yen, as shops write them: 1,980円", .ListCaption = "Largest price", .Maxima = kPriceMaxima, .DefaultMaximum = 2,
      .Draw = DrawPrice, .FieldText = PriceFieldText, .Readable = PriceReadable, .Takes = ",",
-     .AskingHelp = kAskingHelp, .TooLargeMessage = kTooLargeGroupedMessage,
-     .LongestFieldText = "9999,9999,9999,9999円", .WideField = true, .AsDesigned = false},
+     .AskingHelp = kAskingHelp, .Refusal = PriceRefusal,
+     .LongestFieldText = "9,999,999,999,999,999円", .WideField = true, .AsDesigned = false},
     {.Id = Topic::Time, .MenuName = "TimesMI", .Caption = "Times", .ShortCut = '7',
-     .HelpText = "Times of the day, such as 7:30", .Maxima = kTimeSteps, .DefaultMaximum = 4,
+     .HelpText = "Times of the day, such as 7:30", .ListCaption = "Minutes", .Maxima = kTimeSteps, .DefaultMaximum = 4,
      .Draw = DrawTime, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = ":",
-     .AskingHelp = kAskingTimeHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "99999",
+     .AskingHelp = kAskingTimeHelp, .Refusal = TimeRefusal, .LongestFieldText = "99999",
      .WideField = false, .AsDesigned = false},
     {.Id = Topic::Date, .MenuName = "DatesMI", .Caption = "Dates", .ShortCut = '8',
-     .HelpText = "Dates, such as 12/24", .Maxima = kDateSpans, .DefaultMaximum = 1,
+     .HelpText = "Dates, such as 12/24", .ListCaption = "Days", .Maxima = kDateSpans, .DefaultMaximum = 1,
      .Draw = DrawDate, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = "/",
-     .AskingHelp = kAskingDateHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "99999",
+     .AskingHelp = kAskingDateHelp, .Refusal = DateRefusal, .LongestFieldText = "99999",
      .WideField = false, .AsDesigned = false},
     {.Id = Topic::Counter, .MenuName = "CountersMI", .Caption = "Counters", .ShortCut = '9',
-     .HelpText = "Counters: a count with the thing it counts", .Maxima = kCountMaxima, .DefaultMaximum = 0,
+     .HelpText = "Counters: a count with the thing it counts, by family", .ListCaption = "Counters", .Maxima = kCounterChoices, .DefaultMaximum = 0,
      .Draw = DrawCount, .FieldText = PlainFieldText, .Readable = CountReadable, .Takes = "",
-     .AskingHelp = kAskingCountHelp, .TooLargeMessage = kTooLargeMessage, .LongestFieldText = "9999本",
+     .AskingHelp = kAskingCountHelp, .Refusal = CountRefusal, .LongestFieldText = "9999週間",
      .WideField = false, .AsDesigned = false},
 }};
 // clang-format on
@@ -181,12 +204,18 @@ bool TakesCharacter(Topic topic, char key);
 // and the full-width comma, colon and slash made their ASCII selves; the rest as it is.
 std::string HalfWidth(std::string_view text);
 
-// The counter of a count's text ("本" of "3本"), empty for any other text.
+// The counter of a count's text ("本" of "3本", "番目" of "2番目"), empty for any other text.
 std::string_view CounterOf(std::string_view countText);
+// The row of the reading's counter table of a counter as typed, null for none.
+const CounterEntry* CounterRow(std::string_view counter);
+
+// The window's caption: the defined one, then the topic and the script beyond the drill's
+// own numbers ("Vantu - Numbers - Times - hiragana"); in them the defined one alone.
+std::string TopicCaption(std::string_view defined, Topic topic, Script script);
 
 // Where a reading may be broken onto a second line: after a group's unit (the script's
-// own: 万, 億, 兆; "-man", "-oku", "-chou" in romaji), never after the last word nor
-// before a price's 円 alone; in the order they stand. The first line ends at FirstEnd,
+// own, GroupUnitWords: 万, 億, 兆; "-man", "-oku", "-chou" and their blank in romaji),
+// never after the last word nor before a price's 円 alone; in the order they stand. The first line ends at FirstEnd,
 // the second starts at SecondStart (a romaji blank between them is dropped).
 struct TLineBreak {
   size_t FirstEnd;

@@ -58,6 +58,10 @@ class TNativeControl {
   // A label: whether each line of its text (TextLines) is drawn centred in its width,
   // rather than from its left edge.
   virtual void SetCentred(bool /*centred*/) {}
+  // An edit: selects its text from byte `from` to byte `to` of its UTF-8 (the caret at
+  // `to`; nothing selected when they are equal). The selection stays when the field
+  // is focused again, until the user types or clicks in it.
+  virtual void SetSelection(size_t /*from*/, size_t /*to*/) {}
   // A list's selected entry, -1 for none; SetItemIndex gets -1 or a valid index.
   virtual int ItemIndex() const { return -1; }
   virtual void SetItemIndex(int /*index*/) {}

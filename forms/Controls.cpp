@@ -93,6 +93,12 @@ std::string TEdit::Text() const { return native_->Text(); }
 
 void TEdit::SetText(std::string_view text) { native_->SetText(text); }
 
+void TEdit::SetSelection(size_t from, size_t to) {
+  const size_t size = native_->Text().size();
+  to = std::min(to, size);
+  native_->SetSelection(std::min(from, to), to);
+}
+
 void TEdit::SetFont(const TFont& designed) {
   if (parent_.DesignScale()(designed) == font_) return;
   font_ = parent_.DesignScale()(designed);

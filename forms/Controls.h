@@ -89,6 +89,9 @@ class TEdit : public TControl {
 
   std::string Text() const;
   void SetText(std::string_view text);
+  // Selects the text's bytes from `from` to `to` (clamped to the text), the caret at
+  // `to`: the first key typed replaces them.
+  void SetSelection(size_t from, size_t to);
   bool AutoSelect() const { return autoSelect_; }
   // Draws the text in another font from now on: the font as designed, scaled by the
   // form like its definition and with stand-ins applied.

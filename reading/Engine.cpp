@@ -394,7 +394,13 @@ class Walk {
       const ScriptText& unit = ScriptFollowers<S>[group - 1];  // the group units come first
       text_.AppendWord(unit.bytes, unit.size);
       if constexpr (Recording) {
-        if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
+        // The note runs on into the unit, as the text written does (さんびゃく-まん), so the unit stands in
+        // its undone form and its description too.
+        if (word.change != Change::NoChange) {
+          const std::string_view unitKana = FollowerAt(group - 1).kana;
+          Note(at, word.change, std::string(word.kana) + "-" + std::string(unitKana),
+               std::string(word.plain) + "-" + std::string(unitKana), {});
+        }
       }
       return;
     }

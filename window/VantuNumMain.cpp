@@ -89,14 +89,23 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
-  if (Key == kBackspace || (Key >= '0' && Key <= '9')) return;
-  if (DrillSession.Saying() && SayTakes(Key)) {
+  if (DrillSession.Saying() && (Key == kBackspace || (Key >= '0' && Key <= '9') || SayTakes(Key))) {
     // The answer keeps wholly in view: the field's font fits it with this character.
-    FitAnswerFont(NumEB->Text() +
-                  (static_cast<unsigned char>(Key) >= 0x80 ? std::string("\u3042") : std::string(1, Key)));
+    std::string text = NumEB->Text();
+    if (Key != kBackspace)
+      text += static_cast<unsigned char>(Key) >= 0x80 ? std::string("\u3042") : std::string(1, Key);
+    FitAnswerFont(text);
     return;
   }
-  if (!DrillSession.Saying() && TakesCharacter(DrillSession.NumberTopic(), Key)) return;
+  if (!DrillSession.Saying() &&
+      (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key))) {
+    // The key goes into the field: a reading on show of the topics goes with the old text.
+    Act([this] {
+      DrillSession.FieldEdited();
+      return TDrillSession::TActions{};
+    });
+    return;
+  }
   if (Key == kEnter) {
     Key = '\0';
     Act([this] { return DrillSession.Enter(NumEB->Text()); });
@@ -187,6 +196,7 @@ void TVantuNumsForm::Carry(const TDrillSession::TActions& actions) {
   if (!actions.Message.empty()) ShowMessage(actions.Message);
   if (actions.FieldText) NumEB->SetText(*actions.FieldText);
   if (actions.FocusField) NumEB->SetFocus();
+  if (actions.Selection) NumEB->SetSelection(actions.Selection->first, actions.Selection->second);
   if (!actions.Say.empty() && SpeechPtr) {
     SpeechPtr->SetRate(DrillSession.Rate());
     SpeechPtr->Speak(actions.Say);
@@ -215,6 +225,7 @@ void TVantuNumsForm::RenderControls() {
   const auto either = [](std::string_view own, std::string_view defined) { return own.empty() ? defined : own; };
   Label3->SetCaption(either(drill.FieldCaption, DefinedControl("Label3").Text));
   Label1->SetCaption(either(drill.ReadingCaption, DefinedControl("Label1").Text));
+  Label2->SetCaption(either(topic.ListCaption, DefinedControl("Label2").Text));
   Label1->SetLeft(ClientWidth() / 2 - Label1->Width() / 2);
   SetHint(either(drill.Hint, VantuNumsFormDefinition().Hint));
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Screen.h"
@@ -140,6 +141,11 @@ class EditWidget : public Fl_Input, public ControlWidget {
   void SetText(std::string_view text) override {
     value(text.data(), static_cast<int>(text.size()));
     position(size());
+    kept_.reset();
+  }
+  void SetSelection(size_t from, size_t to) override {
+    kept_ = {static_cast<int>(from), static_cast<int>(to)};
+    position(kept_->second, kept_->first);
   }
   void SetFont(const TFont& font) override {
     textfont(FltkFont(font));
@@ -149,6 +155,7 @@ class EditWidget : public Fl_Input, public ControlWidget {
   }
 
   int handle(int event) override {
+    if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_PASTE) kept_.reset();
     if (event == FL_KEYBOARD) {
       const int routed = RouteTyped(this);
       if (routed == 1) return 1;  // discarded or replaced
@@ -167,7 +174,10 @@ class EditWidget : public Fl_Input, public ControlWidget {
       return 1;
     }
     const int result = Fl_Input::handle(event);
-    if (event == FL_FOCUS && !autoSelect_) {
+    if (event == FL_FOCUS && kept_) {
+      // A selection the program made stands until the user acts in the field.
+      position(kept_->second, kept_->first);
+    } else if (event == FL_FOCUS && !autoSelect_) {
       // Focusing the field leaves its text unselected, the caret at the end.
       position(size());
     }
@@ -176,6 +186,7 @@ class EditWidget : public Fl_Input, public ControlWidget {
 
  private:
   bool autoSelect_;
+  std::optional<std::pair<int, int>> kept_;  // the program's selection: from, to
 };
 
 class ComboWidget : public Fl_Choice, public ControlWidget {

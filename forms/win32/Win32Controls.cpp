@@ -255,6 +255,15 @@ void Win32Control::SetText(std::string_view text) {
   SendMessageA(Handle, EM_SETSEL, end, static_cast<LPARAM>(end));
 }
 
+void Win32Control::SetSelection(size_t from, size_t to) {
+  // The edit counts UTF-16 units; the bytes given are of the UTF-8 text.
+  const std::string text = Text();
+  const auto units = [&text](size_t bytes) {
+    return static_cast<WPARAM>(Widen(std::string_view(text).substr(0, bytes)).size());
+  };
+  SendMessageA(Handle, EM_SETSEL, units(from), static_cast<LPARAM>(units(to)));
+}
+
 void Win32Control::SetCentred(bool centred) {
   // The static control centres each line of its text itself.
   const LONG_PTR style = GetWindowLongPtrW(Handle, GWL_STYLE) & ~static_cast<LONG_PTR>(SS_TYPEMASK);

@@ -33,6 +33,7 @@ class Win32Control : public TNativeControl {
   std::string Text() const override;
   void SetText(std::string_view text) override;
   void SetCentred(bool centred) override;
+  void SetSelection(size_t from, size_t to) override;
   int ItemIndex() const override;
   void SetItemIndex(int index) override;
   void SetItems(std::span<const std::string> items) override;

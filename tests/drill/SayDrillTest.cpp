@@ -154,7 +154,7 @@ TEST_F(SayDrillTest, EveryTopicAsksItsNumbersAndTakesTheirReadingInRomajiOrKana)
       EXPECT_EQ(session.VerdictLook(), TLook::Right) << asked << ": " << session.Help();
       session.Enter("");
     }
-    EXPECT_EQ(session.Caption(kCaption), "Vantu - Numbers - 6 of 6 right");
+    EXPECT_TRUE(session.Caption(kCaption).ends_with(" - 6 of 6 right")) << session.Caption(kCaption);
   }
 }
 

@@ -70,15 +70,16 @@ struct FieldCase {
   std::string_view field;
 };
 
-TEST(TopicsTest, TheFieldShowsGroupsOfFourAndReadsThemBack) {
+TEST(TopicsTest, TheFieldShowsLargeNumbersInFoursAndPricesInThreesAndReadsThemBack) {
   const FieldCase cases[] = {
       {Topic::Number, 12345, "12345"},
       {Topic::LargeNumber, 2350000, "235,0000"},
       {Topic::LargeNumber, 100000001, "1,0000,0001"},
       {Topic::LargeNumber, 9'999'9999'9999'9999, "9999,9999,9999,9999"},
       {Topic::LargeNumber, 9999, "9999"},
-      {Topic::Price, 1980, "1980円"},
-      {Topic::Price, 35000000, "3500,0000円"},
+      {Topic::Price, 1980, "1,980円"},
+      {Topic::Price, 298, "298円"},
+      {Topic::Price, 35000000, "35,000,000円"},
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(FieldTextOf(c.topic, c.value), c.field) << c.value;
@@ -86,17 +87,37 @@ TEST(TopicsTest, TheFieldShowsGroupsOfFourAndReadsThemBack) {
   }
 }
 
-TEST(TopicsTest, OnlyCommasBetweenDigitsAreTakenAway) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"12,345", "12345"},                      // typed in threes: still digits and commas
-      {",123", ",123"},                         // a comma first stays, for the reading to refuse
-      {"123,", "123,"},                         // and last
-      {"1,,2", "1,,2"},                         // and doubled
-      {"12 ,3", "12 ,3"},  {"100円", "100円"},  // 円 only closes a price
+TEST(TopicsTest, CommasAreTakenAwayOnlyWhereTheTopicsGroupsEnd) {
+  const struct {
+    Topic topic;
+    std::string_view field, readable;
+  } cases[] = {
+      {Topic::LargeNumber, "1,0000,0001", "100000001"},
+      {Topic::LargeNumber, " +1,0000", " +10000"},
+      {Topic::LargeNumber, "100000000", "100000000"},  // typed without commas: read as typed
+      {Topic::LargeNumber, "12,345", "12,345"},        // threes are no groups of large numbers
+      {Topic::LargeNumber, "12345,6789", "12345,6789"},
+      {Topic::LargeNumber, "1,2,3", "1,2,3"},
+      {Topic::LargeNumber, ",123", ",123"},
+      {Topic::LargeNumber, "123,", "123,"},
+      {Topic::LargeNumber, "1,,2", "1,,2"},
+      {Topic::LargeNumber, "100円", "100円"},  // 円 only closes a price
+      {Topic::Price, "1,980円", "1980"},
+      {Topic::Price, "¥12,800", "12800"},
+      {Topic::Price, "\uFFE512,800", "12800"},  // the full-width yen sign
+      {Topic::Price, "12800", "12800"},
+      {Topic::Price, "1,000,000円", "1000000"},
+      {Topic::Price, "1,2800円", "1,2800"},  // fours are no groups of prices
+      {Topic::Price, "19,80円", "19,80"},
+      {Topic::Price, "円", ""},
   };
-  for (const auto& [field, readable] : cases) EXPECT_EQ(ReadableText(Topic::LargeNumber, field), readable) << field;
-  EXPECT_EQ(ReadableText(Topic::Price, "1,980円"), "1980");
-  EXPECT_EQ(ReadableText(Topic::Price, "円"), "");
+  for (const auto& c : cases) EXPECT_EQ(ReadableText(c.topic, c.field), c.readable) << c.field;
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetTopic(Topic::Price);
+  EXPECT_EQ(session.Translate("¥1,980").Refusal, TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Reading(), "sen kyuu-hyaku hachi-juu-en");
+  EXPECT_EQ(session.Translate("1,2800円").Message, kNotAPriceMessage);
   EXPECT_EQ(ReadableText(Topic::Number, "1,980"), "1,980") << "the drill's own text is read as it stands";
   EXPECT_TRUE(TakesCharacter(Topic::Price, ','));
   EXPECT_FALSE(TakesCharacter(Topic::Price, '\0')) << "no character is no comma";
@@ -136,7 +157,7 @@ TEST(TopicsTest, TheSessionKeepsEachTopicsMaximumAndReadsInIt) {
   session.SelectMaximum(0);
   const TDrillSession::TActions tooLarge = session.Translate("10000000000000000");
   EXPECT_EQ(tooLarge.Refusal, TDrillSession::TRefusal::TooLarge);
-  EXPECT_EQ(tooLarge.Message, kTooLargeGroupedMessage);
+  EXPECT_EQ(tooLarge.Message, kTooLargeLargeMessage);
   EXPECT_EQ(session.Translate("1,,0").Refusal, TDrillSession::TRefusal::NotANumber);
 
   // Back to the drill's own numbers: the entry left there comes back, and so does the limit.
@@ -168,14 +189,14 @@ TEST(TopicsTest, ThePriceDrillAsksAReadingAndJudgesTheDigitsByValue) {
   EXPECT_LE(asked, 1'000'000);
   EXPECT_EQ(session.Answer(FieldTextOf(Topic::Price, asked)).Refusal, TDrillSession::TRefusal::Accepted)
       << "the field's own form of the number, commas and 円, answers it";
-  EXPECT_EQ(session.Caption("T"), "T - 1 of 1 right");
+  EXPECT_EQ(session.Caption("T"), "T - Prices - romaji - 1 of 1 right");
 
   session.Answer("");
   const long long next = StrToInt(session.Drill().Asked());
   EXPECT_EQ(session.Answer(IntToStr(next + 1)).Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_NE(session.Help().find(FieldTextOf(Topic::Price, next)), std::string::npos)
       << "a wrong answer names the price asked: " << session.Help();
-  EXPECT_EQ(session.Caption("T"), "T - 1 of 2 right");
+  EXPECT_EQ(session.Caption("T"), "T - Prices - romaji - 1 of 2 right");
 }
 
 }  // namespace
@@ -213,7 +234,7 @@ TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
   }
   int small = 0;
   for (int i = 0; i < 2000; ++i) {
-    const std::string count = TopicRow(Topic::Counter).Draw(draws, 9999);
+    const std::string count = TopicRow(Topic::Counter).Draw(draws, kAllCounters);
     ASSERT_EQ(ReadNumberText(count, Script::Romaji, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
     ASSERT_FALSE(CounterOf(count).empty()) << count;
     if (StrToInt(count.substr(0, count.size() - CounterOf(count).size())) <= 10) ++small;
@@ -259,13 +280,13 @@ TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
   ASSERT_FALSE(counter.empty()) << asked;
   EXPECT_EQ(session.Answer(asked.substr(0, asked.size() - counter.size())).Refusal,
             TDrillSession::TRefusal::Accepted);
-  EXPECT_EQ(session.Caption("T"), "T - 1 of 1 right");
+  EXPECT_EQ(session.Caption("T"), "T - Counters - romaji - 1 of 1 right");
 
   session.SetTopic(Topic::Time);
   ASSERT_TRUE(session.Drill().Asking());
   const std::string time = session.Drill().Asked();
   EXPECT_EQ(session.Answer(time).Refusal, TDrillSession::TRefusal::Accepted);
-  EXPECT_EQ(session.Caption("T"), "T - 2 of 2 right") << time;
+  EXPECT_EQ(session.Caption("T"), "T - Times - romaji - 2 of 2 right") << time;
   session.Answer("");
   EXPECT_EQ(session.Answer("7:5").Refusal, TDrillSession::TRefusal::NotANumber) << "not a time: refused, still asked";
   EXPECT_TRUE(session.Drill().Asking());
@@ -332,6 +353,275 @@ TEST(TopicsTest, EachRowAgreesWithItself) {
       longest = std::max(longest, Characters(field));
     }
     EXPECT_LE(longest, Characters(row.LongestFieldText)) << "the field's font is fitted to a shorter text";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Draws the counter at `index` of CounterList() with the count given (1 to 10) from the
+// next draw of "All counters" on.
+void GiveCount(TGivenDraws& draws, size_t index, int count) { draws.Give({static_cast<int>(index), count - 1, 1}); }
+
+size_t CounterIndex(std::string_view counter) {
+  const auto list = CounterList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].text == counter) return i;
+  }
+  ADD_FAILURE() << "no counter " << counter;
+  return 0;
+}
+
+// Beyond the drill's own numbers the drawn number is selected, so the first key replaces
+// it, a count's digits only; the drill's own field stays as designed.
+TEST(TopicsTest, ADrawnNumberIsSelectedSoTheFirstKeyReplacesIt) {
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  EXPECT_FALSE(session.Draw().Selection) << "the drill's own number is not selected";
+  session.SetTopic(Topic::Price);
+  const TDrillSession::TActions price = session.Draw();
+  ASSERT_TRUE(price.FieldText && price.Selection);
+  EXPECT_EQ(*price.Selection, std::make_pair(size_t{0}, price.FieldText->size())) << *price.FieldText;
+
+  GiveCount(draws, CounterIndex("番目"), 3);
+  const TDrillSession::TActions count = session.SetTopic(Topic::Counter);
+  ASSERT_TRUE(count.FieldText && count.Selection);
+  EXPECT_EQ(*count.FieldText, "3番目");
+  EXPECT_EQ(*count.Selection, std::make_pair(size_t{0}, size_t{1})) << "only the count's digits are selected";
+}
+
+// A reading on show goes as soon as the field changes, so Enter reads what was typed and
+// does not draw over it; in the drill's own numbers Enter still draws the next.
+TEST(TopicsTest, EditingTheFieldTakesTheReadingAwaySoEnterReadsWhatWasTyped) {
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  ASSERT_EQ(session.Enter("42").Refusal, TDrillSession::TRefusal::Accepted);
+  session.FieldEdited();
+  EXPECT_TRUE(session.Translated()) << "the drill's own reading stays until Enter draws";
+  EXPECT_EQ(session.Enter("43").FieldText.has_value(), true) << "Enter draws the next, as designed";
+
+  session.SetTopic(Topic::Time);
+  ASSERT_EQ(session.Enter("7:45").Refusal, TDrillSession::TRefusal::Accepted);
+  ASSERT_FALSE(session.Reading().empty());
+  session.FieldEdited();
+  EXPECT_TRUE(session.Reading().empty());
+  EXPECT_FALSE(session.Translated());
+  const TDrillSession::TActions typed = session.Enter("9:30");
+  EXPECT_FALSE(typed.FieldText) << "the typed time stays in the field";
+  EXPECT_EQ(session.Reading(), ReadNumberText("9:30", Script::Romaji, Topic::Time).text);
+
+  // A text pasted (no key tells of it) is read too, and Enter on it again draws.
+  ASSERT_TRUE(session.Translated());
+  session.Enter("12:05");
+  EXPECT_EQ(session.Reading(), ReadNumberText("12:05", Script::Romaji, Topic::Time).text);
+  EXPECT_TRUE(session.Enter("12:05").FieldText) << "Enter on the text read draws the next";
+  EXPECT_FALSE(session.Translated());
+
+  // The writing drill's asked reading stays whatever is typed.
+  session.SetMode(TDrillSession::TMode::Write);
+  const std::string asked = session.Reading();
+  session.FieldEdited();
+  EXPECT_EQ(session.Reading(), asked);
+}
+
+// In the writing drill of counters the field keeps the counter, the caret before it; the
+// counter alone gives up like an empty field.
+TEST(TopicsTest, TheCountersFieldKeepsTheCounterBesideTheTypedCount) {
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetMode(TDrillSession::TMode::Write);
+  GiveCount(draws, CounterIndex("羽"), 6);
+  const TDrillSession::TActions asked = session.SetTopic(Topic::Counter);
+  ASSERT_EQ(session.Drill().Asked(), "6羽");
+  EXPECT_EQ(asked.FieldText, "羽");
+  EXPECT_EQ(asked.Selection, std::make_pair(size_t{0}, size_t{0}));
+  EXPECT_EQ(session.Answer("6羽").Refusal, TDrillSession::TRefusal::Accepted);
+  EXPECT_EQ(session.Verdict(), TWriteDrill::TVerdict::Right);
+
+  GiveCount(draws, CounterIndex("羽"), 3);
+  session.Enter("");
+  ASSERT_EQ(session.Drill().Asked(), "3羽");
+  session.Answer("羽");
+  EXPECT_EQ(session.Verdict(), TWriteDrill::TVerdict::Revealed);
+
+  GiveCount(draws, CounterIndex("つ"), 2);
+  session.Enter("");
+  const TDrillSession::TActions refused = session.Answer("x羽");
+  EXPECT_EQ(refused.Refusal, TDrillSession::TRefusal::NotANumber);
+  EXPECT_EQ(refused.FieldText, "つ") << "the field gets its counter back after the box";
+}
+
+// Each refusal says what the topic takes, from the text typed; the drill's own boxes stay.
+TEST(TopicsTest, ARefusalSaysWhatTheTopicTakes) {
+  const struct {
+    Topic topic;
+    std::string_view typed;
+    TDrillSession::TRefusal refusal;
+    std::string message;
+  } cases[] = {
+      {Topic::Number, "100000", TDrillSession::TRefusal::TooLarge, std::string(kTooLargeMessage)},
+      {Topic::Number, "1:00", TDrillSession::TRefusal::NotANumber, std::string(kNotANumberMessage)},
+      {Topic::LargeNumber, "1,,0", TDrillSession::TRefusal::NotANumber, std::string(kNotALargeNumberMessage)},
+      {Topic::LargeNumber, "1,0000,0000,0000,0000", TDrillSession::TRefusal::TooLarge,
+       std::string(kTooLargeLargeMessage)},
+      {Topic::Price, "12x", TDrillSession::TRefusal::NotANumber, std::string(kNotAPriceMessage)},
+      {Topic::Price, "10000000000000000", TDrillSession::TRefusal::TooLarge, std::string(kTooLargePriceMessage)},
+      {Topic::Time, "745", TDrillSession::TRefusal::NotANumber, "Type a time as 7:45 (0:00 to 23:59)"},
+      {Topic::Time, "12:5", TDrillSession::TRefusal::NotANumber, "Type a time as 7:45 (0:00 to 23:59)"},
+      {Topic::Time, "24:00", TDrillSession::TRefusal::NotANumber, "24:00 is not a time of the day (0:00 to 23:59)"},
+      {Topic::Time, " 7:60", TDrillSession::TRefusal::NotANumber, "7:60 is not a time of the day (0:00 to 23:59)"},
+      {Topic::Date, "2/30", TDrillSession::TRefusal::NotANumber, "2/30 is not a day of the year"},
+      {Topic::Date, "13/1", TDrillSession::TRefusal::NotANumber, "13/1 is not a day of the year"},
+      {Topic::Date, "4-1", TDrillSession::TRefusal::NotANumber, "Type a date as month/day, such as 4/1"},
+      {Topic::Counter, "11つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
+      {Topic::Counter, "999つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
+      {Topic::Counter, "0本", TDrillSession::TRefusal::NotANumber, "本 counts from 1 to 9999"},
+      {Topic::Counter, "1000畳", TDrillSession::TRefusal::TooLarge, "畳 counts from 1 to 999"},
+      {Topic::Counter, "3x", TDrillSession::TRefusal::NotANumber, std::string(kNotACountMessage)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TGivenDraws draws;
+    TDrillSession session(draws);
+    session.SetTopic(c.topic);
+    const TDrillSession::TActions actions = session.Translate(c.typed);
+    EXPECT_EQ(actions.Refusal, c.refusal);
+    EXPECT_EQ(actions.Message, c.message);
+  }
+}
+
+TEST(TopicsTest, TheWritingDrillRefusesInTheTopicsWordsToo) {
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetTopic(Topic::Time);
+  session.SetMode(TDrillSession::TMode::Write);
+  const TDrillSession::TActions actions = session.Answer("1925");
+  EXPECT_EQ(actions.Refusal, TDrillSession::TRefusal::NotANumber);
+  EXPECT_EQ(actions.Message, kNotATimeMessage);
+  EXPECT_TRUE(session.Drill().Asking());
+}
+
+TEST(TopicsTest, TheCaptionsNameTheTopicAndScriptBeyondTheStart) {
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Number, Script::Romaji), "Vantu - Numbers");
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Time, Script::Hiragana), "Vantu - Numbers - Times - hiragana");
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Price, Script::Romaji), "Vantu - Numbers - Prices - romaji");
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Number, Script::Kanji), "Vantu - Numbers")
+      << "the drill's own numbers keep their caption in every script";
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  session.SetMode(TDrillSession::TMode::Write);
+  EXPECT_EQ(session.Caption("V"), "V - 0 of 0 right") << "the drill's own caption stays";
+  session.SetScript(Script::Kanji);
+  session.SetTopic(Topic::Date);
+  EXPECT_EQ(session.Caption("V"), "V - Dates - kanji - 0 of 0 right");
+  EXPECT_TRUE(TopicRow(Topic::Number).ListCaption.empty()) << "the window's own list caption";
+  for (const TTopicRow& row : kTopics) {
+    if (row.Id != Topic::Number) {
+      EXPECT_FALSE(row.ListCaption.empty()) << row.Caption;
+    }
+  }
+}
+
+// Each choice of the list draws counters of its family only, and every counter of it;
+// counts are mostly 1 to 10, now and then a round hundred or thousand.
+TEST(TopicsTest, TheCountersListKeepsOneFamilyOrAll) {
+  TGivenDraws draws;
+  for (const TMaximum& choice : kCounterChoices) {
+    SCOPED_TRACE(choice.Caption);
+    std::vector<std::string_view> seen;
+    int small = 0, round = 0;
+    constexpr int kDraws = 6000;
+    for (int i = 0; i < kDraws; ++i) {
+      const std::string count = DrawCount(draws, choice.Value);
+      const std::string_view counter = CounterOf(count);
+      const CounterEntry* row = CounterRow(counter);
+      ASSERT_NE(row, nullptr) << count;
+      if (choice.Value != kAllCounters) {
+        ASSERT_EQ(static_cast<long long>(row->family), choice.Value) << count;
+      }
+      ASSERT_EQ(ReadNumberText(count, Script::Hiragana, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
+      if (std::find(seen.begin(), seen.end(), counter) == seen.end()) seen.push_back(counter);
+      const int n = StrToInt(count.substr(0, count.size() - counter.size()));
+      if (n <= 10) ++small;
+      if (n >= 100) ++round;
+    }
+    const auto all = CounterList();
+    const auto inChoice = std::count_if(all.begin(), all.end(), [&](const CounterEntry& entry) {
+      return choice.Value == kAllCounters || static_cast<long long>(entry.family) == choice.Value;
+    });
+    EXPECT_EQ(static_cast<long long>(seen.size()), inChoice) << "a counter of the choice is never drawn";
+    EXPECT_GT(small, kDraws * 3 / 4);
+    EXPECT_GT(round, 0) << "no hundreds or thousands drawn";
+  }
+}
+
+// Every counter reads in every script, in both drills, the count typed alone or with it.
+TEST(TopicsTest, EveryCounterWorksInEveryDrillAndScript) {
+  const auto list = CounterList();
+  for (size_t i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(list[i].text);
+    EXPECT_EQ(CounterOf("2" + std::string(list[i].text)), list[i].text) << "the longest counter is found";
+    for (const TScriptRow& script : kScripts) {
+      TGivenDraws draws;
+      TDrillSession session(draws);
+      session.SetScript(script.Id);
+      GiveCount(draws, i, 3);
+      session.SetTopic(Topic::Counter);
+      EXPECT_EQ(session.Enter("3").Refusal, TDrillSession::TRefusal::Accepted);
+      EXPECT_EQ(session.Reading(), ReadNumberText("3" + std::string(list[i].text), script.Id, Topic::Counter).text);
+      GiveCount(draws, i, 4);
+      session.SetMode(TDrillSession::TMode::Write);
+      EXPECT_EQ(session.Drill().Asked(), "4" + std::string(list[i].text));
+      session.Answer("4" + std::string(list[i].text));
+      EXPECT_EQ(session.Verdict(), TWriteDrill::TVerdict::Right);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TopicsTest, TheHelpLineSaysWhatTheCounterCounts) {
+  TGivenDraws draws;
+  TDrillSession session(draws);
+  GiveCount(draws, CounterIndex("本"), 3);
+  session.SetTopic(Topic::Counter);
+  EXPECT_EQ(session.Help(), "本: long, thin things: pens, bottles, trees");
+  session.SetScript(Script::Hiragana);
+  session.Enter("");
+  session.Enter("8");
+  EXPECT_EQ(session.Reading(), "はっぽん");
+  EXPECT_TRUE(session.Help().starts_with("本: long, thin things: pens, bottles, trees - Also right: "))
+      << session.Help();
+
+  GiveCount(draws, CounterIndex("頭"), 2);
+  session.SetMode(TDrillSession::TMode::Write);
+  EXPECT_EQ(session.Help(), "頭: large animals: horses, cows, elephants - " + std::string(kAskingCountHelp));
+  session.Answer("2");
+  EXPECT_TRUE(session.Help().starts_with("\u25CB Right")) << "the verdict stands alone: " << session.Help();
+
+  session.SetTopic(Topic::Time);
+  EXPECT_EQ(session.Help(), kAskingTimeHelp) << "no counter beyond counters";
+}
+
+}  // namespace
+
+namespace {
+
+// はん for the half hour, しちふん for :07 and ぜろじ for midnight are accepted forms of the
+// reading: the help line of the reading drill names them.
+TEST(TopicsTest, TheHalfHourAndOtherAcceptedTimesShowOnTheHelpLine) {
+  const struct {
+    std::string_view time, shown;
+  } cases[] = {{"9:30", "ku-ji han"}, {"4:07", "yo-ji shichi-fun"}, {"0:00", "zero-ji"}};
+  for (const auto& c : cases) {
+    TGivenDraws draws;
+    TDrillSession session(draws);
+    session.SetTopic(Topic::Time);
+    ASSERT_EQ(session.Translate(c.time).Refusal, TDrillSession::TRefusal::Accepted) << c.time;
+    EXPECT_NE(session.Help().find(c.shown), std::string::npos) << c.time << ": " << session.Help();
   }
 }
 

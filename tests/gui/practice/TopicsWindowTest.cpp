@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "reading/Reading.h"
 #include "runtime/SysUtils.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
@@ -88,6 +89,42 @@ TEST_F(TopicsWindowTest, AfterAReadingOnTwoLinesTheDrillsOwnReadingStandsWhereDe
   EXPECT_EQ(form_->ResultLbl->Left(), form_->Width() / 2 - form_->ResultLbl->Canvas().TextWidth(Reading()) / 2);
 }
 
+// Beyond the drill's own numbers the first key typed replaces the drawn number, and a
+// reading on show goes as soon as the field changes, so Enter reads what was typed; in
+// counters the counter stays beside the typed count. The captions name the topic.
+TEST_F(TopicsWindowTest, TypingReplacesTheDrawnNumberAndEnterReadsIt) {
+  Choose(XK_7, Topic::Time);
+  EXPECT_EQ(form_->Label2->Caption(), "Minutes");
+  EXPECT_EQ(form_->Caption(), "Vantu - Numbers - Times - romaji");
+  const std::string drawn = Field();
+  GuiTest::TypeText("9:30");
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return Field() == "9:30"; })) << Field() << " after " << drawn;
+  GuiTest::PressKeyAndHandle(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
+  GuiTest::PressKeyAndHandle(XK_BackSpace);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return Field() == "9:3"; })) << Field();
+  EXPECT_TRUE(Reading().empty()) << "the reading of 9:30 stays beside " << Field();
+  GuiTest::TypeText("5");
+  GuiTest::PressKeyAndHandle(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
+  EXPECT_EQ(Field(), "9:35") << "Enter drew over the typed time";
+  EXPECT_EQ(form_->Session().Reading(), ReadNumberText("9:35", Script::Romaji, Topic::Time).text);
+
+  draws_.Give({2, 2, 1});  // 本, 3
+  Choose(XK_9, Topic::Counter);
+  ASSERT_EQ(Field(), "3本");
+  EXPECT_EQ(form_->Label2->Caption(), "Counters");
+  GuiTest::TypeText("8");
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return Field() == "8本"; })) << Field();
+  GuiTest::PressKeyAndHandle(XK_Return);
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
+  EXPECT_EQ(form_->Session().Reading(), "hap-pon");
+
+  Choose(XK_4, Topic::Number);
+  EXPECT_EQ(form_->Label2->Caption(), Defined("Label2").Text);
+  EXPECT_EQ(form_->Caption(), "Vantu - Numbers");
+}
+
 struct LongReadingRow {
   const char* name;
   KeySym script;  // with Ctrl
@@ -132,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LongReadingRow{"ShortLargeNumberOneLine", XK_1, XK_5, "1,0000,0001", false},
                       LongReadingRow{"LongestRomajiTwoLines", XK_1, XK_5, "9999999999999999", true},
                       LongReadingRow{"LongestHiraganaTwoLines", XK_2, XK_5, "9999999999999999", true},
-                      LongReadingRow{"KanjiPriceOneLine", XK_3, XK_6, "1,2345,6789", false},
-                      LongReadingRow{"LongestKanjiPriceTwoLines", XK_3, XK_6, "9999,9999,9999,9999", true}),
+                      LongReadingRow{"KanjiPriceOneLine", XK_3, XK_6, "123,456,789", false},
+                      LongReadingRow{"LongestKanjiPriceTwoLines", XK_3, XK_6, "9,999,999,999,999,999", true}),
     [](const ::testing::TestParamInfo<LongReadingRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
