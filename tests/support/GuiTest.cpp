@@ -131,6 +131,24 @@ void BoxWatcher::Poll(void* self) {
   PressKey(watcher->closeWith_);
 }
 
+namespace {
+
+std::vector<TShownMenuItem> ShownLines(const std::vector<TMenuLine>& lines) {
+  std::vector<TShownMenuItem> shown;
+  for (const TMenuLine& line : lines) {
+    shown.push_back({.Caption = line.Caption,
+                     .ShortCut = line.ShortCut,
+                     .Radio = line.Mark == TMenuLine::TMark::Radio,
+                     .Checked = line.Checked,
+                     .Enabled = line.Enabled,
+                     .Items = ShownLines(line.Items)});
+    if (line.LineBelow) shown.push_back({.Caption = "-"});
+  }
+  return shown;
+}
+
+}  // namespace
+
 MenuWatcher::MenuWatcher(std::vector<KeySym> keys) : keys_(std::move(keys)) { Fl::add_check(Poll, this); }
 
 MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
@@ -152,14 +170,7 @@ void MenuWatcher::Poll(void* self) {
   seen.Viewable = true;
   seen.Left = window->x();
   seen.Top = window->y();
-  for (const TMenuLine& line : *items) {
-    seen.Items.push_back({.Caption = line.Caption,
-                          .ShortCut = line.ShortCut,
-                          .Radio = line.Mark == TMenuLine::TMark::Radio,
-                          .Checked = line.Checked,
-                          .Enabled = line.Enabled});
-    if (line.LineBelow) seen.Items.push_back({.Caption = "-"});
-  }
+  seen.Items = ShownLines(*items);
   watcher->seen_.push_back(seen);
   for (const KeySym key : watcher->keys_) PressKey(key);
 }

@@ -44,8 +44,6 @@ menu_open() {
 }
 menu_gone() { ! app_windows | grep -qx "$menu"; }
 
-# down N: N presses of Down.
-down() { for _ in $(seq 1 "$1"); do press Down; done; }
 
 start_program "$app"
 wait_for field_shown || fatal "no number in the field at start"
@@ -71,10 +69,12 @@ if [ "$mx" -ge $((wx + fx)) ] && [ "$mx" -lt $((wx + fx + fw)) ] && [ "$my" -ge 
 else
   fail "the menu opens at $mx,$my, not under the number field (window at $wx,$wy)"
 fi
-down "$menu_HiraganaMI_steps"
+# Through the Script sub-menu: Down to its line, Right into it, Down to the item.
+# shellcheck disable=SC2086 # the path is one key name a word
+press $menu_HiraganaMI_keys
 press Return
 wait_for menu_gone || fatal "choosing $menu_HiraganaMI_caption did not close the menu"
-pass "Down, Enter choose $menu_HiraganaMI_caption from the menu and close it"
+pass "$menu_HiraganaMI_keys, Enter choose $menu_HiraganaMI_caption from its sub-menu and close the menu"
 
 press Return
 if wait_for reading_shown; then
