@@ -153,6 +153,32 @@ MenuWatcher::MenuWatcher(std::vector<KeySym> keys) : keys_(std::move(keys)) { Fl
 
 MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
 
+namespace {
+
+bool Viewable(Fl_Window* window) {
+  XWindowAttributes attributes;
+  return window != nullptr && window->shown() && XGetWindowAttributes(fl_display, fl_xid(window), &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+// Whether the open menu's windows are as the highlight says: the menu, a window for
+// each sub-menu the highlight is in, and one for the sub-menu of a highlighted line
+// that has one (FLTK shows it by itself), all on the screen. FLTK's menu takes Right
+// only into a sub-menu whose window it has made, so a key pressed before then is lost.
+bool MenuWindowsSettled() {
+  const std::vector<const TMenuLine*> path = HighlightedMenuLines();
+  const size_t expected = path.empty() ? 1 : path.size() + (path.back()->IsSubMenu() ? 1 : 0);
+  size_t shown = 0;
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    if (!w->menu_window() || !w->shown()) continue;
+    if (!Viewable(w)) return false;
+    ++shown;
+  }
+  return shown == expected;
+}
+
+}  // namespace
+
 void MenuWatcher::Poll(void* self) {
   auto* watcher = static_cast<MenuWatcher*>(self);
   const std::vector<TMenuLine>* items = OpenPopupMenu();
@@ -160,19 +186,23 @@ void MenuWatcher::Poll(void* self) {
     watcher->lastMenu_ = nullptr;
     return;
   }
-  // The menu's window holds the pointer and keyboard while it is open.
-  Fl_Window* window = Fl::grab();
-  if (items == watcher->lastMenu_ || window == nullptr || !window->shown()) return;
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) return;
-  watcher->lastMenu_ = items;
-  SeenMenu seen;
-  seen.Viewable = true;
-  seen.Left = window->x();
-  seen.Top = window->y();
-  seen.Items = ShownLines(*items);
-  watcher->seen_.push_back(seen);
-  for (const KeySym key : watcher->keys_) PressKey(key);
+  if (items != watcher->lastMenu_) {
+    // The menu's window holds the pointer and keyboard while it is open.
+    Fl_Window* window = Fl::grab();
+    if (!Viewable(window)) return;
+    watcher->lastMenu_ = items;
+    watcher->next_ = 0;
+    SeenMenu seen;
+    seen.Viewable = true;
+    seen.Left = window->x();
+    seen.Top = window->y();
+    seen.Items = ShownLines(*items);
+    watcher->seen_.push_back(seen);
+  }
+  // One key at a time, each once the menu shows what the last one did (the key is
+  // handled in the same turn of the loop as it is pressed: PressKey waits for the
+  // server to have sent it).
+  if (watcher->next_ < watcher->keys_.size() && MenuWindowsSettled()) PressKey(watcher->keys_[watcher->next_++]);
 }
 
 unsigned long PixelAt(Window window, int x, int y) {

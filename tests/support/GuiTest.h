@@ -82,7 +82,8 @@ struct SeenMenu {
 };
 
 // While alive, watches for popup menus: each one that opens is recorded once it is
-// on screen, and then the keys given are pressed in it (Escape unless said otherwise).
+// on screen, and then the keys given are pressed in it (Escape unless said otherwise),
+// each once the menu and its sub-menus show what the key before did.
 class MenuWatcher {
  public:
   explicit MenuWatcher(std::vector<KeySym> keys = {0xff1b /* XK_Escape */});
@@ -96,6 +97,7 @@ class MenuWatcher {
   std::vector<KeySym> keys_;
   std::vector<SeenMenu> seen_;
   const void* lastMenu_ = nullptr;
+  size_t next_ = 0;  // the next key to press in the open menu
 };
 
 // Reads the screen: the colour of one pixel of a window, as 0xRRGGBB.

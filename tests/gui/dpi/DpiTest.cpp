@@ -494,11 +494,10 @@ TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
   for (const Shown& shown : subMenus) {
     const std::string name(shown.Line->Name);
     SCOPED_TRACE(name + " at " + std::to_string(ppi_) + " ppi");
-    // Standing about ten lines high, with the menu it opens from: the sub-menu beside
-    // its line holds all its lines, the menu above it those above its line. (Half a
-    // line is the frames and a separator.)
+    // At most ten lines high with the menu it opens from: the menu above the sub-menu's
+    // line, and the sub-menu beside it with all its lines, frames included.
     RecordProperty(name + "Height", shown.Bottom - shown.Top);
-    EXPECT_LE(2 * (shown.Bottom - shown.Top), 21 * pitch)
+    EXPECT_LE(shown.Bottom - shown.Top, 10 * pitch)
         << "open on " << shown.Line->Caption << " the menu stands " << shown.Bottom - shown.Top << " pixels high";
     const Capture& sub = *shown.Picture;
     const std::vector<MenuRow> rows = MenuRows(sub);
@@ -532,7 +531,9 @@ TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
         }
       }
       const int caption = command ? first : row.FirstInkFrom(mark.right + 2);
-      if (!command) EXPECT_GE(caption, mark.right + Scaled(3)) << "the mark runs into the caption";
+      if (!command) {
+        EXPECT_GE(caption, mark.right + Scaled(3)) << "the mark runs into the caption";
+      }
       if (captionLeft < 0) captionLeft = caption;
       // Greyed, a glyph's faint edge is lighter than ink: a pixel more either way.
       EXPECT_NEAR(caption, captionLeft, line.Enabled ? 1 : 2) << "the captions are not in one column";
