@@ -43,6 +43,17 @@ menu_open() {
   [ -n "$menu" ]
 }
 menu_gone() { ! app_windows | grep -qx "$menu"; }
+# Whether the menu and the sub-menu of its highlighted line are both shown.
+sub_menu_shown() { [ "$(app_windows | grep -cvx "$main")" -ge 2 ]; }
+# Presses the keys of a path in the open menu, one by one; Right only once the
+# sub-menu it goes into is shown (FLTK's menu takes it into a shown one only).
+walk_menu() {
+  local key
+  for key in "$@"; do
+    if [ "$key" = Right ]; then wait_for sub_menu_shown || fail "no sub-menu shown to go into"; fi
+    press "$key"
+  done
+}
 
 
 start_program "$app"
@@ -71,7 +82,7 @@ else
 fi
 # Through the Script sub-menu: Down to its line, Right into it, Down to the item.
 # shellcheck disable=SC2086 # the path is one key name a word
-press $menu_HiraganaMI_keys
+walk_menu $menu_HiraganaMI_keys
 press Return
 wait_for menu_gone || fatal "choosing $menu_HiraganaMI_caption did not close the menu"
 pass "$menu_HiraganaMI_keys, Enter choose $menu_HiraganaMI_caption from its sub-menu and close the menu"
