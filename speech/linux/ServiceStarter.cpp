@@ -3,7 +3,8 @@
 // "ID SOCKET-PATH", it runs "speech-dispatcher --spawn ..." (which returns once the
 // server answers on that socket, the server itself having left as a daemon) and
 // answers "ID STATUS". It ends when the program's end of the pair closes, however
-// the program ends.
+// the program ends; when it started the service, not before that service has ended
+// too (the watch, below).
 //
 // It costs the program's start-up next to nothing: the process is launched on the
 // program's own memory (not a copy of it) and waits there, asleep, for the first
@@ -44,15 +45,92 @@ constexpr int kNoServer = 127;
 // write). The server is executed by a subshell, a plain fork of the shell (dash runs a
 // simple command through vfork, which splits the command's execve in a trace of the
 // program). The program SPEECHD_CMD names, if any, is run in place of the system's
-// server, by its path, as the client library does.
-constexpr char kStarterLoop[] = R"(trap '' INT
+// server, by its path, as the client library does. An answer the program no longer
+// reads fails (SIGPIPE ignored for the echo alone: the server keeps the default).
+//
+// After the program, the watch. The service started here ends by itself once it has
+// had no client for its idle timeout (Timeout in the speechd.conf it reads, 5 seconds
+// by default, 0 for never), unless its sound output hangs: its audio thread then waits
+// forever for the sound server to take samples, its end waits for that thread, and
+// SIGTERM takes the same way to the same wait. So the starter stays while the service
+// it started runs (that process, told apart by its start time from any later one, never
+// a service found running), and ends it, SIGTERM and then SIGKILL, once the service has
+// had no client (no connection on its socket, read from /proc/net/unix, which asks the
+// service nothing) for its timeout and a grace of 3 seconds, on the clock (a loaded
+// machine slows the looks, not the clock): by then it should have ended by itself, and
+// nobody is using it. Its output modules end with it. SIGHUP is
+// ignored meanwhile: the terminal the program ran in may close. The service is known by
+// the pid its daemon writes to the pid file a moment after --spawn has returned (looked
+// for during 5 seconds at most; the process that wrote it first has gone by then).
+constexpr char kStarterLoop[] = R"sh(trap '' INT
 exec 2</dev/null
 server=${SPEECHD_CMD:-/usr/bin/speech-dispatcher}
 case $server in */*) ;; *) server=./$server ;; esac
+runtime=${XDG_RUNTIME_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}}/speech-dispatcher
+config=${XDG_CONFIG_HOME:-$HOME/.config}/speech-dispatcher/speechd.conf
+[ -f "$config" ] || config=/etc/speech-dispatcher/speechd.conf
+pid= started= socket= timeout=5 grace=3
+since_of() {
+  read -r stat <"/proc/$1/stat" || return 1
+  stat=${stat##*) }
+  set -- $stat
+  [ "$1" != Z ] && since=${20}
+}
+runs() { since_of "$pid" && [ "$since" = "$started" ]; }
+# The time since boot in hundredths of a second (the machine's load does not stretch it
+# as it would a count of looks).
+now() {
+  read -r now _ </proc/uptime
+  now=${now%.*}${now#*.}
+}
+has_clients() {
+  socket=$socket awk 'NR > 1 && $6 != "01" {
+    path = $0; for (i = 0; i < 7; ++i) sub(/^[ \t]*[^ \t]+/, "", path); sub(/^[ \t]+/, "", path)
+    if (path == ENVIRON["socket"]) found = 1 } END { exit !found }' /proc/net/unix
+}
 while IFS= read -r request; do
   (exec "$server" --spawn --communication-method unix_socket --socket-path "${request#* }" <&2 >&2)
-  echo "${request%% *} $?" || exit 0
-done)";
+  status=$?
+  trap '' PIPE
+  echo "${request%% *} $status"
+  answered=$?
+  trap - PIPE
+  if [ $status = 0 ]; then
+    socket=${request#* } pid= tries=0
+    while [ $tries -lt 100 ]; do
+      read -r pid <"$runtime/pid/speech-dispatcher.pid" && since_of "$pid" && started=$since && break
+      pid= tries=$((tries + 1))
+      sleep 0.05
+    done
+    timeout=5
+    while read -r key value _; do
+      case $key in [Tt][Ii][Mm][Ee][Oo][Uu][Tt]) case $value in ''|*[!0-9]*) ;; *) timeout=$value ;; esac ;; esac
+    done <"$config"
+    # Leading zeros would make it octal to the shell's arithmetic.
+    timeout=${timeout#"${timeout%%[!0]*}"} timeout=${timeout:-0}
+  fi
+  [ $answered = 0 ] || break
+done
+[ -n "$pid" ] && [ "$timeout" -gt 0 ] || exit 0
+trap '' HUP
+now
+quiet_since=$now
+while runs; do
+  now
+  has_clients
+  case $? in 1) ;; *) quiet_since=$now ;; esac
+  if [ $((now - quiet_since)) -gt $(((timeout + grace) * 100)) ]; then
+    kill -TERM "$pid"
+    term_at=$now
+    while runs; do
+      now
+      [ $((now - term_at)) -lt 200 ] || { kill -KILL "$pid"; exit 0; }
+      sleep 0.25
+    done
+    exit 0
+  fi
+  sleep 0.25
+done)sh";
 
 constexpr char kShell[] = "/bin/sh";
 char* const kShellArguments[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(kStarterLoop),

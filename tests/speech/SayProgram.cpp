@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -18,8 +19,15 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// Whether a process has ended (a zombie, which nobody may reap, counts as ended).
-bool Ended(pid_t pid) {
+// The session's speech-dispatcher folder under its runtime folder; "" outside a session.
+std::string ServiceFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  return runtime != nullptr ? std::string(runtime) + "/speech-dispatcher" : "";
+}
+
+}  // namespace
+
+bool ProcessEnded(pid_t pid) {
   const std::string path = "/proc/" + std::to_string(pid) + "/stat";
   FILE* file = std::fopen(path.c_str(), "r");
   if (file == nullptr) return true;
@@ -31,8 +39,6 @@ bool Ended(pid_t pid) {
   const size_t close = stat.rfind(')');
   return close == std::string::npos || stat.compare(close + 2, 1, "Z") == 0;
 }
-
-}  // namespace
 
 TSayProgram::TSayProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& wrapper) {
   const char* program = std::getenv("VANTUNUM_SPEECH_SAY");
@@ -110,34 +116,119 @@ std::optional<int> TSayProgram::Wait(std::chrono::milliseconds timeout) {
 }
 
 void StopSpeechServiceOfSession() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr) return;
-  std::ifstream file(std::string(runtime) + "/speech-dispatcher/pid/speech-dispatcher.pid");
+  const pid_t pid = SpeechServiceOfSession();
+  if (pid <= 0) return;
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    kill(pid, signal);
+    const TClock::time_point deadline = TClock::now() + std::chrono::seconds(10);
+    while (!ProcessEnded(pid) && TClock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (ProcessEnded(pid)) break;
+  }
+  // Its modules end once it has gone: they read their commands from it.
+  for (const pid_t module : SpeechModulesOfSession()) {
+    const TClock::time_point deadline = TClock::now() + std::chrono::seconds(10);
+    while (!ProcessEnded(module) && TClock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+pid_t SpeechServiceOfSession() {
+  std::ifstream file(ServiceFolder() + "/pid/speech-dispatcher.pid");
   pid_t pid = 0;
-  if (!(file >> pid) || pid <= 0) return;
-  kill(pid, SIGTERM);
-  const TClock::time_point deadline = TClock::now() + std::chrono::seconds(10);
-  while (!Ended(pid) && TClock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (!(file >> pid) || pid <= 0 || ProcessEnded(pid)) return 0;
+  return pid;
+}
+
+std::vector<pid_t> SpeechModulesOfSession() {
+  std::vector<pid_t> modules;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config == nullptr) return modules;
+  const std::string sessionModules = std::string(config) + "/speech-dispatcher/modules/";
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // The command line's arguments, each ended by a NUL: the module's program, then its
+    // configuration file.
+    std::ifstream file(entry.path() / "cmdline");
+    std::string program, configuration;
+    if (!std::getline(file, program, '\0') || !std::getline(file, configuration, '\0')) continue;
+    if (program.find("/sd_") != std::string::npos && configuration.starts_with(sessionModules)) {
+      modules.push_back(std::stoi(name));
+    }
+  }
+  return modules;
+}
+
+void SetSpeechServiceTimeout(std::optional<int> seconds) {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config == nullptr) return;
+  const std::string path = std::string(config) + "/speech-dispatcher/speechd.conf";
+  std::string kept;
+  {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+      if (!line.starts_with("Timeout ")) kept += line + "\n";
+    }
+  }
+  if (seconds) kept += "Timeout " + std::to_string(*seconds) + "\n";
+  std::ofstream(path) << kept;
+}
+
+std::string SpeechServiceLog() {
+  std::ifstream file(ServiceFolder() + "/log/speech-dispatcher.log");
+  std::string log;
+  for (std::string line; std::getline(file, line);) log += line + "\n";
+  return log;
+}
+
+bool SoundServerHasStream() {
+  FILE* list = popen("pactl list short sink-inputs 2>/dev/null", "r");
+  if (list == nullptr) return false;
+  char line[256];
+  const bool any = std::fgets(line, sizeof(line), list) != nullptr;
+  pclose(list);
+  return any;
+}
+
+TServiceClient::TServiceClient() {
+  const std::string path = ServiceFolder() + "/speechd.sock";
+  sockaddr_un where{};
+  where.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(where.sun_path)) return;
+  std::strcpy(where.sun_path, path.c_str());
+  Fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (Fd >= 0 && connect(Fd, reinterpret_cast<const sockaddr*>(&where), sizeof(where)) != 0) {
+    close(Fd);
+    Fd = -1;
+  }
+}
+
+TServiceClient::~TServiceClient() {
+  if (Fd >= 0) close(Fd);
+}
+
+std::string TServiceClient::Ask(const std::string& command, std::chrono::milliseconds timeout) {
+  if (Fd < 0) return "";
+  const std::string line = command + "\r\n";
+  if (send(Fd, line.data(), line.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(line.size())) return "";
+  // Replies are lines "CODE-text" and a last "CODE text".
+  const TClock::time_point deadline = TClock::now() + timeout;
+  std::string reply;
+  for (;;) {
+    for (size_t start = 0, end; (end = reply.find("\r\n", start)) != std::string::npos; start = end + 2) {
+      if (end - start >= 4 && reply[start + 3] == ' ') return reply.substr(start, end - start);
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - TClock::now());
+    pollfd wait{Fd, POLLIN, 0};
+    if (left.count() <= 0 || poll(&wait, 1, static_cast<int>(left.count())) <= 0) return "";
+    char buffer[512];
+    const ssize_t got = recv(Fd, buffer, sizeof(buffer), 0);
+    if (got <= 0) return "";
+    reply.append(buffer, static_cast<size_t>(got));
+  }
 }
 
 bool WaitUntilSpeechServiceAnswers(std::chrono::milliseconds timeout) {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime == nullptr) return false;
-  const std::string path = std::string(runtime) + "/speech-dispatcher/speechd.sock";
-  sockaddr_un where{};
-  where.sun_family = AF_UNIX;
-  if (path.size() >= sizeof(where.sun_path)) return false;
-  std::strcpy(where.sun_path, path.c_str());
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  bool answered = false;
-  constexpr char kAsk[] = "QUIT\r\n";
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof(where)) == 0 &&
-      send(fd, kAsk, sizeof(kAsk) - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof(kAsk) - 1)) {
-    pollfd wait{fd, POLLIN, 0};
-    char reply[256];
-    answered = poll(&wait, 1, static_cast<int>(timeout.count())) > 0 && recv(fd, reply, sizeof(reply), 0) > 0;
-  }
-  close(fd);
-  return answered;
+  TServiceClient client;
+  return !client.Ask("QUIT", timeout).empty();
 }

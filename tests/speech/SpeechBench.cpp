@@ -19,6 +19,14 @@
 //            sound of its reading; program-check-end, program-check-quiet: the same
 //            for a program that spoke at once and ends 1.5 s into its reading, during
 //            the voice check
+//   service-end          service-end: a program that started the service (through its
+//                        starter, under the guard) and spoke, from its exit to the
+//                        service's end (its idle timeout); in a session with no service
+//                        running
+//   stalled-service-end  stalled-service-end: the same where the sound output has
+//                        stopped (sound-session --output stalled) and a reading another
+//                        client handed the service is stuck there: the service cannot
+//                        end by itself, and the starter the program left ends it
 // Run by bench/speech inside sound-session. The probe is the pair (a moment, the
 // recorder): a window benchmark takes its moment when it sends the key instead.
 //
@@ -32,6 +40,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "speech/Speech.h"
@@ -98,7 +107,9 @@ int main(int argc, char** argv) {
   // Before any thread, as the program does.
   PrepareSpeechServiceStarter();
   if (argc != 3) {
-    std::fprintf(stderr, "usage: vantunum_speech_bench warm|first|cold|cut|rates|program RUNS\n");
+    std::fprintf(
+        stderr,
+        "usage: vantunum_speech_bench warm|first|cold|cut|rates|program|service-end|stalled-service-end RUNS\n");
     return 2;
   }
   const std::string mode = argv[1];
@@ -191,6 +202,41 @@ int main(int argc, char** argv) {
         Print(way.End, Ms(ended - asked));
         Print(way.Quiet, Ms(*end - asked));
       }
+    }
+  } else if (mode == "service-end" || mode == "stalled-service-end") {
+    const bool stalled = mode == "stalled-service-end";
+    for (int run = 0; run < runs; ++run) {
+      StopSpeechServiceOfSession();
+      TSayProgram say({"--starter", "--guard", kTwoLong});
+      std::string line = say.ReadLine(60s);
+      if (line == "unguarded") line = say.ReadLine(60s);
+      if (line != "ready" || say.ReadLine(60s) != "spoke") Fail("the program did not speak");
+      const pid_t service = SpeechServiceOfSession();
+      if (service == 0) Fail("the program started no service");
+      const TClock::time_point asked = TClock::now();
+      if (stalled) {
+        TServiceClient client;
+        if (client.Ask("SPEAK", 10s).substr(0, 3) != "230" ||
+            client.Ask(std::string(kText) + "\r\n.", 10s).substr(0, 3) != "225") {
+          Fail("the other client's reading was not taken");
+        }
+        const TClock::time_point deadline = TClock::now() + 30s;
+        while (!SoundServerHasStream()) {
+          if (TClock::now() > deadline) Fail("nothing played");
+          std::this_thread::sleep_for(10ms);
+        }
+      } else if (!sink.WaitForSound(asked, 60s)) {
+        Fail("no sound");
+      }
+      say.CloseInput();
+      if (say.Wait(60s) != 0) Fail("the program did not end with status 0");
+      const TClock::time_point ended = TClock::now();
+      const TClock::time_point deadline = ended + 60s;
+      while (!ProcessEnded(service)) {
+        if (TClock::now() > deadline) Fail("the service outlived the program by a minute");
+        std::this_thread::sleep_for(10ms);
+      }
+      Print(mode.c_str(), Ms(TClock::now() - ended));
     }
   } else {
     Fail("unknown mode " + mode);

@@ -5,6 +5,8 @@
 //   OnDemand        no service running: it is started when first needed
 //   NoService       no service reachable and none to start
 //   NoVoice         a service whose output module has no Japanese voice
+//   StalledOutput   no service running, and a sound output that takes no more samples
+//                   after its first buffer (a sound device that has stopped)
 // (ProblemText needs none.) The tests check what happens, with deadlines a loaded
 // machine meets that end at the first sign of success; how long it takes (a Speak
 // call, the first sound, a cut, an end) is bench/speech's to measure and report.
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -80,6 +83,88 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
     if (std::atoi(line.c_str() + end + 4) == parent) children.push_back(std::stoi(name));
   }
   return children;
+}
+
+// The service after the program: how long it may take to be gone. Its idle timeout (5 s
+// by default), the starter's grace (3 s) and the 2 s it gives SIGTERM, with room for a
+// loaded machine; the wait ends when it has gone.
+constexpr double kServiceEndSeconds = 60;
+
+const auto kNap = [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); };
+
+bool WaitUntilEnded(pid_t pid, double seconds = kServiceEndSeconds) {
+  return WaitUntil([pid] { return ProcessEnded(pid); }, kNap, seconds);
+}
+
+// What a program that started the service leaves when it ends.
+struct TLeft {
+  pid_t Service = 0;
+  std::vector<pid_t> Modules;
+  pid_t Starter = 0;
+};
+
+// Hands the session's service a reading from `client`, as a client that speaks and
+// leaves does (spd-say): nobody cancels it. Where the sound output has stalled, playing
+// it waits forever (a reading the program itself hands over may be cancelled by the
+// program's end before the service's audio is stuck, and then the service ends well).
+void HandAReadingThatStays(TServiceClient& client) {
+  ASSERT_TRUE(client.Connected()) << "no service to reach";
+  EXPECT_EQ(client.Ask("SET SELF CLIENT_NAME vantunum:test:client", 10s).substr(0, 3), "208");
+  EXPECT_EQ(client.Ask("SPEAK", 10s).substr(0, 3), "230");
+  EXPECT_EQ(client.Ask(std::string(kShort) + "\r\n.", 10s).substr(0, 3), "225") << "the reading was not taken";
+  EXPECT_TRUE(WaitUntil(SoundServerHasStream, kNap, kSoundDeadline.count())) << "nothing played";
+}
+
+// Runs the small speaking program as the real one runs (its starter, then the
+// file-write guard) in a session where no service runs: it starts the service, speaks
+// `text` and ends; `beforeItEnds` is called once it has spoken. Returns what it left.
+TLeft RunStartingTheService(const std::string& text, const std::function<void()>& beforeItEnds) {
+  TLeft left;
+  EXPECT_EQ(SpeechServiceOfSession(), 0) << "a service runs already";
+  TSayProgram say({"--starter", "--guard", text});
+  std::string line = say.ReadLine(kSettleDeadline);
+  if (line == "unguarded") line = say.ReadLine(kSettleDeadline);  // a sanitizer build has no guard
+  EXPECT_EQ(line, "ready");
+  EXPECT_EQ(say.ReadLine(kSettleDeadline), "spoke");
+  left.Service = SpeechServiceOfSession();
+  left.Modules = SpeechModulesOfSession();
+  const std::vector<pid_t> children = ChildrenOf(say.ProcessId());
+  EXPECT_EQ(children.size(), 1u) << "the program's one child is its starter";
+  if (!children.empty()) left.Starter = children[0];
+  beforeItEnds();
+  say.CloseInput();
+  EXPECT_EQ(say.Wait(kEndDeadline), 0);
+  return left;
+}
+
+// The program starts the service, speaks and ends while its reading is played; the
+// service, its output modules and the starter are all gone after it. A service whose
+// sound output works ends by itself at its idle timeout ("terminated correctly" in its
+// log). Where the output has stopped taking samples, a reading another client handed
+// it (and left) is never over: the service begins to end ("Terminating...") and hangs
+// there, waiting for it, until the starter ends it.
+void ExpectTheServiceEndsAfterTheProgram(bool outputStalled) {
+  SetSpeechServiceTimeout(std::nullopt);  // the service's own default
+  const size_t logged = SpeechServiceLog().size();
+  TSinkRecorder sink;
+  const TClock::time_point asked = TClock::now();
+  const TLeft left = RunStartingTheService(kTwoLong, [&] {
+    if (outputStalled) {
+      TServiceClient client;
+      HandAReadingThatStays(client);
+    } else {
+      EXPECT_TRUE(sink.WaitForSound(asked, kSoundDeadline)) << "no sound";
+    }
+  });
+  ASSERT_GT(left.Service, 0) << "the program started no service";
+  ASSERT_FALSE(left.Modules.empty()) << "the service has no output module";
+  EXPECT_TRUE(WaitUntilEnded(left.Service)) << "the service outlived the program";
+  for (const pid_t module : left.Modules) EXPECT_TRUE(WaitUntilEnded(module)) << "output module " << module;
+  EXPECT_TRUE(WaitUntilEnded(left.Starter)) << "the starter stayed after the service";
+  const std::string log = SpeechServiceLog().substr(logged);
+  EXPECT_NE(log.find("Terminating..."), std::string::npos) << "it did not begin to end at its timeout:\n" << log;
+  EXPECT_EQ(log.find("terminated correctly") != std::string::npos, !outputStalled) << log;
+  StopSpeechServiceOfSession();
 }
 
 // Speaks `text` and returns the sound it made at the sink, start to end.
@@ -376,6 +461,93 @@ TEST(OnDemand, TheServiceIsStartedAndSpeaks) {
     // The next case starts it again.
     StopSpeechServiceOfSession();
   }
+}
+
+TEST(OnDemand, TheServiceTheProgramStartedEndsByItselfAfterIt) { ExpectTheServiceEndsAfterTheProgram(false); }
+
+// The sound output has stopped: the service's end waits forever for its audio (so does
+// its SIGTERM's), and the starter the program leaves behind ends it.
+TEST(StalledOutput, TheServiceTheProgramStartedIsEndedAfterIt) { ExpectTheServiceEndsAfterTheProgram(true); }
+
+// Not the program's to end: a service another client started (found running), and one
+// configured never to end by itself (Timeout 0). The program ends, its starter with it,
+// and the service runs on.
+TEST(StalledOutput, AServiceTheProgramMustNotEndRunsOn) {
+  const struct {
+    const char* Name;
+    bool StartedByAnother;
+    std::optional<int> Timeout;
+  } cases[] = {
+      {"started by another client", true, std::nullopt},
+      {"never ends by itself (Timeout 0)", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetSpeechServiceTimeout(c.Timeout);
+    if (c.StartedByAnother) {
+      const std::string start = "speech-dispatcher --spawn --communication-method unix_socket --socket-path \"" +
+                                std::string(std::getenv("XDG_RUNTIME_DIR")) +
+                                "/speech-dispatcher/speechd.sock\" </dev/null >/dev/null 2>&1";
+      ASSERT_EQ(std::system(start.c_str()), 0) << "the other client could not start the service";
+      // Its daemon names itself in the pid file a moment after --spawn has returned.
+      ASSERT_TRUE(WaitUntil([] { return SpeechServiceOfSession() != 0; }, kNap, kSettleDeadline.count()));
+    }
+    const pid_t service = SpeechServiceOfSession();
+    ASSERT_EQ(service != 0, c.StartedByAnother);
+    pid_t starter = 0;
+    {
+      TSayProgram say({"--starter", "--guard", kLong});
+      std::string line = say.ReadLine(kSettleDeadline);
+      if (line == "unguarded") line = say.ReadLine(kSettleDeadline);
+      ASSERT_EQ(line, "ready");
+      ASSERT_EQ(say.ReadLine(kSettleDeadline), "spoke");
+      const std::vector<pid_t> children = ChildrenOf(say.ProcessId());
+      ASSERT_EQ(children.size(), 1u);
+      starter = children[0];
+      say.CloseInput();
+      ASSERT_EQ(say.Wait(kEndDeadline), 0);
+    }
+    const pid_t running = SpeechServiceOfSession();
+    ASSERT_GT(running, 0);
+    if (c.StartedByAnother) {
+      EXPECT_EQ(running, service) << "the service found running was replaced";
+    }
+    // Once the starter has gone nothing of the program's is left to end the service.
+    ASSERT_TRUE(WaitUntilEnded(starter)) << "the starter stayed";
+    EXPECT_FALSE(ProcessEnded(running)) << "the service was ended";
+    StopSpeechServiceOfSession();
+  }
+  SetSpeechServiceTimeout(std::nullopt);
+}
+
+// The program started the service and ends while another client uses it: the service
+// runs on, serving that client, however long it stays; once the client leaves, the
+// service, which cannot end by itself (the client's reading is stuck in the stalled
+// output), is ended. Being left alone can only be shown by
+// waiting: the client stays well past the time the starter takes to end a service
+// without clients (its timeout, 1 s here, the grace of 3 s and 2 s for SIGTERM).
+TEST(StalledOutput, AServiceAnotherClientUsesRunsOnUntilItLeaves) {
+  constexpr double kClientStaysSeconds = 1 + 3 + 2 + 3;
+  SetSpeechServiceTimeout(1);
+  const size_t logged = SpeechServiceLog().size();
+  std::unique_ptr<TServiceClient> client;
+  const TLeft left = RunStartingTheService(kShort, [&] {
+    client = std::make_unique<TServiceClient>();
+    HandAReadingThatStays(*client);
+  });
+  ASSERT_GT(left.Service, 0);
+  ASSERT_TRUE(client);
+  EXPECT_FALSE(WaitUntilEnded(left.Service, kClientStaysSeconds)) << "the service ended under its client";
+  EXPECT_EQ(client->Ask("GET OUTPUT_MODULE", 10s).substr(0, 3), "251") << "the service no longer serves its client";
+  client.reset();
+  EXPECT_TRUE(WaitUntilEnded(left.Service)) << "the service outlived its last client";
+  for (const pid_t module : left.Modules) EXPECT_TRUE(WaitUntilEnded(module)) << "output module " << module;
+  EXPECT_TRUE(WaitUntilEnded(left.Starter)) << "the starter stayed after the service";
+  const std::string log = SpeechServiceLog().substr(logged);
+  EXPECT_NE(log.find("Terminating..."), std::string::npos) << log;
+  EXPECT_EQ(log.find("terminated correctly"), std::string::npos) << "it could end by itself:\n" << log;
+  StopSpeechServiceOfSession();
+  SetSpeechServiceTimeout(std::nullopt);
 }
 
 TEST(NoService, SpeechIsUnavailableWithItsReasonAndSpeakIsHarmless) {
