@@ -43,8 +43,8 @@ namespace {
 // The keys to the item among these rows and their sub-menus' (none when it is not
 // there), from a menu with nothing highlighted (top) or its first line highlighted.
 // An item below a greyed line has none: the program ends with a message when strict.
-std::optional<std::vector<std::string>> KeysAmong(std::span<const TMenuItemDef> rows, std::string_view name,
-                                                  bool top, bool strict = true) {
+std::optional<std::vector<std::string>> KeysAmong(std::span<const TMenuItemDef> rows, std::string_view name, bool top,
+                                                  bool strict = true) {
   int downs = top ? 0 : -1;
   bool greyedAbove = false;
   for (const TMenuItemDef& row : rows) {

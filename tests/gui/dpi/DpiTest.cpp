@@ -415,8 +415,8 @@ bool Viewable(Fl_Window* window) {
 // about ten lines high.
 TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
   struct Shown {
-    const TMenuItemDef* Line;                  // the menu's line that opens it
-    std::vector<const TMenuItemDef*> Lines;    // its lines as the menu opens
+    const TMenuItemDef* Line;                // the menu's line that opens it
+    std::vector<const TMenuItemDef*> Lines;  // its lines as the menu opens
     std::unique_ptr<Capture> Picture;
     int Top = 0, Bottom = 0;  // the menu's and the sub-menu's extent on the screen, together
   };
