@@ -149,7 +149,12 @@ std::vector<TShownMenuItem> ShownLines(const std::vector<TMenuLine>& lines) {
 
 }  // namespace
 
-MenuWatcher::MenuWatcher(std::vector<KeySym> keys) : keys_(std::move(keys)) { Fl::add_check(Poll, this); }
+MenuWatcher::MenuWatcher(std::vector<KeySym> keys) {
+  for (const KeySym key : keys) presses_.push_back({.Key = key});
+  Fl::add_check(Poll, this);
+}
+
+MenuWatcher::MenuWatcher(std::vector<Press> presses) : presses_(std::move(presses)) { Fl::add_check(Poll, this); }
 
 MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
 
@@ -202,7 +207,10 @@ void MenuWatcher::Poll(void* self) {
   // One key at a time, each once the menu shows what the last one did (the key is
   // handled in the same turn of the loop as it is pressed: PressKey waits for the
   // server to have sent it).
-  if (watcher->next_ < watcher->keys_.size() && MenuWindowsSettled()) PressKey(watcher->keys_[watcher->next_++]);
+  if (watcher->next_ < watcher->presses_.size() && MenuWindowsSettled()) {
+    const Press& press = watcher->presses_[watcher->next_++];
+    PressKey(press.Key, false, press.Control);
+  }
 }
 
 unsigned long PixelAt(Window window, int x, int y) {

@@ -86,7 +86,13 @@ struct SeenMenu {
 // each once the menu and its sub-menus show what the key before did.
 class MenuWatcher {
  public:
+  // A key pressed in the open menu, with Ctrl held or not.
+  struct Press {
+    KeySym Key;
+    bool Control = false;
+  };
   explicit MenuWatcher(std::vector<KeySym> keys = {0xff1b /* XK_Escape */});
+  explicit MenuWatcher(std::vector<Press> presses);
   ~MenuWatcher();
   MenuWatcher(const MenuWatcher&) = delete;
   MenuWatcher& operator=(const MenuWatcher&) = delete;
@@ -94,7 +100,7 @@ class MenuWatcher {
 
  private:
   static void Poll(void* self);
-  std::vector<KeySym> keys_;
+  std::vector<Press> presses_;
   std::vector<SeenMenu> seen_;
   const void* lastMenu_ = nullptr;
   size_t next_ = 0;  // the next key to press in the open menu

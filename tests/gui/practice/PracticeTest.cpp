@@ -342,6 +342,50 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortCuts, ::testing::Values(
     RowName<ShortCutRow>);
 // clang-format on
 
+// A shortcut pressed while the menu is open, the highlight in one of its sub-menus or
+// in the menu itself: the whole menu closes and the item runs once, whichever
+// sub-menu holds it (Ctrl+R run twice would leave the reading drill on).
+struct OpenMenuShortCutRow {
+  const char* Name;
+  const char* In;  // the sub-menu's line the highlight goes into; nullptr for the menu itself
+  KeySym Key;      // with Ctrl
+  Script ExpectedScript;
+  bool ExpectedWriting;
+};
+
+class ShortCutsInTheOpenMenu : public PracticeTest, public ::testing::WithParamInterface<OpenMenuShortCutRow> {};
+
+TEST_P(ShortCutsInTheOpenMenu, CloseTheMenuAndRunTheirItemOnce) {
+  const OpenMenuShortCutRow& row = GetParam();
+  std::vector<GuiTest::MenuWatcher::Press> presses;
+  if (row.In != nullptr) {
+    for (const std::string& key : MenuKeysTo(row.In)) presses.push_back({.Key = XStringToKeysym(key.c_str())});
+    presses.push_back({.Key = XK_Right});
+  }
+  presses.push_back({.Key = row.Key, .Control = true});
+  {
+    GuiTest::MenuWatcher watcher(presses);
+    ASSERT_NE(OpenByKeyboard(watcher), nullptr) << "the menu did not close";
+  }
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    return form_->Session().ReadingScript() == row.ExpectedScript && form_->Session().Writing() == row.ExpectedWriting;
+  })) << "script " << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
+  GuiTest::HandleSentInput();
+  EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
+  EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
+  EXPECT_EQ(OpenPopupMenu(), nullptr);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, ShortCutsInTheOpenMenu, ::testing::Values(
+    OpenMenuShortCutRow{"Ctrl2InDrill", "DrillMI", XK_2, Script::Hiragana, false},
+    OpenMenuShortCutRow{"Ctrl3InSpeaking", "SpeakingMI", XK_3, Script::Kanji, false},
+    OpenMenuShortCutRow{"CtrlRInTopic", "TopicMI", XK_r, Script::Romaji, true},
+    OpenMenuShortCutRow{"CtrlRInDrill", "DrillMI", XK_r, Script::Romaji, true},
+    OpenMenuShortCutRow{"Ctrl2InTheMenuItself", nullptr, XK_2, Script::Hiragana, false}),
+    RowName<OpenMenuShortCutRow>);
+// clang-format on
+
 // ---- the readings in three scripts ----
 
 struct ScriptRow {
