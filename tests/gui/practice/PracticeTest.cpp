@@ -369,7 +369,8 @@ TEST_P(ShortCutsInTheOpenMenu, CloseTheMenuAndRunTheirItemOnce) {
   }
   ASSERT_TRUE(GuiTest::WaitUntil([&] {
     return form_->Session().ReadingScript() == row.ExpectedScript && form_->Session().Writing() == row.ExpectedWriting;
-  })) << "script " << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
+  })) << "script "
+      << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
   GuiTest::HandleSentInput();
   EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
   EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
