@@ -124,16 +124,29 @@ TEST_F(ProbeTest, TheListTakesTheKeysOfADropDownListWithoutOpening) {
       {"Page Up stops at the first", 0, ListKey::PageUp, 0, 0},
   };
   TComboBox& list = *form_->ChoiceCB;
+  // The list tells of each pick that moved the selection, and of nothing the program sets.
+  int changes = 0;
+  list.OnChange = [&](TObject* sender) {
+    EXPECT_EQ(sender, &list);
+    ++changes;
+  };
   list.SetFocus();
   ASSERT_TRUE(ProbeDriver::WaitUntil([&] { return list.Focused(); }));
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
+    const int before = changes;
     list.SetItemIndex(row.start);
+    list.SetItems(list.Items(), row.start);
+    EXPECT_EQ(changes, before) << "the program's own selection was told as a pick";
     ProbeDriver::Press(row.key);
     const auto moved = [&] { return list.ItemIndex() >= row.lowest && list.ItemIndex() <= row.highest; };
     EXPECT_TRUE(ProbeDriver::WaitUntil(moved)) << "at " << list.ItemIndex();
+    const int told = list.ItemIndex() != row.start ? 1 : 0;
+    EXPECT_TRUE(ProbeDriver::WaitUntil([&] { return changes - before == told; }))
+        << changes - before << " picks told, " << told << " made";
     EXPECT_TRUE(list.Focused()) << "the key moved the focus";
   }
+  list.OnChange = {};
   EXPECT_EQ(form_->log, "") << "keys that move in the list are no typed characters";
 }
 

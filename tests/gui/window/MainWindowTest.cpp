@@ -411,6 +411,7 @@ TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->MaxRandCB->Focused(); }));
   GuiTest::PressKeyAndHandle(XK_Up);
   ASSERT_EQ(form_->MaxRandCB->Text(), "999");
+  EXPECT_EQ(form_->Session().Maximum(), 999) << "the pick did not reach the drill";
   EXPECT_EQ(form_->NumEB->Text(), shown);
   EXPECT_EQ(form_->ResultLbl->Caption(), "");
 
