@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -82,25 +83,34 @@ const TFormDef& VantuNumsFormDefinition() {
 
   // clang-format on
 
-  // The context menu, its groups from the drill's tables: the script of the readings,
-  // then the drill (Ctrl+R, shared by both drills, switches between them), then the
-  // topic, then speaking with its speeds. SpeechMI, shown only when speaking is
-  // unavailable, says why. Last, the help (F1). Each item of a group carries its row
-  // in Tag.
-  static const std::vector<TMenuItemDef> menu = [] {
+  // The context menu: a sub-menu for each of the drill's tables, in the order drill,
+  // script, topic, then speaking (speak, say again, listen only, the speeds, and
+  // SpeechMI, shown only when speaking is unavailable, saying why); last, the help
+  // (F1). Each radio item carries its table's row in Tag; the drills share Ctrl+R,
+  // which switches between them. Every shortcut works at any depth, menu open or not.
+  static const std::vector<TMenuItemDef> drills = [] {
+    std::vector<TMenuItemDef> rows;
+    for (size_t i = 0; i < kDrills.size(); ++i) {
+      AddRadioItem(rows, kDrills[i], kDrillGroup, kDrills[i].Id == kStartMode, i, &TVantuNumsForm::DrillClick);
+    }
+    return rows;
+  }();
+  static const std::vector<TMenuItemDef> scripts = [] {
     std::vector<TMenuItemDef> rows;
     for (size_t i = 0; i < kScripts.size(); ++i) {
       AddRadioItem(rows, kScripts[i], kScriptGroup, kScripts[i].Id == kStartScript, i, &TVantuNumsForm::ScriptClick);
     }
-    AddSeparator(rows, "N1");
-    for (size_t i = 0; i < kDrills.size(); ++i) {
-      AddRadioItem(rows, kDrills[i], kDrillGroup, kDrills[i].Id == kStartMode, i, &TVantuNumsForm::DrillClick);
-    }
-    AddSeparator(rows, "N2");
+    return rows;
+  }();
+  static const std::vector<TMenuItemDef> topics = [] {
+    std::vector<TMenuItemDef> rows;
     for (size_t i = 0; i < kTopics.size(); ++i) {
       AddRadioItem(rows, kTopics[i], kTopicGroup, kTopics[i].Id == kStartTopic, i, &TVantuNumsForm::TopicClick);
     }
-    AddSeparator(rows, "N3");
+    return rows;
+  }();
+  static const std::vector<TMenuItemDef> speaking = [] {
+    std::vector<TMenuItemDef> rows;
     rows.push_back({.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings",
                     .ShortCut = {'T', ssCtrl}, .CheckItem = true, .OnClick = &TVantuNumsForm::SpeakClick});
     rows.push_back({.Name = "AgainMI", .Field = &TVantuNumsForm::AgainMI, .Caption = "Say it again",
@@ -113,7 +123,15 @@ const TFormDef& VantuNumsFormDefinition() {
     }
     rows.push_back({.Name = "SpeechMI", .Field = &TVantuNumsForm::SpeechMI, .Caption = "", .Enabled = false,
                     .Visible = false});
-    AddSeparator(rows, "N4");
+    return rows;
+  }();
+  static const std::vector<TMenuItemDef> menu = [] {
+    std::vector<TMenuItemDef> rows;
+    rows.push_back({.Name = "DrillMI", .Caption = "Drill", .Items = drills});
+    rows.push_back({.Name = "ScriptMI", .Caption = "Script", .Items = scripts});
+    rows.push_back({.Name = "TopicMI", .Caption = "Topic", .Items = topics});
+    rows.push_back({.Name = "SpeakingMI", .Caption = "Speaking", .Items = speaking});
+    AddSeparator(rows, "N1");
     rows.push_back({.Name = "HelpMI", .Field = &TVantuNumsForm::HelpMI, .Caption = "Keys and modes...",
                     .ShortCut = {TKey::F1}, .OnClick = &TVantuNumsForm::HelpClick});
     return rows;
@@ -163,9 +181,19 @@ const TControlDef& DefinedControl(std::string_view name) {
   Unknown("control", name);
 }
 
-const TMenuItemDef& DefinedMenuItem(std::string_view name) {
-  for (const TMenuItemDef& row : VantuNumsFormDefinition().PopupMenu) {
-    if (row.Name == name) return row;
+namespace {
+
+const TMenuItemDef* FindMenuItem(std::span<const TMenuItemDef> rows, std::string_view name) {
+  for (const TMenuItemDef& row : rows) {
+    if (row.Name == name) return &row;
+    if (const TMenuItemDef* found = FindMenuItem(row.Items, name)) return found;
   }
+  return nullptr;
+}
+
+}  // namespace
+
+const TMenuItemDef& DefinedMenuItem(std::string_view name) {
+  if (const TMenuItemDef* row = FindMenuItem(VantuNumsFormDefinition().PopupMenu, name)) return *row;
   Unknown("menu item", name);
 }

@@ -414,7 +414,16 @@ std::string TVantuNumsForm::WrappedText(const TFont& designed, std::string_view 
 
 void TVantuNumsForm::RenderMenu() {
   const TDrillSession::TMenuView menu = DrillSession.Menu();
-  for (const auto& item : PopupMenu()->Items()) {
+  // Every radio item, in whichever sub-menu it stands.
+  std::vector<TMenuItem*> items;
+  const auto collect = [&items](const auto& self, const TMenuItem& parent) -> void {
+    for (const auto& item : parent.Items()) {
+      items.push_back(item.get());
+      self(self, *item);
+    }
+  };
+  collect(collect, PopupMenu()->Root());
+  for (TMenuItem* item : items) {
     const auto row = static_cast<size_t>(item->Tag);
     switch (item->GroupIndex) {
       case kScriptGroup:

@@ -4,7 +4,9 @@
 // A menu item added without its documentation fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -23,13 +25,29 @@ struct ShownItem {
   std::string ShortCut;
 };
 
+// The items that are chosen, at any depth; a sub-menu's line is a heading of its own.
+void AddItems(std::span<const TMenuItemDef> rows, std::vector<ShownItem>& items) {
+  for (const TMenuItemDef& row : rows) {
+    if (!row.Items.empty()) {
+      AddItems(row.Items, items);
+    } else if (!row.Caption.empty() && row.Caption != "-") {
+      items.push_back({std::string(row.Caption), ShortCutToText(row.ShortCut)});
+    }
+  }
+}
 std::vector<ShownItem> MenuItems() {
   std::vector<ShownItem> items;
-  for (const TMenuItemDef& row : VantuNumsFormDefinition().PopupMenu) {
-    if (row.Caption.empty() || row.Caption == "-") continue;
-    items.push_back({std::string(row.Caption), ShortCutToText(row.ShortCut)});
-  }
+  AddItems(VantuNumsFormDefinition().PopupMenu, items);
   return items;
+}
+
+// The captions of the lines that open the menu's sub-menus.
+std::vector<std::string> SubMenus() {
+  std::vector<std::string> captions;
+  for (const TMenuItemDef& row : VantuNumsFormDefinition().PopupMenu) {
+    if (!row.Items.empty()) captions.emplace_back(row.Caption);
+  }
+  return captions;
 }
 
 // roff's text as it reads: escapes of the hyphen, quote and zero-width space undone;
@@ -66,6 +84,16 @@ std::string PlainText(std::string line) {
   return text;
 }
 
+// The manual page's sub-section headings (".SS Heading"), in order.
+std::vector<std::string> ManPageSubSections(const std::string& path) {
+  std::ifstream file(path);
+  std::vector<std::string> headings;
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with(".SS ")) headings.push_back(PlainText(line.substr(4)));
+  }
+  return headings;
+}
+
 // The tags of the manual page's tagged paragraphs: the line after each ".TP", and after
 // each ".TQ" (a further tag of the same paragraph).
 std::vector<std::string> ManPageTags(const std::string& path) {
@@ -89,6 +117,19 @@ TEST(MenuInTheManPage, EveryItemIsATagWithItsShortcut) {
     EXPECT_NE(std::find(tags.begin(), tags.end(), expected), tags.end())
         << "the manual page has no paragraph tagged \"" << expected << "\"";
   }
+}
+
+// The menu's section has a sub-section for each sub-menu, named as it is and in its
+// order, so the page reads as the menu shows.
+TEST(MenuInTheManPage, EverySubMenuIsASubSectionInItsOrder) {
+  const std::vector<std::string> headings = ManPageSubSections(VANTUNUM_MAN_PAGE);
+  const std::vector<std::string> subMenus = SubMenus();
+  ASSERT_FALSE(subMenus.empty());
+  std::vector<std::string> named;
+  for (const std::string& heading : headings) {
+    if (std::find(subMenus.begin(), subMenus.end(), heading) != subMenus.end()) named.push_back(heading);
+  }
+  EXPECT_EQ(named, subMenus) << "the manual page's sub-sections do not name the sub-menus in order";
 }
 
 // The caption as the help names it: without the dots that say the item opens a box.

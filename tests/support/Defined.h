@@ -22,10 +22,14 @@ struct TDesignedPoint {
 };
 TDesignedPoint BarePoint();
 
-// Down presses that take a menu opened from the keyboard (nothing highlighted yet)
-// to the item: one for each item shown above it and one for itself, separators and
-// hidden items skipped (greyed items are counted: no test chooses one below them).
-int MenuStepsTo(std::string_view name);
+// The keys that take a menu opened from the keyboard (nothing highlighted yet) to the
+// item, as key names ("Down", "Right"): in each menu on the way, Down once for each
+// line shown above the item or sub-menu's line and once for it (in a sub-menu, whose
+// first line is highlighted as it opens, one Down fewer), then Right into the
+// sub-menu. Separators and hidden items are skipped. Greyed lines are moved over on
+// one desktop and skipped on the other, so an item with a greyed line above it in its
+// menu (as the menu opens) has no path: the program ends with a message.
+std::vector<std::string> MenuKeysTo(std::string_view name);
 
 // The state a test expects the menu in, by item name: the items checked and those
 // greyed (every other item unchecked and enabled), and the reason speaking is
@@ -35,7 +39,7 @@ struct TMenuState {
   std::vector<std::string_view> Disabled;
   std::string Reason = {};
 };
-// The menu as the definition lays it out, in that state.
+// The menu as the definition lays it out, in that state, sub-menus holding their lines.
 std::vector<TShownMenuItem> MenuShowing(const TMenuState& state);
 // As the drill starts: romaji and the reading drill checked, speaking off (its two
 // items that need it greyed), no reason shown.
@@ -47,7 +51,8 @@ TMenuState MenuStateAtStart();
 // (bare_x, bare_y); each control's
 // place, size and text (NAME_left, NAME_top, NAME_width, NAME_height, NAME_text); the
 // list's entries and the one selected (list_items, list_index); each menu item's
-// caption and the Down presses to it (menu_NAME_caption, menu_NAME_steps); and the
+// caption and the keys to it from the menu opened by keyboard, as words for xdotool
+// (menu_NAME_caption, menu_NAME_keys: "Down Right Down"); and the
 // window's own texts (message_not_a_number, message_too_large, help_asking, help_next,
 // help_title: the help box's).
 std::string DefinitionForShell();

@@ -131,9 +131,58 @@ void BoxWatcher::Poll(void* self) {
   PressKey(watcher->closeWith_);
 }
 
-MenuWatcher::MenuWatcher(std::vector<KeySym> keys) : keys_(std::move(keys)) { Fl::add_check(Poll, this); }
+namespace {
+
+std::vector<TShownMenuItem> ShownLines(const std::vector<TMenuLine>& lines) {
+  std::vector<TShownMenuItem> shown;
+  for (const TMenuLine& line : lines) {
+    shown.push_back({.Caption = line.Caption,
+                     .ShortCut = line.ShortCut,
+                     .Radio = line.Mark == TMenuLine::TMark::Radio,
+                     .Checked = line.Checked,
+                     .Enabled = line.Enabled,
+                     .Items = ShownLines(line.Items)});
+    if (line.LineBelow) shown.push_back({.Caption = "-"});
+  }
+  return shown;
+}
+
+}  // namespace
+
+MenuWatcher::MenuWatcher(std::vector<KeySym> keys) {
+  for (const KeySym key : keys) presses_.push_back({.Key = key});
+  Fl::add_check(Poll, this);
+}
+
+MenuWatcher::MenuWatcher(std::vector<Press> presses) : presses_(std::move(presses)) { Fl::add_check(Poll, this); }
 
 MenuWatcher::~MenuWatcher() { Fl::remove_check(Poll, this); }
+
+namespace {
+
+bool Viewable(Fl_Window* window) {
+  XWindowAttributes attributes;
+  return window != nullptr && window->shown() && XGetWindowAttributes(fl_display, fl_xid(window), &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+// Whether the open menu's windows are as the highlight says: the menu, a window for
+// each sub-menu the highlight is in, and one for the sub-menu of a highlighted line
+// that has one (FLTK shows it by itself), all on the screen. FLTK's menu takes Right
+// only into a sub-menu whose window it has made, so a key pressed before then is lost.
+bool MenuWindowsSettled() {
+  const std::vector<const TMenuLine*> path = HighlightedMenuLines();
+  const size_t expected = path.empty() ? 1 : path.size() + (path.back()->IsSubMenu() ? 1 : 0);
+  size_t shown = 0;
+  for (Fl_Window* w = Fl::first_window(); w != nullptr; w = Fl::next_window(w)) {
+    if (!w->menu_window() || !w->shown()) continue;
+    if (!Viewable(w)) return false;
+    ++shown;
+  }
+  return shown == expected;
+}
+
+}  // namespace
 
 void MenuWatcher::Poll(void* self) {
   auto* watcher = static_cast<MenuWatcher*>(self);
@@ -142,26 +191,26 @@ void MenuWatcher::Poll(void* self) {
     watcher->lastMenu_ = nullptr;
     return;
   }
-  // The menu's window holds the pointer and keyboard while it is open.
-  Fl_Window* window = Fl::grab();
-  if (items == watcher->lastMenu_ || window == nullptr || !window->shown()) return;
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) return;
-  watcher->lastMenu_ = items;
-  SeenMenu seen;
-  seen.Viewable = true;
-  seen.Left = window->x();
-  seen.Top = window->y();
-  for (const TMenuLine& line : *items) {
-    seen.Items.push_back({.Caption = line.Caption,
-                          .ShortCut = line.ShortCut,
-                          .Radio = line.Mark == TMenuLine::TMark::Radio,
-                          .Checked = line.Checked,
-                          .Enabled = line.Enabled});
-    if (line.LineBelow) seen.Items.push_back({.Caption = "-"});
+  if (items != watcher->lastMenu_) {
+    // The menu's window holds the pointer and keyboard while it is open.
+    Fl_Window* window = Fl::grab();
+    if (!Viewable(window)) return;
+    watcher->lastMenu_ = items;
+    watcher->next_ = 0;
+    SeenMenu seen;
+    seen.Viewable = true;
+    seen.Left = window->x();
+    seen.Top = window->y();
+    seen.Items = ShownLines(*items);
+    watcher->seen_.push_back(seen);
   }
-  watcher->seen_.push_back(seen);
-  for (const KeySym key : watcher->keys_) PressKey(key);
+  // One key at a time, each once the menu shows what the last one did (the key is
+  // handled in the same turn of the loop as it is pressed: PressKey waits for the
+  // server to have sent it).
+  if (watcher->next_ < watcher->presses_.size() && MenuWindowsSettled()) {
+    const Press& press = watcher->presses_[watcher->next_++];
+    PressKey(press.Key, false, press.Control);
+  }
 }
 
 unsigned long PixelAt(Window window, int x, int y) {

@@ -82,10 +82,17 @@ struct SeenMenu {
 };
 
 // While alive, watches for popup menus: each one that opens is recorded once it is
-// on screen, and then the keys given are pressed in it (Escape unless said otherwise).
+// on screen, and then the keys given are pressed in it (Escape unless said otherwise),
+// each once the menu and its sub-menus show what the key before did.
 class MenuWatcher {
  public:
+  // A key pressed in the open menu, with Ctrl held or not.
+  struct Press {
+    KeySym Key;
+    bool Control = false;
+  };
   explicit MenuWatcher(std::vector<KeySym> keys = {0xff1b /* XK_Escape */});
+  explicit MenuWatcher(std::vector<Press> presses);
   ~MenuWatcher();
   MenuWatcher(const MenuWatcher&) = delete;
   MenuWatcher& operator=(const MenuWatcher&) = delete;
@@ -93,9 +100,10 @@ class MenuWatcher {
 
  private:
   static void Poll(void* self);
-  std::vector<KeySym> keys_;
+  std::vector<Press> presses_;
   std::vector<SeenMenu> seen_;
   const void* lastMenu_ = nullptr;
+  size_t next_ = 0;  // the next key to press in the open menu
 };
 
 // Reads the screen: the colour of one pixel of a window, as 0xRRGGBB.

@@ -54,7 +54,7 @@ trap cleanup EXIT
 
 # load_definition CMD...: takes in the shell variables the command prints from the
 # window's definition (see tests/support/Defined.h): form_caption, form_width,
-# NumEB_left, list_items, menu_HiraganaMI_steps, help_asking ...
+# NumEB_left, list_items, menu_HiraganaMI_keys, help_asking ...
 load_definition() {
   local text
   text=$("$@" 2>"$tmp/definition.err" | tr -d '\r') && [ -n "$text" ] ||

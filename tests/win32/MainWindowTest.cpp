@@ -27,34 +27,50 @@ bool PumpUntil(const std::function<bool()>& condition) {
   return WaitUntil(condition, [] { Application->ProcessMessages(0.01); });
 }
 
-// The items of the popup menu open in this thread, as DescribeItem writes them, read
-// from a timer inside the menu's own loop (every 20 ms until it is open); the menu is
-// then closed with Esc.
+// The items of the popup menu open in this thread, its sub-menus' too, as ReadItems
+// writes them, read from a timer inside the menu's own loop (every 20 ms until it is
+// open); the menu is then closed with Esc.
 std::vector<std::string> gItems;
 bool gRead = false;
+
+// A menu's items and, after a sub-menu's line, its sub-menu's, each written
+// "Line>Item..." (the system holds a sub-menu's items before it is shown).
+void ReadItems(HMENU menu, const std::string& prefix, std::vector<std::string>& items) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    const std::string described = DescribeItem(menu, static_cast<UINT>(i));
+    items.push_back(prefix + described);
+    if (HMENU sub = GetSubMenu(menu, i)) ReadItems(sub, prefix + described + ">", items);
+  }
+}
 
 void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   if (gRead) return;
   const OpenMenu open = FindOpenMenu();
   if (open.menu == nullptr) return;
-  for (int i = 0; i < GetMenuItemCount(open.menu); ++i) gItems.push_back(DescribeItem(open.menu, static_cast<UINT>(i)));
+  ReadItems(open.menu, "", gItems);
   gRead = true;
   KillTimer(nullptr, timer);
   PressInMenu(open.window, VK_ESCAPE);
 }
 
-// The menu as the definition lays it out in a state, each item as DescribeItem
-// writes it: "Caption\tShortcut|radio|checked|grayed", "-" for a separator.
-std::vector<std::string> Expected(const TMenuState& state) {
-  std::vector<std::string> items;
-  for (const TShownMenuItem& item : MenuShowing(state)) {
+// The lines as ReadItems writes them: "Caption\tShortcut|radio|checked|grayed", "-"
+// for a separator, a sub-menu's after its line.
+void ExpectedItems(const std::vector<TShownMenuItem>& lines, const std::string& prefix,
+                   std::vector<std::string>& items) {
+  for (const TShownMenuItem& item : lines) {
     std::string described = item.Caption;
     if (!item.ShortCut.empty()) described += "\t" + item.ShortCut;
     if (item.Radio) described += "|radio";
     if (item.Checked) described += "|checked";
     if (!item.Enabled) described += "|grayed";
-    items.push_back(described);
+    items.push_back(prefix + described);
+    ExpectedItems(item.Items, prefix + described + ">", items);
   }
+}
+// The menu as the definition lays it out in a state.
+std::vector<std::string> Expected(const TMenuState& state) {
+  std::vector<std::string> items;
+  ExpectedItems(MenuShowing(state), "", items);
   return items;
 }
 

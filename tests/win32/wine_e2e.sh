@@ -227,7 +227,7 @@ done
 key shift+Tab
 
 # The longest reading: 99999 in romaji, then Hiragana chosen in the menu by keyboard
-# (the second item), shrunk to fit the window; kanji, romaji and hiragana again by
+# (the second item of the Script sub-menu), shrunk to fit the window; kanji, romaji and hiragana again by
 # their shortcuts.
 key BackSpace BackSpace BackSpace BackSpace BackSpace
 probe field ""
@@ -237,7 +237,8 @@ key Return
 probe reading romaji
 key shift+F10
 probe menu
-for _ in $(seq 1 "$menu_HiraganaMI_steps"); do key Down; done
+# Through the Script sub-menu: Down to its line, Right into it, Down to the item.
+for step in $menu_HiraganaMI_keys; do key "$step"; done
 key Return
 probe nomenu
 probe reading hiragana

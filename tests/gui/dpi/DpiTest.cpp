@@ -431,120 +431,6 @@ std::vector<MenuRow> MenuRows(const Capture& menu) {
   return rows;
 }
 
-// The context menu, opened from the keyboard and captured once drawn. Its lines at
-// start, as the definition lists them: radio groups (the scripts, Romaji checked; the
-// drills; the topics), check items (speaking, listen only) and commands (say it again),
-// each with a shortcut.
-TEST_F(DpiTest, TheMenuIsDrawnToScaleWithItsMarksAndShortcutColumn) {
-  std::vector<const TMenuItemDef*> lines;
-  for (const TMenuItemDef& item : VantuNumsFormDefinition().PopupMenu) {
-    if (item.Visible && item.Caption != "-") lines.push_back(&item);
-  }
-  const auto lineOf = [&](std::string_view name) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      if (lines[i]->Name == name) return i;
-    }
-    ADD_FAILURE() << "no menu line " << name;
-    return size_t{0};
-  };
-  XInspect::MovePointer(fl_display, 0, 0);  // no line under the pointer, none highlighted
-  std::unique_ptr<Capture> menu;
-  std::vector<std::pair<int, int>> lastRows;  // the lines' tops and bottoms in the last capture
-  Steps steps(
-      {
-          [&] {
-            Fl_Window* window = Fl::grab();
-            if (OpenPopupMenu() == nullptr || window == nullptr || !window->shown()) return false;
-            XWindowAttributes attributes;
-            if (!XGetWindowAttributes(fl_display, fl_xid(window), &attributes) || attributes.map_state != IsViewable) {
-              return false;
-            }
-            Fl::flush();
-            XSync(fl_display, False);
-            menu = std::make_unique<Capture>(fl_xid(window), 0, 0, window->w(), window->h());
-            // Drawn whole: all its lines, the same in two captures running.
-            std::vector<std::pair<int, int>> rows;
-            for (const MenuRow& row : MenuRows(*menu)) rows.emplace_back(row.top, row.bottom);
-            const bool settled = rows.size() == lines.size() && rows == lastRows;
-            lastRows = rows;
-            return settled;
-          },
-          [&] {
-            GuiTest::PressKey(XK_Escape);
-            return true;
-          },
-      },
-      [] { GuiTest::PressKey(XK_Escape); });
-  GuiTest::PressKey(XK_F10, true);
-  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && OpenPopupMenu() == nullptr; }, 20.0))
-      << "the menu was not seen drawn with its " << lines.size() << " lines (stalled at step " << steps.StalledAt()
-      << ")";
-  const std::vector<MenuRow> rows = MenuRows(*menu);
-  ASSERT_EQ(rows.size(), lines.size());
-  const size_t kRomaji = lineOf("RomajiMI"), kHiragana = lineOf("HiraganaMI"), kAgain = lineOf("AgainMI");
-  const size_t kKanji = lineOf("KanjiMI"), kRead = lineOf("ReadMI"), kWrite = lineOf("WriteMI");
-  const int em = Scaled(11);  // the menu's font height
-
-  // Captions in one column, marked or not: Say it again has no mark, so its first
-  // ink is the caption's.
-  const int captionLeft = rows[kAgain].FirstInkFrom(kFrame);
-  RecordProperty("captionLeft", captionLeft);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    SCOPED_TRACE(std::string(lines[i]->Name) + " at " + std::to_string(ppi_) + " ppi");
-    const MenuRow& row = rows[i];
-    const bool command = !lines[i]->RadioItem && !lines[i]->CheckItem;
-    // The mark, for every line but the command: ink left of the captions, as high
-    // and as wide as the font, checked or not.
-    Box mark;
-    for (int y = row.top; y <= row.bottom; ++y) {
-      for (int x = kFrame; x < captionLeft - 1; ++x) {
-        if (menu->Ink(x, y)) mark.Add(x, y);
-      }
-    }
-    if (command) {
-      EXPECT_TRUE(mark.Empty()) << "a mark by a command";
-    } else {
-      EXPECT_GE(mark.Width(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
-      EXPECT_LE(mark.Width(), em + 2) << "mark " << mark.Width() << " x " << mark.Height();
-      EXPECT_GE(mark.Height(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
-      EXPECT_LE(mark.Height(), em + 2) << "mark " << mark.Width() << " x " << mark.Height();
-      EXPECT_LE(mark.right + Scaled(3), captionLeft) << "the mark runs into the caption";
-    }
-    // The caption starts in the column (glyphs differ in their left bearing by a pixel).
-    EXPECT_NEAR(row.FirstInkFrom(mark.Empty() ? kFrame : mark.right + 1), captionLeft, 1);
-    // The shortcut stands apart: the widest blank run after the caption's start is the
-    // gap before it, at least the font's height; and it starts in one column for all.
-    if (ShortCutToText(lines[i]->ShortCut).empty()) continue;
-    const auto [gapStart, gapWidth] = row.WidestGapFrom(captionLeft);
-    EXPECT_GE(gapWidth, em) << "caption and shortcut " << gapWidth << " pixels apart";
-    const auto [romajiGapStart, romajiGapWidth] = rows[kRomaji].WidestGapFrom(captionLeft);
-    EXPECT_NEAR(gapStart + gapWidth, romajiGapStart + romajiGapWidth, 1) << "the shortcuts are not in one column";
-    RecordProperty(std::string(lines[i]->Name) + "Gap", gapWidth);
-  }
-  // The chosen script and drill: a dot in the circle, large enough to see; the others'
-  // circles empty.
-  const auto darkInMark = [&](const MenuRow& row) {
-    int dark = 0;
-    for (int y = row.top; y <= row.bottom; ++y) {
-      for (int x = kFrame; x < captionLeft - 1; ++x) dark += menu->Black(x, y) ? 1 : 0;
-    }
-    return dark;
-  };
-  const int dotArea = darkInMark(rows[kRomaji]) - darkInMark(rows[kHiragana]);
-  RecordProperty("dotArea", dotArea);
-  EXPECT_GE(dotArea, em * em / 8) << "the dot of the chosen script at " << ppi_ << " ppi";
-  EXPECT_EQ(darkInMark(rows[kRead]) - darkInMark(rows[kWrite]), dotArea) << "the drills' dot is another";
-  EXPECT_EQ(darkInMark(rows[kHiragana]), darkInMark(rows[kKanji])) << "unchecked circles differ";
-}
-
-// ---- sub-menus, on the tests' own probe form ----
-
-// The probe form shown and focused (tests/forms/ProbeTest.h), at the server's resolution.
-class SubMenuDpiTest : public Probe::ProbeTest {
- protected:
-  int Scaled(int designed) const { return MulDivRounded(designed, ScreenPixelsPerInch(), kDesignPpi); }
-};
-
 // The menu windows FLTK shows: the menu itself (holding the pointer and keys) and the
 // sub-menu open from it.
 std::vector<Fl_Window*> MenuWindows() {
@@ -561,6 +447,164 @@ bool Viewable(Fl_Window* window) {
   return window->shown() && XGetWindowAttributes(fl_display, fl_xid(window), &attributes) &&
          attributes.map_state == IsViewable;
 }
+
+// The context menu, opened from the keyboard: its own lines (a sub-menu's for each of
+// the drill's tables, then the help) captured before any is highlighted, then each
+// sub-menu as it shows beside its highlighted line, captured once drawn. In each
+// sub-menu a radio or check item has its mark, as high and as wide as the font, a
+// command none; the captions stand in one column (the marks' column is kept for a
+// command too), the shortcuts apart from them in a column of their own. The chosen
+// script and drill show a dot. The open menu, a sub-menu beside it, stands at most
+// about ten lines high.
+TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
+  struct Shown {
+    const TMenuItemDef* Line;                // the menu's line that opens it
+    std::vector<const TMenuItemDef*> Lines;  // its lines as the menu opens
+    std::unique_ptr<Capture> Picture;
+    int Top = 0, Bottom = 0;  // the menu's and the sub-menu's extent on the screen, together
+  };
+  std::vector<const TMenuItemDef*> ownLines;
+  std::vector<Shown> subMenus;
+  for (const TMenuItemDef& row : Definition().PopupMenu) {
+    if (!row.Visible || row.Caption == "-") continue;
+    ownLines.push_back(&row);
+    if (row.Items.empty()) continue;
+    Shown shown{.Line = &row, .Lines = {}, .Picture = nullptr};
+    for (const TMenuItemDef& item : row.Items) {
+      if (item.Visible && item.Caption != "-") shown.Lines.push_back(&item);
+    }
+    subMenus.push_back(std::move(shown));
+  }
+  ASSERT_FALSE(subMenus.empty());
+  XInspect::MovePointer(fl_display, 0, 0);  // no line under the pointer, none highlighted
+  std::unique_ptr<Capture> menu;
+  std::vector<std::pair<int, int>> lastRows;  // the lines' tops and bottoms in the last capture
+  // Captured whole: all its lines, the same in two captures running.
+  const auto settled = [&](Fl_Window* window, size_t lines, std::unique_ptr<Capture>& picture) {
+    Fl::flush();
+    XSync(fl_display, False);
+    picture = std::make_unique<Capture>(fl_xid(window), 0, 0, window->w(), window->h());
+    std::vector<std::pair<int, int>> rows;
+    for (const MenuRow& row : MenuRows(*picture)) rows.emplace_back(row.top, row.bottom);
+    const bool same = rows.size() == lines && rows == lastRows;
+    lastRows = rows;
+    return same;
+  };
+  std::vector<Steps::Step> script = {[&] {
+    const std::vector<Fl_Window*> windows = MenuWindows();
+    if (OpenPopupMenu() == nullptr || windows.size() != 1 || !Viewable(windows[0])) return false;
+    return settled(windows[0], ownLines.size(), menu);
+  }};
+  for (Shown& shown : subMenus) {
+    script.push_back([] {
+      GuiTest::PressKey(XK_Down);
+      return true;
+    });
+    script.push_back([&] {
+      const std::vector<const TMenuLine*> path = HighlightedMenuLines();
+      if (path.size() != 1 || path[0]->Caption != shown.Line->Caption) return false;
+      const std::vector<Fl_Window*> windows = MenuWindows();
+      if (windows.size() != 2 || !Viewable(windows[0]) || !Viewable(windows[1])) return false;
+      if (!settled(windows[1], shown.Lines.size(), shown.Picture)) return false;
+      shown.Top = std::min(windows[0]->y(), windows[1]->y());
+      shown.Bottom = std::max(windows[0]->y() + windows[0]->h(), windows[1]->y() + windows[1]->h());
+      return true;
+    });
+  }
+  script.push_back([] {
+    GuiTest::PressKey(XK_Escape);
+    GuiTest::PressKey(XK_Escape);
+    return true;
+  });
+  Steps steps(std::move(script), [] {
+    for (int i = 0; i < 3; ++i) GuiTest::PressKey(XK_Escape);
+  });
+  GuiTest::PressKey(XK_F10, true);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && OpenPopupMenu() == nullptr; }, 30.0))
+      << "the menu and its sub-menus were not seen drawn (stalled at step " << steps.StalledAt() << ")";
+  const int em = Scaled(11);  // the menus' font height
+
+  // The menu's own lines, one line apart: the height of a line, which the menu's
+  // height is measured in.
+  const std::vector<MenuRow> own = MenuRows(*menu);
+  ASSERT_EQ(own.size(), ownLines.size());
+  const int pitch = own[1].top - own[0].top;
+  RecordProperty("linePitch", pitch);
+  RecordProperty("menuHeight", menu->Height());
+  EXPECT_LE(menu->Height(), 10 * pitch) << "the menu is " << menu->Height() << " pixels high, lines " << pitch;
+
+  std::map<std::string_view, int> dots;  // dark pixels in each radio item's mark
+  for (const Shown& shown : subMenus) {
+    const std::string name(shown.Line->Name);
+    SCOPED_TRACE(name + " at " + std::to_string(ppi_) + " ppi");
+    // At most ten lines high with the menu it opens from: the menu above the sub-menu's
+    // line, and the sub-menu beside it with all its lines, frames included.
+    RecordProperty(name + "Height", shown.Bottom - shown.Top);
+    EXPECT_LE(shown.Bottom - shown.Top, 10 * pitch)
+        << "open on " << shown.Line->Caption << " the menu stands " << shown.Bottom - shown.Top << " pixels high";
+    const Capture& sub = *shown.Picture;
+    const std::vector<MenuRow> rows = MenuRows(sub);
+    ASSERT_EQ(rows.size(), shown.Lines.size());
+    int captionLeft = -1, shortCutLeft = -1;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const TMenuItemDef& line = *shown.Lines[i];
+      SCOPED_TRACE(std::string(line.Name));
+      const MenuRow& row = rows[i];
+      const bool command = !line.RadioItem && !line.CheckItem;
+      // The mark: the ink from the line's left up to a gap, as high and as wide as the
+      // font; a command's first ink is its caption's, in the column.
+      const int first = row.FirstInkFrom(kFrame);
+      Box mark;
+      if (!command) {
+        for (int y = row.top; y <= row.bottom; ++y) {
+          for (int x = first; x < first + em + 3; ++x) {
+            if (sub.Ink(x, y)) mark.Add(x, y);
+          }
+        }
+        EXPECT_GE(mark.Width(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
+        EXPECT_LE(mark.Width(), em + 2) << "mark " << mark.Width() << " x " << mark.Height();
+        EXPECT_GE(mark.Height(), em - 1) << "mark " << mark.Width() << " x " << mark.Height();
+        EXPECT_LE(mark.Height(), em + 2) << "mark " << mark.Width() << " x " << mark.Height();
+        if (line.RadioItem) {
+          int dark = 0;
+          for (int y = mark.top; y <= mark.bottom; ++y) {
+            for (int x = mark.left; x <= mark.right; ++x) dark += sub.Black(x, y) ? 1 : 0;
+          }
+          dots[line.Name] = dark;
+        }
+      }
+      const int caption = command ? first : row.FirstInkFrom(mark.right + 2);
+      if (!command) {
+        EXPECT_GE(caption, mark.right + Scaled(3)) << "the mark runs into the caption";
+      }
+      if (captionLeft < 0) captionLeft = caption;
+      // Greyed, a glyph's faint edge is lighter than ink: a pixel more either way.
+      EXPECT_NEAR(caption, captionLeft, line.Enabled ? 1 : 2) << "the captions are not in one column";
+      if (ShortCutToText(line.ShortCut).empty()) continue;
+      const auto [gapStart, gapWidth] = row.WidestGapFrom(caption);
+      EXPECT_GE(gapWidth, em) << "caption and shortcut " << gapWidth << " pixels apart";
+      if (shortCutLeft < 0) shortCutLeft = gapStart + gapWidth;
+      EXPECT_NEAR(gapStart + gapWidth, shortCutLeft, 1) << "the shortcuts are not in one column";
+    }
+  }
+  // The chosen script and drill: a dot in the circle, large enough to see; the others'
+  // circles empty.
+  ASSERT_TRUE(dots.contains("RomajiMI") && dots.contains("HiraganaMI") && dots.contains("KanjiMI"));
+  ASSERT_TRUE(dots.contains("ReadMI") && dots.contains("WriteMI"));
+  const int dotArea = dots["RomajiMI"] - dots["HiraganaMI"];
+  RecordProperty("dotArea", dotArea);
+  EXPECT_GE(dotArea, em * em / 8) << "the dot of the chosen script at " << ppi_ << " ppi";
+  EXPECT_EQ(dots["ReadMI"] - dots["WriteMI"], dotArea) << "the drills' dot is another";
+  EXPECT_EQ(dots["HiraganaMI"], dots["KanjiMI"]) << "unchecked circles differ";
+}
+
+// ---- sub-menus, on the tests' own probe form ----
+
+// The probe form shown and focused (tests/forms/ProbeTest.h), at the server's resolution.
+class SubMenuDpiTest : public Probe::ProbeTest {
+ protected:
+  int Scaled(int designed) const { return MulDivRounded(designed, ScreenPixelsPerInch(), kDesignPpi); }
+};
 
 // The probe's context menu opened from the keyboard, its Script line highlighted (so
 // its sub-menu is shown beside it), both captured once drawn: the menu's lines Count

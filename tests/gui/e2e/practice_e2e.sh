@@ -43,9 +43,18 @@ menu_open() {
   [ -n "$menu" ]
 }
 menu_gone() { ! app_windows | grep -qx "$menu"; }
+# Whether the menu and the sub-menu of its highlighted line are both shown.
+sub_menu_shown() { [ "$(app_windows | grep -cvx "$main")" -ge 2 ]; }
+# Presses the keys of a path in the open menu, one by one; Right only once the
+# sub-menu it goes into is shown (FLTK's menu takes it into a shown one only).
+walk_menu() {
+  local key
+  for key in "$@"; do
+    if [ "$key" = Right ]; then wait_for sub_menu_shown || fail "no sub-menu shown to go into"; fi
+    press "$key"
+  done
+}
 
-# down N: N presses of Down.
-down() { for _ in $(seq 1 "$1"); do press Down; done; }
 
 start_program "$app"
 wait_for field_shown || fatal "no number in the field at start"
@@ -71,10 +80,12 @@ if [ "$mx" -ge $((wx + fx)) ] && [ "$mx" -lt $((wx + fx + fw)) ] && [ "$my" -ge 
 else
   fail "the menu opens at $mx,$my, not under the number field (window at $wx,$wy)"
 fi
-down "$menu_HiraganaMI_steps"
+# Through the Script sub-menu: Down to its line, Right into it, Down to the item.
+# shellcheck disable=SC2086 # the path is one key name a word
+walk_menu $menu_HiraganaMI_keys
 press Return
 wait_for menu_gone || fatal "choosing $menu_HiraganaMI_caption did not close the menu"
-pass "Down, Enter choose $menu_HiraganaMI_caption from the menu and close it"
+pass "$menu_HiraganaMI_keys, Enter choose $menu_HiraganaMI_caption from its sub-menu and close the menu"
 
 press Return
 if wait_for reading_shown; then

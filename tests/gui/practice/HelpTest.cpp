@@ -18,6 +18,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Settings.h"
 #include "forms/fltk/FltkNative.h"
+#include "tests/support/Defined.h"
 #include "tests/support/GuiTest.h"
 #include "tests/support/MainWindowFixture.h"
 #include "tests/support/Steps.h"
@@ -50,7 +51,7 @@ struct SeenHelp {
   unsigned long Background = 0;
 };
 
-enum class Open { F1, F1OnList, MenuItem, F1InMenu };
+enum class Open { F1, F1OnList, MenuItem, F1InMenu, F1InSubMenu };
 enum class Close { Escape, Return, Button };
 
 struct HelpRow {
@@ -132,10 +133,18 @@ TEST_P(HelpBox, OpensWithEveryTextAndClosesBackToTheField) {
 
   std::vector<TShownMenuItem> lastItem;
   {
-    // The menu by Shift+F10; in it, Up selects the last item and Enter chooses it, or F1 is pressed.
-    GuiTest::MenuWatcher watcher(row.How == Open::MenuItem ? std::vector<KeySym>{XK_Up, XK_Return}
-                                                           : std::vector<KeySym>{XK_F1});
-    if (row.How == Open::MenuItem || row.How == Open::F1InMenu) {
+    // The menu by Shift+F10; in it, Up selects the last item and Enter chooses it, or F1 is
+    // pressed, in the menu itself or in the Script sub-menu (the shortcut of an item of
+    // the menu's own, taken from a sub-menu).
+    std::vector<KeySym> keys = {XK_F1};
+    if (row.How == Open::MenuItem) keys = {XK_Up, XK_Return};
+    if (row.How == Open::F1InSubMenu) {
+      keys.clear();
+      for (const std::string& key : MenuKeysTo("RomajiMI")) keys.push_back(XStringToKeysym(key.c_str()));
+      keys.push_back(XK_F1);
+    }
+    GuiTest::MenuWatcher watcher(keys);
+    if (row.How == Open::MenuItem || row.How == Open::F1InMenu || row.How == Open::F1InSubMenu) {
       GuiTest::PressKey(XK_F10, true, false);
       ASSERT_TRUE(GuiTest::WaitUntil([&] { return !watcher.Seen().empty(); })) << "no menu opened";
       lastItem.push_back(watcher.Seen().front().Items.back());
@@ -181,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, HelpBox, ::testing::Values(
     HelpRow{"F1ThenOK", Open::F1, Close::Button},
     HelpRow{"F1OnTheListThenEnter", Open::F1OnList, Close::Return},
     HelpRow{"LastMenuItemThenEscape", Open::MenuItem, Close::Escape},
-    HelpRow{"F1InTheOpenMenuThenEnter", Open::F1InMenu, Close::Return}),
+    HelpRow{"F1InTheOpenMenuThenEnter", Open::F1InMenu, Close::Return},
+    HelpRow{"F1InAnOpenSubMenuThenEscape", Open::F1InSubMenu, Close::Escape}),
     [](const ::testing::TestParamInfo<HelpRow>& row) { return std::string(row.param.Name); });
 // clang-format on
 

@@ -50,9 +50,20 @@ std::string Describe(const std::vector<TShownMenuItem>& items) {
   std::ostringstream out;
   for (const auto& item : items) {
     out << "[" << item.Caption << " | " << item.ShortCut << (item.Radio ? " radio" : "")
-        << (item.Checked ? " checked" : "") << (item.Enabled ? "" : " disabled") << "] ";
+        << (item.Checked ? " checked" : "") << (item.Enabled ? "" : " disabled");
+    if (!item.Items.empty()) out << " > " << Describe(item.Items);
+    out << "] ";
   }
   return out.str();
+}
+
+// The keys that choose the item from the menu opened by keyboard: the path to it
+// through its sub-menu, then Enter.
+std::vector<KeySym> KeysChoosing(std::string_view name) {
+  std::vector<KeySym> keys;
+  for (const std::string& key : MenuKeysTo(name)) keys.push_back(XStringToKeysym(key.c_str()));
+  keys.push_back(XK_Return);
+  return keys;
 }
 
 // Whether a font file of this name is mapped into the process (FreeType maps the
@@ -243,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuByKeyboard, ::testing::Values(
     RowName<KeyRow>);
 // clang-format on
 
-// An item chosen with the arrow keys and Enter, Down pressed from the top until it
-// is reached (separators are skipped).
+// An item chosen with the arrow keys and Enter: Down to its sub-menu's line, Right
+// into the sub-menu, Down to the item (separators are skipped).
 struct ChoiceRow {
   const char* Name;
   const char* Item;
@@ -256,10 +267,8 @@ class MenuChoice : public PracticeTest, public ::testing::WithParamInterface<Cho
 
 TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   const ChoiceRow& row = GetParam();
-  std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo(row.Item)), XK_Down);
-  keys.push_back(XK_Return);
   {
-    GuiTest::MenuWatcher watcher(keys);
+    GuiTest::MenuWatcher watcher(KeysChoosing(row.Item));
     ASSERT_NE(OpenByKeyboard(watcher), nullptr);
   }
   EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
@@ -331,6 +340,51 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortCuts, ::testing::Values(
     ShortCutRow{"Ctrl2OnList", {XK_2}, true, Script::Hiragana, false},
     ShortCutRow{"CtrlROnList", {XK_r}, true, Script::Romaji, true}),
     RowName<ShortCutRow>);
+// clang-format on
+
+// A shortcut pressed while the menu is open, the highlight in one of its sub-menus or
+// in the menu itself: the whole menu closes and the item runs once, whichever
+// sub-menu holds it (Ctrl+R run twice would leave the reading drill on).
+struct OpenMenuShortCutRow {
+  const char* Name;
+  const char* In;  // the sub-menu's line the highlight goes into; nullptr for the menu itself
+  KeySym Key;      // with Ctrl
+  Script ExpectedScript;
+  bool ExpectedWriting;
+};
+
+class ShortCutsInTheOpenMenu : public PracticeTest, public ::testing::WithParamInterface<OpenMenuShortCutRow> {};
+
+TEST_P(ShortCutsInTheOpenMenu, CloseTheMenuAndRunTheirItemOnce) {
+  const OpenMenuShortCutRow& row = GetParam();
+  std::vector<GuiTest::MenuWatcher::Press> presses;
+  if (row.In != nullptr) {
+    for (const std::string& key : MenuKeysTo(row.In)) presses.push_back({.Key = XStringToKeysym(key.c_str())});
+    presses.push_back({.Key = XK_Right});
+  }
+  presses.push_back({.Key = row.Key, .Control = true});
+  {
+    GuiTest::MenuWatcher watcher(presses);
+    ASSERT_NE(OpenByKeyboard(watcher), nullptr) << "the menu did not close";
+  }
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    return form_->Session().ReadingScript() == row.ExpectedScript && form_->Session().Writing() == row.ExpectedWriting;
+  })) << "script "
+      << static_cast<int>(form_->Session().ReadingScript()) << ", writing " << form_->Session().Writing();
+  GuiTest::HandleSentInput();
+  EXPECT_EQ(form_->Session().ReadingScript(), row.ExpectedScript);
+  EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
+  EXPECT_EQ(OpenPopupMenu(), nullptr);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Keys, ShortCutsInTheOpenMenu, ::testing::Values(
+    OpenMenuShortCutRow{"Ctrl2InDrill", "DrillMI", XK_2, Script::Hiragana, false},
+    OpenMenuShortCutRow{"Ctrl3InSpeaking", "SpeakingMI", XK_3, Script::Kanji, false},
+    OpenMenuShortCutRow{"CtrlRInTopic", "TopicMI", XK_r, Script::Romaji, true},
+    OpenMenuShortCutRow{"CtrlRInDrill", "DrillMI", XK_r, Script::Romaji, true},
+    OpenMenuShortCutRow{"Ctrl2InTheMenuItself", nullptr, XK_2, Script::Hiragana, false}),
+    RowName<OpenMenuShortCutRow>);
 // clang-format on
 
 // ---- the readings in three scripts ----
@@ -609,9 +663,7 @@ TEST_P(WriteDrillBack, RestoresTheReadingDrillWithAFreshDraw) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Caption() == "Vantu - Numbers - 0 of 1 right"; }));
   draws_.Give({555});
   if (GetParam().ByMenu) {
-    std::vector<KeySym> keys(static_cast<size_t>(MenuStepsTo("ReadMI")), XK_Down);
-    keys.push_back(XK_Return);
-    GuiTest::MenuWatcher watcher(keys);
+    GuiTest::MenuWatcher watcher(KeysChoosing("ReadMI"));
     ASSERT_NE(OpenByKeyboard(watcher), nullptr);
   } else {
     Ctrl(XK_r);

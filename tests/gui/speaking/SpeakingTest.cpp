@@ -98,9 +98,11 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
   TSinkRecorder sink_;
 };
 
+// The line of that caption, in the menu or any of its sub-menus.
 const TShownMenuItem* FindItem(const std::vector<TShownMenuItem>& items, const std::string& caption) {
   for (const auto& item : items) {
     if (item.Caption == caption) return &item;
+    if (const TShownMenuItem* found = FindItem(item.Items, caption)) return found;
   }
   return nullptr;
 }
@@ -109,7 +111,9 @@ std::string Describe(const std::vector<TShownMenuItem>& items) {
   std::ostringstream out;
   for (const auto& item : items) {
     out << "[" << item.Caption << " | " << item.ShortCut << (item.Checked ? " checked" : "")
-        << (item.Enabled ? "" : " disabled") << "] ";
+        << (item.Enabled ? "" : " disabled");
+    if (!item.Items.empty()) out << " > " << Describe(item.Items);
+    out << "] ";
   }
   return out.str();
 }
