@@ -29,13 +29,13 @@ inline constexpr std::array<TScriptRow, 3> kScripts = {{
     {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true},
 }};
 
-enum class TDrillMode { Read, Write };
+enum class TDrillMode { Read, Write, Say };
 
 struct TDrillRow {
   TDrillMode Id;
   std::string_view MenuName;
   std::string_view Caption;
-  char ShortCut;  // shared by the drills: it switches between them
+  char ShortCut;  // Ctrl+R, shared by reading and writing, switches between them
   std::string_view HelpText;
   // The captions over the field and the reading, and the window's hint, while the drill
   // runs; empty for the window's own.
@@ -44,11 +44,14 @@ struct TDrillRow {
   std::string_view Hint;
 };
 
-inline constexpr std::array<TDrillRow, 2> kDrills = {{
+inline constexpr std::array<TDrillRow, 3> kDrills = {{
     {TDrillMode::Read, "ReadMI", "Read the number", 'R', "Read the number: say it, Enter shows its reading", {}, {},
      {}},
     {TDrillMode::Write, "WriteMI", "Write the number", 'R', "Write the number: a reading is shown, type its number",
      kWriteFieldCaption, kWriteReadingCaption, kWriteHint},
+    {TDrillMode::Say, "SayMI", "Say the number", 'Y',
+     "Say the number: a number is shown, type its reading in romaji or kana", kSayFieldCaption, kSayReadingCaption,
+     kSayHint},
 }};
 
 struct TSpeedRow {

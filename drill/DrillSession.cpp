@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "drill/SayDrill.h"
 #include "drill/Texts.h"
 #include "runtime/SysUtils.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 // A number answered wrong or revealed is asked again after this many others.
 constexpr int kAskedAgainAfter = 3;
+// Once a sound change is missed, a draw takes the first of this many numbers that makes
+// one of the missed changes (the last drawn when none does).
+constexpr int kWeightedTries = 3;
 
 }  // namespace
 
@@ -21,6 +25,7 @@ TDrillSession::TDrillSession(TDrawSource& draws) : draws_(draws) {
 
 TDrillSession::TActions TDrillSession::Enter(std::string_view fieldText) {
   if (Writing()) return Answer(fieldText);
+  if (Saying()) return Say(fieldText);
   // Beyond the drill's own numbers a text changed since its reading was shown (pasted, so
   // no key told of it) is read, not drawn over.
   const bool changed = !TopicOn().AsDesigned && fieldText != readField_;
@@ -55,7 +60,7 @@ TDrillSession::TActions TDrillSession::Refused(TRefusal refusal, std::string_vie
 }
 
 void TDrillSession::FieldEdited() {
-  if (Writing() || TopicOn().AsDesigned || !translated_) return;
+  if (Writing() || Saying() || TopicOn().AsDesigned || !translated_) return;
   ShowReadingOf({});
   translated_ = false;
 }
@@ -109,8 +114,55 @@ TDrillSession::TActions TDrillSession::Answer(std::string_view answerText) {
   return {};
 }
 
+TDrillSession::TActions TDrillSession::Say(std::string_view answerText) {
+  if (!sayAsking_) return AskToSay();
+  const Topic topic = NumberTopic();
+  SaidVerdict verdict = JudgeSaid(sayAsked_, topic, answerText);
+  const bool empty = answerText.find_first_not_of(' ') == std::string_view::npos;
+  if (verdict.kind == SaidVerdict::Kind::NotSaid && !empty) {
+    sayNotSaid_ = true;
+    return {.FocusField = true};
+  }
+  sayNotSaid_ = false;
+  sayAsking_ = false;
+  ++sayCount_;
+  if (verdict.kind == SaidVerdict::Kind::Right) {
+    ++sayRight_;
+  } else {
+    returning_.push_back({sayAsked_, topic_, sayCount_ + kAskedAgainAfter});
+    for (std::string& rule : ::MissedRules(sayAsked_, topic, verdict.missed)) {
+      if (std::find(weakRules_.begin(), weakRules_.end(), rule) == weakRules_.end()) {
+        weakRules_.push_back(std::move(rule));
+      }
+    }
+  }
+  sayVerdict_ = std::move(verdict);
+  sayAnswer_ = std::string(answerText);
+  // The right reading is heard after the verdict.
+  return {.Say = Speak(sayAsked_)};
+}
+
+Script TDrillSession::SaidScript() const { return script_ == Script::Romaji ? Script::Romaji : Script::Hiragana; }
+
+TDrillSession::TActions TDrillSession::AskToSay() {
+  const std::string number = NextAsked(sayCount_);
+  counter_ = CounterOf(number);
+  sayAsked_ = number;
+  sayAsking_ = true;
+  sayVerdict_.reset();
+  sayAnswer_.clear();
+  sayNotSaid_ = false;
+  spokenOf_.clear();
+  // The number stands where a reading would, large and red.
+  readingOf_.clear();
+  reading_ = TopicOn().FieldText(number);
+  accepted_.clear();
+  return {.FieldText = std::string(), .FocusField = true};
+}
+
 void TDrillSession::SetScript(Script script) {
   script_ = script;
+  if (Saying()) return;  // the number shown stays; the verdict follows the script
   ShowReadingOf(std::move(readingOf_));
 }
 
@@ -122,6 +174,12 @@ TDrillSession::TActions TDrillSession::SetMode(TMode mode) {
   verdict_.reset();
   returning_.clear();
   lastReturned_ = false;
+  sayAsking_ = false;
+  sayRight_ = sayCount_ = 0;
+  sayVerdict_.reset();
+  sayNotSaid_ = false;
+  weakRules_.clear();
+  if (Saying()) return AskToSay();
   return Writing() ? AskNext() : Draw();
 }
 
@@ -129,6 +187,7 @@ TDrillSession::TActions TDrillSession::SetTopic(Topic topic) {
   const size_t index = TopicIndex(topic);
   if (index == topic_) return {};
   topic_ = index;
+  if (Saying()) return AskToSay();
   return Writing() ? AskNext() : Draw();
 }
 
@@ -173,8 +232,19 @@ bool TDrillSession::Listening() const {
 
 std::string TDrillSession::Caption(std::string_view defined) const {
   const std::string caption = TopicCaption(defined, NumberTopic(), script_);
+  if (Saying()) return ScoreCaption(caption, sayRight_, sayCount_);
   if (!Writing()) return caption;
   return ScoreCaption(caption, drill_.RightCount(), drill_.AskedCount());
+}
+
+TDrillSession::TLook TDrillSession::VerdictLook() const {
+  if (Saying()) {
+    if (!sayVerdict_ || sayNotSaid_ || sayVerdict_->kind == SaidVerdict::Kind::NotSaid) return TLook::Plain;
+    return sayVerdict_->kind == SaidVerdict::Kind::Right ? TLook::Right : TLook::Wrong;
+  }
+  if (!Writing() || !verdict_) return TLook::Plain;
+  if (*verdict_ == TWriteDrill::TVerdict::Right) return TLook::Right;
+  return *verdict_ == TWriteDrill::TVerdict::Wrong ? TLook::Wrong : TLook::Plain;
 }
 
 std::string TDrillSession::Help() const {
@@ -187,6 +257,16 @@ std::string TDrillSession::Help() const {
     if (counts.empty()) return help;
     return help.empty() ? counts : counts + " - " + help;
   };
+  if (Saying()) {
+    if (sayNotSaid_) return std::string(kSayNotSaidHelp);
+    if (!sayVerdict_) return sayAsking_ ? after(std::string(kSayAskingHelp)) : std::string();
+    // The verdict in the script chosen and the next step.
+    const ReadingOutcome shown = ReadNumberText(sayAsked_, SaidScript(), NumberTopic());
+    std::string help = SaidVerdictText(*sayVerdict_, sayAnswer_, shown.text, shown.accepted) + std::string(kNextHelp);
+    // The missed rule on a line of its own, with what the draw now favours.
+    if (!sayVerdict_->missed.empty()) help += "\n" + sayVerdict_->missed + std::string(kSayMoreOften);
+    return help;
+  }
   if (Writing()) {
     if (drill_.Asking() && Listening()) return std::string(kListeningHelp);
     return drill_.Asking() ? after(help_) : help_;
@@ -214,21 +294,33 @@ TDrillSession::TMenuView TDrillSession::Menu() const {
   };
 }
 
-TDrillSession::TActions TDrillSession::AskNext() {
+std::string TDrillSession::NextAsked(int askedSoFar) {
   // A number due again is asked, but never two in a row: a learner who misses many
   // still meets new numbers between them.
-  std::string number;
-  const auto due = std::find_if(returning_.begin(), returning_.end(), [this](const TReturning& item) {
-    return item.Topic == topic_ && item.DueAt <= drill_.AskedCount();
+  const auto due = std::find_if(returning_.begin(), returning_.end(), [this, askedSoFar](const TReturning& item) {
+    return item.Topic == topic_ && item.DueAt <= askedSoFar;
   });
   if (due != returning_.end() && !lastReturned_) {
-    number = due->Asked;
+    std::string number = std::move(due->Asked);
     returning_.erase(due);
     lastReturned_ = true;
-  } else {
-    number = TopicOn().Draw(draws_, Maximum());
-    lastReturned_ = false;
+    return number;
   }
+  lastReturned_ = false;
+  std::string number = TopicOn().Draw(draws_, Maximum());
+  if (weakRules_.empty()) return number;
+  const auto weak = [this](const std::string& drawn) {
+    for (const std::string& rule : SoundChangesOf(drawn, NumberTopic())) {
+      if (std::find(weakRules_.begin(), weakRules_.end(), rule) != weakRules_.end()) return true;
+    }
+    return false;
+  };
+  for (int tried = 1; tried < kWeightedTries && !weak(number); ++tried) number = TopicOn().Draw(draws_, Maximum());
+  return number;
+}
+
+TDrillSession::TActions TDrillSession::AskNext() {
+  std::string number = NextAsked(drill_.AskedCount());
   counter_ = CounterOf(number);
   drill_.Ask(number, NumberTopic());
   verdict_.reset();

@@ -15,6 +15,14 @@
 // the number the user types for it (see TWriteDrill). With speaking on and the speech
 // ready, "listen only" hides the asked reading so it is only heard; the reading is
 // revealed once the answer is judged, or as soon as listening stops.
+//
+// The speaking drill shows a number of the topic (as the reading label's text) and
+// judges the reading the user types for it (JudgeSaid): Enter judges, the next Enter
+// asks the next number. Its verdict stands on the help line, the right reading in the
+// chosen script (romaji, or hiragana for the Japanese scripts: kanji would show the
+// number itself); it scores like the writing drill and asks missed numbers again. Once
+// the user misses a sound change, numbers whose reading makes it are drawn more often
+// for the rest of the run (until another drill is chosen).
 #pragma once
 
 #include <array>
@@ -84,6 +92,10 @@ class TDrillSession {
   // Enter in the writing drill: judges the answer in the field or, once judged, asks
   // the next number. A text that is no number is refused, and the field emptied.
   TActions Answer(std::string_view answerText);
+  // Enter in the speaking drill: judges the reading in the field or, once judged, asks
+  // the next number. An answer neither romaji nor kana (digits, kanji) is not judged:
+  // the help line says what to type. An empty one shows the reading and counts as missed.
+  TActions Say(std::string_view answerText);
   void SetScript(Script script);
   // Starts the other drill: the writing drill asks its first number, the reading drill
   // draws a fresh one. Choosing the drill already running does nothing.
@@ -107,6 +119,15 @@ class TDrillSession {
 
   // What the window shows.
   bool Writing() const { return mode_ == TMode::Write; }
+  bool Saying() const { return mode_ == TMode::Say; }
+  // The speaking drill's number asked (as the reading reads it), while it is asked or judged.
+  const std::string& SayAsked() const { return sayAsked_; }
+  // The sound changes the learner missed in this run of the speaking drill, in its words.
+  const std::vector<std::string>& MissedRules() const { return weakRules_; }
+  // How the last verdict looks while it stands: right (green) or wrong (red); none for
+  // the rest (the help line's own colour).
+  enum class TLook { Plain, Right, Wrong };
+  TLook VerdictLook() const;
   Script ReadingScript() const { return script_; }
   Topic NumberTopic() const { return TopicOn().Id; }
   const TTopicRow& TopicOn() const { return kTopics[topic_]; }
@@ -126,13 +147,20 @@ class TDrillSession {
   // The window's caption: the defined one, the topic and script beyond the drill as it
   // starts (TopicCaption), then the score while writing ("... - 3 of 5 right").
   std::string Caption(std::string_view defined) const;
-  // The help line's text, or empty for the window's own. In the reading drill it names
+  // The help line's text, or empty for the window's own; the speaking drill's verdict
+  // gives the missed rule a second line. In the reading drill it names
   // the other accepted readings of the one shown, if any.
   std::string Help() const;
   TMenuView Menu() const;
 
  private:
   TActions AskNext();
+  TActions AskToSay();
+  // The next number of the topic to ask: one missed and due again (never two in a row),
+  // else a draw, which prefers numbers making a sound change the learner missed.
+  std::string NextAsked(int askedSoFar);
+  // The reading shown as right in the speaking drill: in romaji or hiragana.
+  Script SaidScript() const;
   // Shows the reading of the number text in the current script; an empty text shows none.
   void ShowReadingOf(std::string numberText);
   // Shows a reading already read: the number text and its outcome.
@@ -163,6 +191,16 @@ class TDrillSession {
   };
   std::vector<TReturning> returning_;
   bool lastReturned_ = false;  // whether the number asked now came back
+  // The speaking drill: the number asked, whether it waits for an answer, the score,
+  // the verdict standing and the answer it judged, the rules missed so far.
+  std::string sayAsked_;
+  bool sayAsking_ = false;
+  int sayRight_ = 0;
+  int sayCount_ = 0;
+  std::optional<SaidVerdict> sayVerdict_;
+  std::string sayAnswer_;
+  bool sayNotSaid_ = false;
+  std::vector<std::string> weakRules_;
   // The writing drill's help line: empty while none was asked, else asking or the verdict.
   std::string help_;
   // The number text whose reading is shown, and that reading; empty when none is.

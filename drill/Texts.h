@@ -42,6 +42,15 @@ inline constexpr std::string_view kNextHelp = " - Enter for the next number";
 inline constexpr std::string_view kWriteFieldCaption = "Number to Write";
 inline constexpr std::string_view kWriteReadingCaption = "Nihongo to Write as a Number";
 inline constexpr std::string_view kWriteHint = "Use Enter to check your answer, then Enter again for the next number";
+// The speaking drill's texts: the help line while a number is asked, when the answer is
+// neither romaji nor kana, after a sound change was missed; the captions and the hint.
+inline constexpr std::string_view kSayAskingHelp =
+    "Type its reading in romaji or kana and press Enter (Enter on an empty field shows it)";
+inline constexpr std::string_view kSayNotSaidHelp = "Type the reading in romaji or kana (not digits or kanji)";
+inline constexpr std::string_view kSayMoreOften = " - more numbers with it from now on";
+inline constexpr std::string_view kSayFieldCaption = "Reading to Say";
+inline constexpr std::string_view kSayReadingCaption = "Number to Say";
+inline constexpr std::string_view kSayHint = "Type the reading, Enter to check it, then Enter again for the next number";
 // Before the other readings as right as the one shown (reading drill).
 inline constexpr std::string_view kAlsoRight = "Also right: ";
 
@@ -60,7 +69,7 @@ inline constexpr std::string_view kHelpWindowLines[] = {
     "Shift+F10, Menu key\tThe menu of modes below (or right-click)",
     "F1\tKeys and modes: this help",
 };
-inline constexpr std::string_view kHelpDrillsHeading = "Drills (Ctrl+R switches between them)";
+inline constexpr std::string_view kHelpDrillsHeading = "Drills (Ctrl+R switches between reading and writing)";
 inline constexpr std::string_view kHelpScriptsHeading = "Scripts of the readings";
 inline constexpr std::string_view kHelpTopicsHeading = "Topics";
 inline constexpr std::string_view kHelpSpeakingLines[] = {

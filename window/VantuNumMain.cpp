@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "drill/Choices.h"
+#include "drill/Texts.h"
+#include "drill/Topics.h"
 #include "forms/Dialogs.h"
 #include "runtime/SysUtils.h"
-#include "drill/Choices.h"
-#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
-#include "drill/Texts.h"
 #include "window/VantuNumSettings.h"
 
 TVantuNumsForm* VantuNumsForm = nullptr;
@@ -37,10 +37,25 @@ constexpr int kJapaneseHelpHeight = 11;
 // A right answer's verdict (a dark green that reads on the window's light grey).
 constexpr TColor kRightColor = 0x008000;
 
+// The speaking drill's verdict on the help line starts at this height and shrinks, not
+// below the second, until its lines fit between the number shown and the window's foot;
+// the field's answer shrinks down to the third to stay wholly in view.
+constexpr int kVerdictHeight = 11;
+constexpr int kLegibleVerdictHeight = 8;
+constexpr int kLegibleAnswerHeight = 8;
+
 // The number field of the topics that group digits reaches almost to the list (at 96
 // pixels per inch), and its text keeps this far from its frame in all.
 constexpr int kWideFieldWidth = 215;
 constexpr int kFieldPadding = 8;
+
+// Whether the speaking drill's field takes a typed character: letters, hyphens,
+// apostrophes, blanks, and every byte of UTF-8 text (kana, an input method's text).
+bool SayTakes(char key) {
+  const auto code = static_cast<unsigned char>(key);
+  return code >= 0x80 || (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z') || key == '-' || key == '\'' ||
+         key == ' ';
+}
 
 // The menu item that sent a click.
 int TagOf(TObject* sender) {
@@ -74,7 +89,16 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
-  if (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key)) {
+  if (DrillSession.Saying() && (Key == kBackspace || (Key >= '0' && Key <= '9') || SayTakes(Key))) {
+    // The answer keeps wholly in view: the field's font fits it with this character.
+    std::string text = NumEB->Text();
+    if (Key != kBackspace)
+      text += static_cast<unsigned char>(Key) >= 0x80 ? std::string("\u3042") : std::string(1, Key);
+    FitAnswerFont(text);
+    return;
+  }
+  if (!DrillSession.Saying() &&
+      (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key))) {
     // The key goes into the field: a reading on show of the topics goes with the old text.
     Act([this] {
       DrillSession.FieldEdited();
@@ -191,7 +215,7 @@ void TVantuNumsForm::Render() {
 
 void TVantuNumsForm::RenderControls() {
   const TTopicRow& topic = DrillSession.TopicOn();
-  const bool writing = DrillSession.Writing();
+  const bool reading = !DrillSession.Writing() && !DrillSession.Saying();
   std::vector<std::string> entries;
   for (const TMaximum& maximum : topic.Maxima) entries.emplace_back(maximum.Caption);
   MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
@@ -209,7 +233,7 @@ void TVantuNumsForm::RenderControls() {
   const auto place = [&](int width) {
     NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
   };
-  if (topic.AsDesigned && !writing) {
+  if (topic.AsDesigned && reading) {
     // The drill's own field, as defined.
     place(DesignScale()(designed.Width));
     NumEB->SetFont(designed.Font);
@@ -218,11 +242,22 @@ void TVantuNumsForm::RenderControls() {
   // Beyond it the field is drawn in the Japanese font, which has 円, the counters and the
   // full-width digits an input method types; grouped numbers take the width up to the
   // list. The font takes the largest size at which the longest text of the topic fits.
-  const int width = DesignScale()(topic.WideField ? kWideFieldWidth : designed.Width);
+  const int width = DesignScale()(topic.WideField || DrillSession.Saying() ? kWideFieldWidth : designed.Width);
   place(width);
+  if (DrillSession.Saying()) {
+    FitAnswerFont(NumEB->Text());
+    return;
+  }
   TFont font = designed.Font;
   font.Name = JapaneseFontFamily();
   ShrinkToFit(font, 1, {topic.LongestFieldText}, width - DesignScale()(kFieldPadding));
+  NumEB->SetFont(font);
+}
+
+void TVantuNumsForm::FitAnswerFont(std::string_view answer) {
+  TFont font = DefinedControl("NumEB").Font;
+  font.Name = JapaneseFontFamily();
+  ShrinkToFit(font, kLegibleAnswerHeight, {answer}, NumEB->Width() - DesignScale()(kFieldPadding));
   NumEB->SetFont(font);
 }
 
@@ -315,12 +350,66 @@ void TVantuNumsForm::RenderHelp() {
     return;
   }
   // A verdict is told apart at a glance: right in green, wrong in red.
-  const std::optional<TWriteDrill::TVerdict> verdict = DrillSession.Verdict();
-  SetHelpFont(help, verdict == TWriteDrill::TVerdict::Right   ? kRightColor
-                    : verdict == TWriteDrill::TVerdict::Wrong ? clRed
-                                                              : defined.Font.Color);
+  const TDrillSession::TLook look = DrillSession.VerdictLook();
+  const TColor color = look == TDrillSession::TLook::Right   ? kRightColor
+                       : look == TDrillSession::TLook::Wrong ? clRed
+                                                             : defined.Font.Color;
+  if (DrillSession.Saying()) {
+    ShowVerdict(help, color);
+    return;
+  }
+  SetHelpFont(help, color);
   Label4->SetCaption(help);
   Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
+}
+
+void TVantuNumsForm::ShowVerdict(const std::string& help, TColor color) {
+  // The speaking drill's help: its lines wrapped at blanks to the window's width, in the
+  // largest height at which they fit between the number and the foot, centred.
+  const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
+  const TControlDef& number = DefinedControl("ResultLbl");
+  const int top = DesignScale()(number.Top + number.Height);
+  // Plain text keeps the line's own font; kana take the Japanese one.
+  TFont font = DefinedControl("Label4").Font;
+  font.Color = color;
+  const bool japanese =
+      std::any_of(help.begin(), help.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (japanese) font.Name = JapaneseFontFamily();
+  std::string shown;
+  for (font.Height = japanese ? kVerdictHeight : font.Height;; --font.Height) {
+    shown = WrappedText(font, help, room);
+    Label4->SetFont(font);
+    Label4->SetCaption(shown);
+    if (Label4->Height() <= ClientHeight() - top || font.Height <= kLegibleVerdictHeight) break;
+  }
+  Label4->SetBounds(ClientWidth() / 2 - Label4->Width() / 2, std::max(top, ClientHeight() - Label4->Height()),
+                    Label4->Width(), Label4->Height());
+}
+
+std::string TVantuNumsForm::WrappedText(const TFont& designed, std::string_view text, int room) const {
+  std::string wrapped;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view paragraph = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    // As many words as fit on each line; a word wider than the line stands alone.
+    std::string line;
+    while (!paragraph.empty()) {
+      const size_t blank = paragraph.find(' ');
+      const std::string_view word = paragraph.substr(0, blank);
+      paragraph = blank == std::string_view::npos ? std::string_view() : paragraph.substr(blank + 1);
+      const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+      if (!line.empty() && WidthIn(designed, longer) > room) {
+        wrapped += line + "\n";
+        line = std::string(word);
+      } else {
+        line = longer;
+      }
+    }
+    wrapped += line;
+    if (!text.empty()) wrapped += "\n";
+  }
+  return wrapped;
 }
 
 void TVantuNumsForm::RenderMenu() {

@@ -13,8 +13,8 @@
 #include <string>
 #include <string_view>
 
-#include "drill/DrillSession.h"
 #include "drill/Draws.h"
+#include "drill/DrillSession.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
@@ -87,6 +87,12 @@ class TVantuNumsForm : public TForm {
   // Shows a reading of a topic that groups digits: shrunk, or broken onto two lines.
   void ShowLongReading(const std::string& reading);
   void RenderHelp();
+  // The speaking drill's verdict, wrapped and shrunk until it fits below the number.
+  void ShowVerdict(const std::string& help, TColor color);
+  // The text broken at blanks into lines no wider than `room` in the font as designed.
+  std::string WrappedText(const TFont& designed, std::string_view text, int room) const;
+  // Fits the field's font to the speaking drill's answer, so all of it stays in view.
+  void FitAnswerFont(std::string_view answer);
   void RenderMenu();
   // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
   // Japanese font for the others, smaller until the text fits the window.

@@ -59,7 +59,14 @@ bool PreTranslateFormMessage(MSG& message) {
   Win32Control* control = ControlOf(message.hwnd);
   if (message.wParam == '\t') return true;  // typed by a Tab the form took or left to the system
 
-  const auto code = static_cast<unsigned char>(message.wParam & 0xFF);
+  // Messages are taken in Unicode, so text beyond ASCII (kana from the keyboard or an
+  // input method) reaches the Unicode fields whole. The form's handlers see such a
+  // character as the first byte of its UTF-8, as on the other backend.
+  const auto unit = static_cast<unsigned>(message.wParam & 0xFFFF);
+  const auto code = static_cast<unsigned char>(unit < 0x80                       ? unit
+                                               : unit < 0x800                    ? 0xC0 | (unit >> 6)
+                                               : unit >= 0xD800 && unit < 0xE000 ? 0xF0
+                                                                                 : 0xE0 | (unit >> 12));
   const char key = Native::TypedCharacter(code, ShiftHeld());
   if (key == '\0') return false;
   // With its list dropped down a combo box keeps Enter and Esc to close the list.
@@ -69,7 +76,7 @@ bool PreTranslateFormMessage(MSG& message) {
   }
   const char routed = form->Events.KeyTyped(control, key);
   if (routed == '\0') return true;
-  message.wParam = static_cast<unsigned char>(routed);
+  if (routed != key) message.wParam = static_cast<unsigned char>(routed);
   return false;
 }
 
@@ -79,7 +86,7 @@ namespace {
 void HandleMessage(MSG& message) {
   if (PreTranslateFormMessage(message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 }  // namespace
@@ -118,14 +125,14 @@ int Native::SystemPixelsPerInch() {
 void Native::RunLoop(const bool& /*terminated*/) {
   // The loop ends on the quit message QuitLoop posts, taking it off the queue.
   MSG message{};
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) HandleMessage(message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) HandleMessage(message);
 }
 
 bool Native::ProcessMessages(double maxWaitSeconds) {
   const auto milliseconds = static_cast<DWORD>(maxWaitSeconds > 0.0 ? maxWaitSeconds * 1000.0 : 0.0);
   MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds, QS_ALLINPUT);
   MSG message{};
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) return false;
     HandleMessage(message);
   }

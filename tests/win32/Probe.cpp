@@ -58,14 +58,15 @@
 #include <thread>
 #include <vector>
 
+#include "drill/SayDrill.h"
+#include "drill/Texts.h"
+#include "drill/Topics.h"
 #include "forms/Screen.h"
 #include "reading/Reading.h"
 #include "tests/support/Defined.h"
 #include "tests/support/WaitUntil.h"
 #include "window/MainIcon.h"
-#include "drill/Topics.h"
 #include "window/VantuNumDefinition.h"
-#include "drill/Texts.h"
 
 namespace {
 
@@ -515,6 +516,52 @@ void Asked(Script script, int max) {
   Check(WaitUntil([&] { return FocusOf(main) == c.NumEB; }), "the number field has the focus");
   std::printf("asked: %d\n", asked);
   std::fflush(stdout);
+}
+
+// Say the number asks a number: its digits where readings stand, the field empty and
+// focused. Prints it with its standard readings, for the answers typed.
+void Saying() {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const auto controls = FindControls(main);
+  if (!controls) return;
+  const Controls& c = *controls;
+  std::string shown;
+  const bool asked = WaitUntil([&] {
+    shown = Text(c.ResultLbl);
+    return !shown.empty() && Text(c.NumEB).empty() &&
+           std::all_of(shown.begin(), shown.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  });
+  Check(asked, "a number is asked by its digits, the field empty", "shown \"" + shown + "\"");
+  if (!asked) return;
+  Check(WaitUntil([&] { return FocusOf(main) == c.NumEB; }), "the field has the focus");
+  std::printf("saying: %s\nromaji: %s\nhiragana: %s\n", shown.c_str(),
+              ReadNumberText(shown, Script::Romaji).text.c_str(), ReadNumberText(shown, Script::Hiragana).text.c_str());
+  std::fflush(stdout);
+}
+
+// The help line after an answer to Say the number, with the right reading in romaji:
+// the verdict as the drill tells it (its lines joined), whole inside the window.
+void SayVerdict(const std::string& number, const std::string& answer) {
+  HWND main = WaitForMain();
+  if (main == nullptr) return;
+  const auto controls = FindControls(main);
+  if (!controls) return;
+  const SaidVerdict verdict = JudgeSaid(number, Topic::Number, answer);
+  std::string expected =
+      SaidVerdictText(verdict, answer, ReadNumberText(number, Script::Romaji).text, {}) + std::string(kNextHelp);
+  if (!verdict.missed.empty()) expected += " " + verdict.missed + std::string(kSayMoreOften);
+  const auto joined = [&] {
+    std::string text = Text(controls->Label4);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+  };
+  Check(WaitUntil([&] { return joined() == expected; }), "the help line tells \"" + expected + "\"", joined());
+  const RECT r = ChildRect(controls->Label4);
+  RECT client{};
+  GetClientRect(main, &client);
+  Check(r.left >= 0 && r.right <= client.right && r.bottom <= client.bottom, "the verdict lies inside the window",
+        Describe(r));
 }
 
 void Caption(const std::string& expected) {
@@ -1014,6 +1061,10 @@ int main(int argc, char** argv) {
     TopicReading(*TopicNamed(argument), *ScriptNamed(argv[3]));
   } else if (command == "asked" && ScriptNamed(argument)) {
     Asked(*ScriptNamed(argument), argc > 3 ? std::atoi(argv[3]) : 9999);
+  } else if (command == "saying") {
+    Saying();
+  } else if (command == "sayverdict" && argc > 3) {
+    SayVerdict(argument, argv[3]);
   } else if (command == "caption" && argc > 2) {
     Caption(argument);
   } else if (command == "label" && argc > 3) {
@@ -1051,11 +1102,12 @@ int main(int argc, char** argv) {
   } else if (command == "shortcut" && argc > 3) {
     Shortcut(argument, argv[3]);
   } else {
-    std::fprintf(stderr,
-                 "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu|definition | reading [SCRIPT] | asked "
-                 "SCRIPT [MAX] | "
-                 "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
-                 "clipboard TEXT | resources EXE | version EXE DESCRIPTION | shortcut LNK TARGET | from EXE\n");
+    std::fprintf(
+        stderr,
+        "usage: vantunum_probe start|nobox|help|hint|close|gone|nomenu|definition|saying | reading [SCRIPT] | asked "
+        "SCRIPT [MAX] | "
+        "drawn [MAX] | field TEXT | box notanumber|toolarge | caption TEXT | label NAME TEXT | menu [X Y] | "
+        "clipboard TEXT | resources EXE | version EXE DESCRIPTION | shortcut LNK TARGET | from EXE\n");
     return 2;
   }
   return gFailures == 0 ? 0 : 1;

@@ -7,7 +7,8 @@
 # Esc ending the process with status 0. Then the help box (F1, the menu's last item;
 # Esc and Enter closing it) and the practice modes: the context menu
 # by right-click and from the keyboard, the shortcuts, readings in each script
-# (the longest hiragana one fitting the window), and the writing drill's answers.
+# (the longest hiragana one fitting the window), the writing drill's answers, and Say the
+# number's: one right in romaji, one wrong in kana.
 #
 # Usage: wine_e2e.sh vantunum.exe vantunum_probe.exe   with WINEPREFIX set to a
 # prefix made by wine-prefix, and an X display with a window manager. With
@@ -340,6 +341,49 @@ asked kanji
 [ "$asked" = "$junk_asked" ] && pass "the asked number's reading turns into kanji" || fail "asked $asked in kanji"
 
 # Ctrl+R again: the reading drill as at start, with a fresh draw.
+key ctrl+r
+probe caption "$form_caption"
+probe label Label4 "$Label4_text"
+probe drawn
+
+# Ctrl+Y: Say the number, the right reading shown in romaji.
+# saying: a number is asked; sets $say_number, $say_romaji and $say_hiragana.
+saying() {
+  probe saying
+  say_number=$(sed -n 's/^saying: //p' "$tmp/probe.out.lf")
+  say_romaji=$(sed -n 's/^romaji: //p' "$tmp/probe.out.lf")
+  say_hiragana=$(sed -n 's/^hiragana: //p' "$tmp/probe.out.lf")
+  [ -n "$say_number" ] || fatal "no number is asked to say"
+}
+key ctrl+1
+key ctrl+y
+probe caption "$form_caption - 0 of 0 right"
+saying
+# Right, in romaji as typed: capitals, and the house hyphens.
+typed=$(echo "$say_romaji" | tr 'a-z' 'A-Z')
+xdotool type --delay 60 "$typed"
+probe field "$typed"
+key Return
+probe caption "$form_caption - 1 of 1 right"
+probe sayverdict "$say_number" "$typed"
+probe field "$typed"
+probe nobox
+# Wrong, in kana: the field takes them whole, the answer stays beside the right reading.
+key Return
+saying
+# xdotool puts kana on a spare key whose map it changes for each one; Wine may miss a key
+# typed just after the map changes, so the answer is one kana, typed once and erased first.
+xdotool type --delay 60 "ぜ"
+key BackSpace
+probe field ""
+xdotool type --delay 60 "ぜ"
+probe field "ぜ"
+key Return
+probe caption "$form_caption - 1 of 2 right"
+probe field "ぜ"
+probe nobox
+probe sayverdict "$say_number" "ぜ"
+# Ctrl+R: the reading drill as it was.
 key ctrl+r
 probe caption "$form_caption"
 probe label Label4 "$Label4_text"

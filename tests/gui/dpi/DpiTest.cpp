@@ -213,6 +213,49 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
   }
 }
 
+// The speaking drill's longest verdicts (a wrong answer marked beside the reading in
+// another script, the missed rule on a line of its own): wrapped and shrunk, never below
+// a legible size, every line whole inside the window below the number.
+TEST_F(DpiTest, LongVerdictsOfTheSpeakingDrillWrapWholeBelowTheNumber) {
+  struct Row {
+    int asked;
+    const char* typed;
+  };
+  GuiTest::PressKey(XK_2, false, true);  // hiragana shown, romaji typed: both forms on the line
+  // The answer naming no rule first: a missed rule would make the next draw favour it.
+  for (const Row row : {Row{99999, "kyuuman kyuusen kyuuhyaku kyuujuu hachi"}, Row{300, "sanhyaku"}}) {
+    SCOPED_TRACE(std::string(row.typed) + " at " + std::to_string(ppi_) + " ppi");
+    draws_.Give({row.asked});
+    if (form_->Session().Saying()) {
+      GuiTest::PressKey(XK_Return);  // the next number, after the last verdict
+    } else {
+      form_->MaxRandCB->SetItemIndex(4);
+      form_->MaxRandCB->OnChange(form_->MaxRandCB);
+      GuiTest::PressKey(XK_y, false, true);
+    }
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == std::to_string(row.asked); }));
+    GuiTest::TypeText(row.typed);
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Label4->Caption().starts_with("\u00D7 Wrong"); }));
+    const TLabel& help = *form_->Label4;
+    const std::string caption = help.Caption();
+    EXPECT_NE(caption.find('\n'), std::string::npos) << caption;
+    EXPECT_GE(help.Font().Height, Scaled(8)) << "shrunk below legible";
+    EXPECT_GE(help.Left(), 0);
+    EXPECT_LE(help.Left() + help.Width(), form_->ClientWidth());
+    EXPECT_GE(help.Top(), form_->ResultLbl->Top() + form_->ResultLbl->Height());
+    EXPECT_LE(help.Top() + help.Height(), form_->ClientHeight());
+    TCanvas canvas(help.Font());
+    int lines = 0;
+    for (size_t start = 0; start <= caption.size(); ++lines) {
+      const size_t end = std::min(caption.find('\n', start), caption.size());
+      EXPECT_LE(canvas.TextWidth(std::string_view(caption).substr(start, end - start)), help.Width());
+      start = end + 1;
+    }
+    EXPECT_GE(help.Height(), lines * canvas.TextHeight());
+  }
+}
+
 // Dark enough to be text or a frame line, not a background.
 bool Dark(std::uint32_t c) { return XInspect::Red(c) < 100 && XInspect::Green(c) < 100 && XInspect::Blue(c) < 100; }
 

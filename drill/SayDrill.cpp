@@ -1,0 +1,140 @@
+// The "Say the number" drill's texts and rules.
+#include "drill/SayDrill.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "reading/Pieces.h"
+
+namespace {
+
+// The rule's words of a piece: its description without the example that ends it.
+std::string RuleOf(const reading::ReadingPiece& piece) {
+  std::string rule = piece.description;
+  const std::string example = ": " + piece.hiragana;
+  if (rule.ends_with(example)) rule.resize(rule.size() - example.size());
+  return rule;
+}
+
+bool Separator(std::string_view ch) { return ch == " " || ch == "-" || ch == "'"; }
+
+// A text's characters (UTF-8 sequences), ASCII letters lower-cased for comparing.
+std::vector<std::string_view> CharactersOf(std::string_view text) {
+  std::vector<std::string_view> characters;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t size = 1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0) {
+      size = 4;
+    } else if (lead >= 0xE0) {
+      size = 3;
+    } else if (lead >= 0xC0) {
+      size = 2;
+    }
+    size = std::min(size, text.size() - at);
+    characters.push_back(text.substr(at, size));
+    at += size;
+  }
+  return characters;
+}
+
+// A katakana character (ァ to ヶ) as its hiragana, so kana answers compare with the reading.
+std::string AsHiragana(std::string_view ch) {
+  if (ch.size() != 3) return std::string(ch);
+  const auto byte = [ch](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(ch[i])); };
+  const unsigned code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+  if (code < 0x30A1 || code > 0x30F6) return std::string(ch);
+  const unsigned hira = code - 0x60;
+  return {static_cast<char>(0xE0 | (hira >> 12)), static_cast<char>(0x80 | ((hira >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (hira & 0x3F))};
+}
+
+bool SameCharacter(std::string_view a, std::string_view b) {
+  if (a.size() != 1 || b.size() != 1) return AsHiragana(a) == AsHiragana(b);
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return lower(a[0]) == lower(b[0]);
+}
+
+// The text with its counted characters (not separators) from `from` to `to` (indices,
+// `to` one past the last) put in brackets; "[]" where `from` equals `to`.
+std::string Bracketed(const std::vector<std::string_view>& characters, std::size_t from, std::size_t to) {
+  std::string marked;
+  std::size_t counted = 0;
+  for (const std::string_view ch : characters) {
+    if (Separator(ch)) {
+      marked += ch;
+      continue;
+    }
+    if (counted == from) marked += from == to ? "[]" : "[";
+    marked += ch;
+    ++counted;
+    if (counted == to && from < to) marked += ']';
+  }
+  if (counted == from && from == to) marked += "[]";
+  return marked;
+}
+
+}  // namespace
+
+std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic) {
+  std::vector<std::string> rules;
+  for (const reading::ReadingPiece& piece : reading::ReadPieces(numberText, topic).pieces) {
+    if (piece.undoneHiragana.empty()) continue;
+    if (std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) !=
+        piece.acceptedHiragana.end()) {
+      continue;
+    }
+    std::string rule = RuleOf(piece);
+    if (std::find(rules.begin(), rules.end(), rule) == rules.end()) rules.push_back(std::move(rule));
+  }
+  return rules;
+}
+
+std::vector<std::string> MissedRules(std::string_view numberText, Topic topic, std::string_view missed) {
+  std::vector<std::string> rules = SoundChangesOf(numberText, topic);
+  std::erase_if(rules, [missed](const std::string& rule) { return missed.find(rule) == std::string_view::npos; });
+  return rules;
+}
+
+TMarked MarkDifference(std::string_view answer, std::string_view right) {
+  const auto counted = [](std::string_view text) {
+    std::vector<std::string_view> characters = CharactersOf(text);
+    std::erase_if(characters, Separator);
+    return characters;
+  };
+  const std::vector<std::string_view> a = counted(answer);
+  const std::vector<std::string_view> r = counted(right);
+  std::size_t head = 0;
+  while (head < a.size() && head < r.size() && SameCharacter(a[head], r[head])) ++head;
+  std::size_t tail = 0;
+  while (tail < a.size() - head && tail < r.size() - head &&
+         SameCharacter(a[a.size() - 1 - tail], r[r.size() - 1 - tail])) {
+    ++tail;
+  }
+  return {Bracketed(CharactersOf(answer), head, a.size() - tail),
+          Bracketed(CharactersOf(right), head, r.size() - tail)};
+}
+
+std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
+                            const std::vector<std::string>& accepted) {
+  const std::string right = "\u25CB ";  // ○
+  if (verdict.kind == SaidVerdict::Kind::Right) {
+    std::string text = "\u25CB Right: " + std::string(shown);
+    if (!accepted.empty()) {
+      text += " (also right: ";
+      for (std::size_t i = 0; i < accepted.size(); ++i) text += (i == 0 ? "" : ", ") + accepted[i];
+      text += ")";
+    }
+    return text;
+  }
+  if (verdict.kind == SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
+  const TMarked marked = MarkDifference(answer, verdict.expected);
+  std::string text = "\u00D7 Wrong: " + marked.Answer + " - it was " + right;  // ×
+  if (shown == verdict.expected) {
+    text += marked.Right;
+  } else {
+    text += std::string(shown) + " (" + marked.Right + ")";
+  }
+  return text;
+}

@@ -1,0 +1,38 @@
+// The "Say the number" drill's texts and rules, without state: the verdict told on the
+// help line with the difference marked, and the sound changes a number's reading makes,
+// by which the drill draws more of the numbers whose change the learner missed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reading/Reading.h"
+
+// The sound changes the reading of `numberText` (a text of `topic`) makes, each in the
+// learner's words without its example ("ひゃく becomes びゃく after さん"); a change whose
+// undone form is right anyway is left out. Empty for a reading without one, or a refusal.
+std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic);
+
+// The changes of `numberText` that a verdict's `missed` names.
+std::vector<std::string> MissedRules(std::string_view numberText, Topic topic, std::string_view missed);
+
+// `answer` and `right` with where they differ marked: the part between what they share at
+// the start and at the end put in brackets ("san[h]yaku", "san-[b]yaku"). Blanks, hyphens,
+// apostrophes and case do not count as a difference; an empty difference is marked "[]".
+struct TMarked {
+  std::string Answer;
+  std::string Right;
+};
+TMarked MarkDifference(std::string_view answer, std::string_view right);
+
+// The help line's verdict, before what follows it ("Enter for the next number"):
+//   right:  "○ Right: san-byaku" and, when there are any, " (also right: ...)";
+//   wrong:  "× Wrong: san[h]yaku - it was ○ san-[b]yaku" (the missed rule's words are the
+//           caller's, on a line of their own). `shown` is the reading in the script the window
+//           shows, `judged` the reading in the script of the answer (JudgeSaid's
+//           `expected`); when they are in different scripts, the marked `judged` follows
+//           the shown reading in brackets.
+//   given up (an empty answer): "The reading was ○ san-byaku".
+std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
+                            const std::vector<std::string>& accepted);

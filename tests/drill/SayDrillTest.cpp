@@ -1,0 +1,294 @@
+// The speaking drill through the session, given its draws: asking, judging romaji and
+// kana, the verdict on the help line, the score, missed numbers coming back and numbers
+// with a missed sound change drawn more often; and the marking of a difference.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "drill/DrillSession.h"
+#include "drill/SayDrill.h"
+#include "drill/Texts.h"
+#include "runtime/SysUtils.h"
+#include "tests/support/GivenDraws.h"
+
+using TMode = TDrillSession::TMode;
+using TActions = TDrillSession::TActions;
+using TLook = TDrillSession::TLook;
+using GuiTest::TGivenDraws;
+
+namespace {
+
+constexpr const char* kCaption = "Vantu - Numbers";
+const std::string kHundredsRule = "ひゃく becomes びゃく after さん";
+
+class SayDrillTest : public testing::Test {
+ protected:
+  TGivenDraws draws_;
+  TDrillSession session_{draws_};
+  std::string field_;
+  std::vector<std::string> said_;
+
+  void Do(const TActions& actions) {
+    EXPECT_TRUE(actions.Message.empty()) << "the speaking drill shows no message box: " << actions.Message;
+    if (actions.FieldText) field_ = *actions.FieldText;
+    if (!actions.Say.empty()) said_.push_back(actions.Say);
+  }
+  // Starts the drill in numbers up to 99999, the number asked given.
+  void StartAsked(int asked) {
+    session_.SelectMaximum(4);
+    draws_.Give({asked});
+    Do(session_.SetMode(TMode::Say));
+    ASSERT_EQ(session_.SayAsked(), IntToStr(asked));
+  }
+  // Types the answer and presses Enter.
+  void Answer(const std::string& typed) {
+    field_ = typed;
+    Do(session_.Enter(field_));
+  }
+  // The next Enter, asking the number given.
+  void Next(int asked) {
+    draws_.Give({asked});
+    Do(session_.Enter(field_));
+    ASSERT_EQ(session_.SayAsked(), IntToStr(asked));
+  }
+};
+
+TEST_F(SayDrillTest, AsksShowsTheNumberJudgesScoresAndAsksTheNext) {
+  StartAsked(300);
+  EXPECT_EQ(session_.Reading(), "300") << "the number stands where a reading would";
+  EXPECT_EQ(field_, "");
+  EXPECT_EQ(session_.Help(), kSayAskingHelp);
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 0 right");
+  EXPECT_EQ(session_.Menu().CheckedMode, TMode::Say);
+
+  Answer("san-byaku");
+  EXPECT_EQ(session_.Help(), "\u25CB Right: san-byaku - Enter for the next number");
+  EXPECT_EQ(session_.VerdictLook(), TLook::Right);
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 1 of 1 right");
+  EXPECT_EQ(field_, "san-byaku") << "the answer stays in view with its verdict";
+
+  Next(42);
+  EXPECT_EQ(session_.Reading(), "42");
+  EXPECT_EQ(field_, "");
+  EXPECT_EQ(session_.Help(), kSayAskingHelp);
+  EXPECT_EQ(session_.VerdictLook(), TLook::Plain);
+
+  Answer("yonjuuni");
+  EXPECT_EQ(session_.Help(), "\u25CB Right: yon-juu ni - Enter for the next number");
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 2 of 2 right");
+}
+
+TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMissed) {
+  struct Case {
+    Script script;
+    std::string answer;
+    std::string verdict;
+  };
+  const std::string next = " - Enter for the next number";
+  const std::string rule = next + "\nひゃく becomes びゃく after さん: 300 さんびゃく" + std::string(kSayMoreOften);
+  const std::vector<Case> cases = {
+      {Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + rule},
+      {Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule},
+      // The script chosen shows the right reading; the answer's own script follows, marked.
+      {Script::Romaji, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB san-byaku (さん[び]ゃく)" + rule},
+      // Kanji shows the number itself, so the reading is shown in hiragana.
+      {Script::Kanji, "サンヒャク", "\u00D7 Wrong: サン[ヒ]ャク - it was \u25CB さん[び]ゃく" + rule},
+      // No rule recognised: the difference alone.
+      {Script::Romaji, "nihyaku", "\u00D7 Wrong: [nih]yaku - it was \u25CB [san-b]yaku" + next},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    TGivenDraws draws{300};
+    TDrillSession session(draws);
+    session.SetScript(c.script);
+    session.SetMode(TMode::Say);
+    ASSERT_EQ(session.SayAsked(), "300");
+    const TActions actions = session.Enter(c.answer);
+    EXPECT_FALSE(actions.FieldText) << "the wrong answer stays in the field";
+    EXPECT_EQ(session.Help(), c.verdict);
+    EXPECT_EQ(session.VerdictLook(), TLook::Wrong);
+    EXPECT_EQ(session.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
+  }
+}
+
+TEST_F(SayDrillTest, TheVerdictFollowsTheScriptChosenAfterIt) {
+  StartAsked(1000);
+  Answer("せん");
+  EXPECT_EQ(session_.Help(), "\u25CB Right: sen - Enter for the next number");
+  session_.SetScript(Script::Hiragana);
+  EXPECT_EQ(session_.Help(), "\u25CB Right: せん - Enter for the next number");
+  EXPECT_EQ(session_.Reading(), "1000") << "the number shown stays";
+}
+
+TEST_F(SayDrillTest, ARightVerdictNamesTheOtherAcceptedForms) {
+  session_.SetTopic(Topic::Time);
+  Do(session_.SetMode(TMode::Say));
+  // Whatever time was drawn, answered in an accepted form it is right and the verdict
+  // shows the standard form, then the accepted ones.
+  const std::string asked = session_.SayAsked();
+  const ReadingOutcome reading = ReadNumberText(asked, Script::Romaji, Topic::Time);
+  ASSERT_EQ(reading.kind, ReadingOutcome::Kind::Reading) << asked;
+  Answer(reading.accepted.empty() ? reading.text : reading.accepted.back());
+  std::string expected = "\u25CB Right: " + reading.text;
+  if (!reading.accepted.empty()) {
+    expected += " (also right: ";
+    for (size_t i = 0; i < reading.accepted.size(); ++i) expected += (i ? ", " : "") + reading.accepted[i];
+    expected += ")";
+  }
+  EXPECT_EQ(session_.Help(), expected + " - Enter for the next number");
+  EXPECT_EQ(session_.Reading(), asked);
+}
+
+TEST_F(SayDrillTest, EveryTopicAsksItsNumbersAndTakesTheirReadingInRomajiOrKana) {
+  for (const TTopicRow& topic : kTopics) {
+    SCOPED_TRACE(topic.Caption);
+    TDrillSession session(draws_);
+    session.SetTopic(topic.Id);
+    session.SetMode(TMode::Say);
+    for (int question = 0; question < 6; ++question) {
+      const std::string asked = session.SayAsked();
+      EXPECT_EQ(session.Reading(), topic.FieldText(asked));
+      const Script script = question % 2 == 0 ? Script::Romaji : Script::Hiragana;
+      session.Enter(ReadNumberText(asked, script, topic.Id).text);
+      EXPECT_EQ(session.VerdictLook(), TLook::Right) << asked << ": " << session.Help();
+      session.Enter("");
+    }
+    EXPECT_TRUE(session.Caption(kCaption).ends_with(" - 6 of 6 right")) << session.Caption(kCaption);
+  }
+}
+
+TEST_F(SayDrillTest, AnAnswerInNeitherRomajiNorKanaIsNotJudged) {
+  StartAsked(300);
+  for (const char* notSaid : {"300", "三百", "san?"}) {
+    SCOPED_TRACE(notSaid);
+    Answer(notSaid);
+    EXPECT_EQ(session_.Help(), kSayNotSaidHelp);
+    EXPECT_EQ(session_.VerdictLook(), TLook::Plain);
+    EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 0 right");
+    EXPECT_EQ(session_.SayAsked(), "300") << "still asked";
+  }
+  Answer("sambyaku");
+  EXPECT_EQ(session_.VerdictLook(), TLook::Right);
+}
+
+TEST_F(SayDrillTest, AnEmptyAnswerShowsTheReadingAndCountsAsMissed) {
+  StartAsked(300);
+  session_.SetScript(Script::Hiragana);
+  Answer("  ");
+  EXPECT_EQ(session_.Help(), "The reading was \u25CB さんびゃく - Enter for the next number");
+  EXPECT_EQ(session_.VerdictLook(), TLook::Plain);
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
+  EXPECT_TRUE(session_.MissedRules().empty()) << "giving up names no rule";
+}
+
+TEST_F(SayDrillTest, MissedNumbersComeBackAfterThreeOthers) {
+  // Wrong answers naming no sound change, so the draws are not weighted.
+  StartAsked(300);
+  Answer("nihyaku");
+  for (const int other : {11, 12, 13}) {
+    Next(other);
+    Answer("zzz");
+  }
+  ASSERT_TRUE(session_.MissedRules().empty());
+  Do(session_.Enter(field_));
+  EXPECT_EQ(session_.SayAsked(), "300") << "the first number missed comes back";
+  Answer("san-byaku");
+  EXPECT_EQ(session_.VerdictLook(), TLook::Right);
+}
+
+TEST_F(SayDrillTest, AMissedSoundChangeMakesItsNumbersDrawnMoreOftenForTheRun) {
+  StartAsked(300);
+  Answer("sanbyaku");
+  EXPECT_TRUE(session_.MissedRules().empty());
+  // Nothing missed: the first number drawn is asked.
+  Next(5);
+
+  Answer("ごひゃく");
+  Answer("");  // through to the next
+  draws_.Give({301});
+  Do(session_.SetMode(TMode::Read));
+  draws_.Give({300});
+  Do(session_.SetMode(TMode::Say));
+  Answer("sanhyaku");
+  EXPECT_EQ(session_.MissedRules(), std::vector<std::string>{kHundredsRule});
+  EXPECT_NE(session_.Help().find(kSayMoreOften), std::string::npos) << "the help line says so";
+
+  // Of up to three numbers drawn, the first making the missed change is asked.
+  draws_.Give({5, 7, 3300});
+  Do(session_.Enter(field_));
+  EXPECT_EQ(session_.SayAsked(), "3300");
+  EXPECT_EQ(draws_.Left(), 0u);
+  Answer("sanzen sanbyaku");
+  draws_.Give({5, 7, 8});
+  Do(session_.Enter(field_));
+  EXPECT_EQ(session_.SayAsked(), "8") << "none makes it: the last drawn";
+
+  // Another drill ends the run.
+  draws_.Give({1});
+  Do(session_.SetMode(TMode::Read));
+  draws_.Give({5});
+  Do(session_.SetMode(TMode::Say));
+  EXPECT_TRUE(session_.MissedRules().empty());
+  EXPECT_EQ(session_.SayAsked(), "5");
+}
+
+TEST_F(SayDrillTest, WithSpeakingOnTheRightReadingIsSpokenAfterTheVerdictOnly) {
+  session_.SetSpeaking(true);
+  StartAsked(300);
+  EXPECT_TRUE(said_.empty()) << "asking says nothing: it would give the answer away";
+  EXPECT_TRUE(session_.SayAgain().Say.empty());
+  Answer("sanhyaku");
+  EXPECT_EQ(said_, std::vector<std::string>{"さんびゃく"});
+  EXPECT_EQ(session_.SayAgain().Say, "さんびゃく");
+  EXPECT_FALSE(session_.Menu().ListenEnabled) << "listening is the writing drill's";
+}
+
+TEST_F(SayDrillTest, LeavingTheDrillGivesTheOthersBackAsTheyWere) {
+  StartAsked(300);
+  Answer("sanhyaku");
+  draws_.Give({4096});
+  Do(session_.SetMode(TMode::Read));
+  EXPECT_EQ(field_, "4096");
+  EXPECT_EQ(session_.Reading(), "");
+  EXPECT_EQ(session_.Help(), "");
+  EXPECT_EQ(session_.Caption(kCaption), kCaption);
+  EXPECT_EQ(session_.VerdictLook(), TLook::Plain);
+  Do(session_.Enter(field_));
+  EXPECT_EQ(session_.Reading(), "yon-sen kyuu-juu roku");
+}
+
+TEST(MarkDifferenceTest, BracketsWhereTheAnswerAndTheReadingDiffer) {
+  struct Case {
+    const char* answer;
+    const char* right;
+    const char* markedAnswer;
+    const char* markedRight;
+  };
+  const Case cases[] = {
+      {"sanhyaku", "san-byaku", "san[h]yaku", "san-[b]yaku"},
+      {"SAN HYAKU", "san-byaku", "SAN [H]YAKU", "san-[b]yaku"},
+      {"さんひゃく", "さんびゃく", "さん[ひ]ゃく", "さん[び]ゃく"},
+      // The separators inside a difference stay where they are, outside the brackets' ends.
+      {"ichisen", "is-sen", "i[chi]sen", "i[s]-sen"},
+      // One side has nothing the other lacks: an empty mark shows where.
+      {"yonju", "yon-juu", "yonju[]", "yon-ju[u]"},
+      {"ni", "nana", "n[i]", "n[ana]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    const TMarked marked = MarkDifference(c.answer, c.right);
+    EXPECT_EQ(marked.Answer, c.markedAnswer);
+    EXPECT_EQ(marked.Right, c.markedRight);
+  }
+}
+
+TEST(SoundChangesOfTest, NamesTheChangesAReadingMakesAndNoneItMayLeaveUndone) {
+  EXPECT_EQ(SoundChangesOf("300", Topic::Number), std::vector<std::string>{kHundredsRule});
+  EXPECT_EQ(SoundChangesOf("3300", Topic::Number).size(), 2u);
+  EXPECT_TRUE(SoundChangesOf("42", Topic::Number).empty());
+  EXPECT_TRUE(SoundChangesOf("x", Topic::Number).empty());
+  EXPECT_FALSE(SoundChangesOf("3本", Topic::Counter).empty());
+}
+
+}  // namespace
