@@ -125,7 +125,16 @@ int TComboBox::ItemIndex() const { return native_->ItemIndex(); }
 
 void TComboBox::SetItemIndex(int index) {
   // Anything but one of the entries selects none.
-  native_->SetItemIndex(index >= 0 && index < static_cast<int>(items_.size()) ? index : -1);
+  selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  native_->SetItemIndex(selected_);
+}
+
+void TComboBox::Picked() {
+  // A desktop may report a key that found the selection at an end; only a move is told.
+  const int now = ItemIndex();
+  if (now == selected_) return;
+  selected_ = now;
+  if (OnChange) OnChange(this);
 }
 
 std::string TComboBox::Text() const {

@@ -115,9 +115,13 @@ class TComboBox : public TControl {
   std::string Text() const;
 
   // Runs when the user picks another entry (by the dropped list or the keys of the
-  // closed one); never when the program sets the entries or the selection.
+  // closed one); never when the program sets the entries or the selection, nor for a
+  // pick of the entry already selected.
   TNotifyEvent OnChange;
+  // Used by the form: the backend says the user picked an entry.
+  void Picked();
 
  private:
   std::vector<std::string> items_;
+  int selected_ = -1;  // the entry selected as last set or told
 };

@@ -162,7 +162,7 @@ void TForm::SelectNext(bool backwards) {
 void TForm::SelectionChanged(TNativeControl* control) {
   for (const auto& candidate : controls_) {
     auto* list = dynamic_cast<TComboBox*>(candidate.get());
-    if (list != nullptr && list->Native() == control && list->OnChange) list->OnChange(list);
+    if (list != nullptr && list->Native() == control) list->Picked();
   }
 }
 
