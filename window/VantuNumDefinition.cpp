@@ -44,6 +44,13 @@ void AddRadioItem(std::vector<TMenuItemDef>& rows, const Row& table, int group, 
   if constexpr (requires { table.ShortCut; }) shortCut = {table.ShortCut, ssCtrl};
   AddItem(rows, table.MenuName, table.Caption, shortCut, group, checked, row, std::move(click));
 }
+// One radio item for each row of a table, the row at the start checked.
+template <class Table, class Id>
+std::vector<TMenuItemDef> RadioRows(const Table& table, int group, Id start, TNotifyHandler click) {
+  std::vector<TMenuItemDef> rows;
+  for (size_t i = 0; i < table.size(); ++i) AddRadioItem(rows, table[i], group, table[i].Id == start, i, click);
+  return rows;
+}
 void AddSeparator(std::vector<TMenuItemDef>& rows, std::string_view name) {
   rows.push_back({.Name = name, .Caption = "-"});
 }
@@ -88,27 +95,12 @@ const TFormDef& VantuNumsFormDefinition() {
   // SpeechMI, shown only when speaking is unavailable, saying why); last, the help
   // (F1). Each radio item carries its table's row in Tag; the drills share Ctrl+R,
   // which switches between them. Every shortcut works at any depth, menu open or not.
-  static const std::vector<TMenuItemDef> drills = [] {
-    std::vector<TMenuItemDef> rows;
-    for (size_t i = 0; i < kDrills.size(); ++i) {
-      AddRadioItem(rows, kDrills[i], kDrillGroup, kDrills[i].Id == kStartMode, i, &TVantuNumsForm::DrillClick);
-    }
-    return rows;
-  }();
-  static const std::vector<TMenuItemDef> scripts = [] {
-    std::vector<TMenuItemDef> rows;
-    for (size_t i = 0; i < kScripts.size(); ++i) {
-      AddRadioItem(rows, kScripts[i], kScriptGroup, kScripts[i].Id == kStartScript, i, &TVantuNumsForm::ScriptClick);
-    }
-    return rows;
-  }();
-  static const std::vector<TMenuItemDef> topics = [] {
-    std::vector<TMenuItemDef> rows;
-    for (size_t i = 0; i < kTopics.size(); ++i) {
-      AddRadioItem(rows, kTopics[i], kTopicGroup, kTopics[i].Id == kStartTopic, i, &TVantuNumsForm::TopicClick);
-    }
-    return rows;
-  }();
+  static const std::vector<TMenuItemDef> drills =
+      RadioRows(kDrills, kDrillGroup, kStartMode, &TVantuNumsForm::DrillClick);
+  static const std::vector<TMenuItemDef> scripts =
+      RadioRows(kScripts, kScriptGroup, kStartScript, &TVantuNumsForm::ScriptClick);
+  static const std::vector<TMenuItemDef> topics =
+      RadioRows(kTopics, kTopicGroup, kStartTopic, &TVantuNumsForm::TopicClick);
   static const std::vector<TMenuItemDef> speaking = [] {
     std::vector<TMenuItemDef> rows;
     rows.push_back({.Name = "SpeakMI", .Field = &TVantuNumsForm::SpeakMI, .Caption = "Speak readings",
