@@ -250,7 +250,7 @@ TDrillSession::TLook TDrillSession::VerdictLook() const {
 std::string TDrillSession::Help() const {
   // In counters the line first says what the counter counts: "本: long, thin things".
   std::string counts;
-  if (const CounterEntry* row = CounterRow(counter_); row != nullptr && NumberTopic() == Topic::Counter) {
+  if (const CounterEntry* row = CounterRow(counter_); row != nullptr && TopicOn().NamesCounter) {
     counts = std::string(row->text) + ": " + std::string(row->counts);
   }
   const auto after = [&counts](std::string help) {

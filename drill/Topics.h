@@ -70,6 +70,8 @@ struct TTopicRow {
   // defines it. Other topics take the Japanese font in the field and shrink or break a
   // long reading.
   bool AsDesigned;
+  // Whether the help line first says what the asked count's counter counts ("本: long, thin things").
+  bool NamesCounter = false;
 };
 
 // Each topic's draw, field text and text to read.
@@ -174,7 +176,7 @@ inline constexpr std::array<TTopicRow, 6> kTopics = {{
      .HelpText = "Counters: a count with the thing it counts, by family", .ListCaption = "Counters", .Maxima = kCounterChoices, .DefaultMaximum = 0,
      .Draw = DrawCount, .FieldText = PlainFieldText, .Readable = CountReadable, .Takes = "",
      .AskingHelp = kAskingCountHelp, .Refusal = CountRefusal, .LongestFieldText = "9999週間",
-     .WideField = false, .AsDesigned = false},
+     .WideField = false, .AsDesigned = false, .NamesCounter = true},
 }};
 // clang-format on
 
