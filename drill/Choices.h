@@ -21,12 +21,14 @@ struct TScriptRow {
   std::string_view HelpText;
   // Whether readings in it are drawn in the Japanese font.
   bool Japanese;
+  // The script the say-it drill shows the expected reading in (kanji would repeat the number).
+  Script Said;
 };
 
 inline constexpr std::array<TScriptRow, 3> kScripts = {{
-    {Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false},
-    {Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true},
-    {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true},
+    {Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false, Script::Romaji},
+    {Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true, Script::Hiragana},
+    {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true, Script::Hiragana},
 }};
 
 enum class TDrillMode { Read, Write, Say };

@@ -142,7 +142,7 @@ TDrillSession::TActions TDrillSession::Say(std::string_view answerText) {
   return {.Say = Speak(sayAsked_)};
 }
 
-Script TDrillSession::SaidScript() const { return script_ == Script::Romaji ? Script::Romaji : Script::Hiragana; }
+Script TDrillSession::SaidScript() const { return ScriptRow(script_).Said; }
 
 TDrillSession::TActions TDrillSession::AskToSay() {
   const std::string number = NextAsked(sayCount_);
