@@ -44,16 +44,21 @@ struct TDrillRow {
   std::string_view FieldCaption;
   std::string_view ReadingCaption;
   std::string_view Hint;
+  // The field as the window defines it (its place, width and font), as the reading drill has it.
+  bool FieldAsDesigned;
+  // The answer is a reading typed in letters or kana: the field takes text, stands wide and fits its
+  // font to the answer, and the verdict wraps on the help line.
+  bool TypesReading;
 };
 
 inline constexpr std::array<TDrillRow, 3> kDrills = {{
     {TDrillMode::Read, "ReadMI", "Read the number", 'R', "Read the number: say it, Enter shows its reading", {}, {},
-     {}},
+     {}, true, false},
     {TDrillMode::Write, "WriteMI", "Write the number", 'R', "Write the number: a reading is shown, type its number",
-     kWriteFieldCaption, kWriteReadingCaption, kWriteHint},
+     kWriteFieldCaption, kWriteReadingCaption, kWriteHint, false, false},
     {TDrillMode::Say, "SayMI", "Say the number", 'Y',
      "Say the number: a number is shown, type its reading in romaji or kana", kSayFieldCaption, kSayReadingCaption,
-     kSayHint},
+     kSayHint, false, true},
 }};
 
 struct TSpeedRow {

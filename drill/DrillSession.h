@@ -131,6 +131,7 @@ class TDrillSession {
   Script ReadingScript() const { return script_; }
   Topic NumberTopic() const { return TopicOn().Id; }
   const TTopicRow& TopicOn() const { return kTopics[topic_]; }
+  const TDrillRow& DrillOn() const { return DrillRow(mode_); }
   // The entry of the list of maxima picked in the current topic, and its largest number.
   int MaximumIndex() const { return maximumIndex_[topic_]; }
   long long Maximum() const { return TopicOn().Maxima[static_cast<size_t>(MaximumIndex())].Value; }

@@ -89,7 +89,7 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
-  if (DrillSession.Saying() && (Key == kBackspace || (Key >= '0' && Key <= '9') || SayTakes(Key))) {
+  if (DrillSession.DrillOn().TypesReading && (Key == kBackspace || (Key >= '0' && Key <= '9') || SayTakes(Key))) {
     // The answer keeps wholly in view: the field's font fits it with this character.
     std::string text = NumEB->Text();
     if (Key != kBackspace)
@@ -97,7 +97,7 @@ void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
     FitAnswerFont(text);
     return;
   }
-  if (!DrillSession.Saying() &&
+  if (!DrillSession.DrillOn().TypesReading &&
       (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key))) {
     // The key goes into the field: a reading on show of the topics goes with the old text.
     Act([this] {
@@ -215,13 +215,12 @@ void TVantuNumsForm::Render() {
 
 void TVantuNumsForm::RenderControls() {
   const TTopicRow& topic = DrillSession.TopicOn();
-  const bool reading = !DrillSession.Writing() && !DrillSession.Saying();
   std::vector<std::string> entries;
   for (const TMaximum& maximum : topic.Maxima) entries.emplace_back(maximum.Caption);
   MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
 
   // The captions and the hint say what the drill asks of the user.
-  const TDrillRow& drill = DrillRow(DrillSession.Menu().CheckedMode);
+  const TDrillRow& drill = DrillSession.DrillOn();
   const auto either = [](std::string_view own, std::string_view defined) { return own.empty() ? defined : own; };
   Label3->SetCaption(either(drill.FieldCaption, DefinedControl("Label3").Text));
   Label1->SetCaption(either(drill.ReadingCaption, DefinedControl("Label1").Text));
@@ -233,7 +232,7 @@ void TVantuNumsForm::RenderControls() {
   const auto place = [&](int width) {
     NumEB->SetBounds(DesignScale()(designed.Left), DesignScale()(designed.Top), width, DesignScale()(designed.Height));
   };
-  if (topic.AsDesigned && reading) {
+  if (topic.AsDesigned && drill.FieldAsDesigned) {
     // The drill's own field, as defined.
     place(DesignScale()(designed.Width));
     NumEB->SetFont(designed.Font);
@@ -242,9 +241,9 @@ void TVantuNumsForm::RenderControls() {
   // Beyond it the field is drawn in the Japanese font, which has 円, the counters and the
   // full-width digits an input method types; grouped numbers take the width up to the
   // list. The font takes the largest size at which the longest text of the topic fits.
-  const int width = DesignScale()(topic.WideField || DrillSession.Saying() ? kWideFieldWidth : designed.Width);
+  const int width = DesignScale()(topic.WideField || drill.TypesReading ? kWideFieldWidth : designed.Width);
   place(width);
-  if (DrillSession.Saying()) {
+  if (drill.TypesReading) {
     FitAnswerFont(NumEB->Text());
     return;
   }
@@ -354,7 +353,7 @@ void TVantuNumsForm::RenderHelp() {
   const TColor color = look == TDrillSession::TLook::Right   ? kRightColor
                        : look == TDrillSession::TLook::Wrong ? clRed
                                                              : defined.Font.Color;
-  if (DrillSession.Saying()) {
+  if (DrillSession.DrillOn().TypesReading) {
     ShowVerdict(help, color);
     return;
   }
