@@ -253,7 +253,11 @@ class Walk {
   // Between two numbers of a reading (a time's hour and minutes): a blank in romaji.
   void Separate() {
     if constexpr (S == Script::Romaji) text_.Append(" ");
+    NoteWordStart();
   }
+
+  // Keeps, in `starts`, where each word after the first begins.
+  void NoteWordStarts(std::vector<std::size_t>* starts) { starts_ = starts; }
 
   // Writes the number of `digits` (digits only, leading zeros allowed, at most LargeDigits significant), followed by
   // `last` if there is one.
@@ -320,6 +324,13 @@ class Walk {
   void Space() {
     if constexpr (S == Script::Romaji) {
       if (text_.size != 0 && text_.bytes[text_.size - 1] != ' ') text_.Append(" ");
+    }
+    NoteWordStart();
+  }
+
+  void NoteWordStart() {
+    if (starts_ != nullptr && text_.size != 0 && (starts_->empty() || starts_->back() != text_.size)) {
+      starts_->push_back(text_.size);
     }
   }
 
@@ -578,6 +589,7 @@ class Walk {
   std::array<Slot, MostSlots> slots_;
   std::size_t slotCount_ = 0;
   std::vector<Record>* records_;
+  std::vector<std::size_t>* starts_ = nullptr;
 };
 
 // --- Parsing each topic's text ---
@@ -697,6 +709,16 @@ ReadingOutcome ReadParsed(const Parsed& parsed) {
   Walk<S, false> walk;
   WalkParsed(walk, parsed);
   return walk.Finish();
+}
+
+template <Script S>
+std::vector<std::size_t> WordStartsOf(const Parsed& parsed) {
+  std::vector<std::size_t> starts;
+  if (parsed.kind != Kind::Reading) return starts;
+  Walk<S, false> walk;
+  walk.NoteWordStarts(&starts);
+  WalkParsed(walk, parsed);
+  return starts;
 }
 
 ReadingOutcome Read(std::string_view text, Script script, Topic topic) {
@@ -873,6 +895,19 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script) {
 
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic) {
   return reading::Read(numberText, script, topic);
+}
+
+std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic) {
+  const reading::Parsed parsed = reading::Parse(numberText, topic);
+  switch (script) {
+    case Script::Hiragana:
+      return reading::WordStartsOf<Script::Hiragana>(parsed);
+    case Script::Kanji:
+      return reading::WordStartsOf<Script::Kanji>(parsed);
+    case Script::Romaji:
+      break;
+  }
+  return reading::WordStartsOf<Script::Romaji>(parsed);
 }
 
 std::span<const CounterEntry> CounterList() {

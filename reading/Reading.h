@@ -81,6 +81,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -112,6 +113,13 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script);
 
 // The reading of a number of `topic` in `script`.
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic);
+
+// Where the standard reading of `numberText` (as ReadNumberText reads it in `script` and `topic`) may be broken
+// onto another line: the byte offsets in its text at which a word begins after another, ascending. In romaji
+// each follows a blank ("ichi-man |ni-sen |san-byaku"); in hiragana and kanji, whose words are written together,
+// they fall between them (いちまん|にせん|さんびゃく|よんじゅう|ご, 一万|二千|三百|四十|五). A word keeps what is
+// joined to it (いっぽん, よじ, さんびゃくまん, せんえん). Empty for a refusal and for a reading of one word.
+std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic);
 
 // --- Tables for the rest of the program ---
 
