@@ -13,6 +13,8 @@ namespace {
 
 // A number answered wrong or revealed is asked again after this many others.
 constexpr int kAskedAgainAfter = 3;
+// A reading of more than this many words tells its accepted forms by the words that differ.
+constexpr size_t kWholeFormWords = 4;
 // Once a sound change is missed, a draw takes the first of this many numbers that makes
 // one of the missed changes (the last drawn when none does).
 constexpr int kWeightedTries = 3;
@@ -272,9 +274,14 @@ std::string TDrillSession::Help() const {
     return drill_.Asking() ? after(help_) : help_;
   }
   if (accepted_.empty()) return after({});
-  // The other forms as right as the one shown, one line: "Also right: a, b".
+  // The other forms as right as the one shown: "Also right: a, b"; of a long reading only
+  // the words that differ ("Also right: jit-chou…").
+  const bool wordsOnly = ReadingWordStarts(readingOf_, script_, NumberTopic()).size() >= kWholeFormWords;
   std::string help(kAlsoRight);
-  for (size_t i = 0; i < accepted_.size(); ++i) help += (i == 0 ? "" : ", ") + accepted_[i];
+  for (size_t i = 0; i < accepted_.size(); ++i) {
+    help += (i == 0 ? "" : ", ") +
+            (wordsOnly ? DifferingWords(readingOf_, script_, NumberTopic(), reading_, accepted_[i]) : accepted_[i]);
+  }
   return after(std::move(help));
 }
 
@@ -331,6 +338,11 @@ TDrillSession::TActions TDrillSession::AskNext() {
   TActions actions{.FieldText = counter_, .FocusField = true, .Say = Speak(std::move(number))};
   if (!counter_.empty()) actions.Selection = {0, 0};
   return actions;
+}
+
+std::vector<TLineBreak> TDrillSession::ReadingBreaks() const {
+  if (readingOf_.empty() || reading_.empty()) return {};
+  return LineBreaksOf(readingOf_, script_, NumberTopic());
 }
 
 void TDrillSession::ShowReadingOf(std::string numberText) {

@@ -145,6 +145,9 @@ class TDrillSession {
   bool Listening() const;
   // The reading on show in the current script; empty when none is.
   const std::string& Reading() const { return reading_; }
+  // Where that reading may be broken onto another line (LineBreaksOf); none for a number
+  // shown as it stands.
+  std::vector<TLineBreak> ReadingBreaks() const;
   // The window's caption: the defined one, the topic and script beyond the drill as it
   // starts (TopicCaption), then the score while writing ("... - 3 of 5 right").
   std::string Caption(std::string_view defined) const;

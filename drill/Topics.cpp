@@ -289,27 +289,93 @@ std::string CountRefusal(std::string_view numberText, bool tooLarge) {
   return std::string(kNotACountMessage);
 }
 
-std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script) {
-  std::vector<TLineBreak> breaks;
+std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, Script script, Topic topic) {
+  const std::string reading = ReadNumberText(numberText, script, topic).text;
   const bool romaji = !ScriptRow(script).Japanese;
-  for (const std::string_view unit : GroupUnitWords(script)) {
-    for (size_t at = reading.find(unit); at != std::string_view::npos; at = reading.find(unit, at + 1)) {
-      const size_t next = at + unit.size();
-      const std::string_view rest = reading.substr(next);
-      if (romaji) {
-        // A romaji unit keeps its hyphen; the blank after it is dropped. Without a blank
-        // it is the last word or a price's "-en".
-        if (!rest.starts_with(' ')) continue;
-        breaks.push_back({next, next + 1});
-        continue;
-      }
-      // Nothing after the last word, nor a price's 円 on its own.
-      if (rest.empty() || rest == "えん" || rest == kYen) continue;
-      breaks.push_back({next, next});
-    }
+  std::vector<TLineBreak> breaks;
+  for (const size_t start : ReadingWordStarts(numberText, script, topic)) {
+    const size_t end = romaji ? start - 1 : start;
+    const std::string_view first = std::string_view(reading).substr(0, end);
+    const std::span<const std::string_view> units = GroupUnitWords(script);
+    const bool afterGroup =
+        std::any_of(units.begin(), units.end(), [first](std::string_view unit) { return first.ends_with(unit); });
+    breaks.push_back({end, start, afterGroup});
   }
-  std::sort(breaks.begin(), breaks.end(), [](TLineBreak a, TLineBreak b) { return a.FirstEnd < b.FirstEnd; });
   return breaks;
+}
+
+std::string DifferingWords(std::string_view numberText, Script script, Topic topic, std::string_view standard,
+                           std::string_view form) {
+  size_t same = 0;  // bytes alike at the start
+  while (same < standard.size() && same < form.size() && standard[same] == form[same]) ++same;
+  size_t sameEnd = 0;  // and at the end, not into those
+  while (sameEnd < standard.size() - same && sameEnd < form.size() - same &&
+         standard[standard.size() - 1 - sameEnd] == form[form.size() - 1 - sameEnd]) {
+    ++sameEnd;
+  }
+  // The first word that differs starts at or before the first byte that does; the last
+  // ends at or after the last.
+  size_t begin = 0, end = standard.size();
+  const bool romaji = !ScriptRow(script).Japanese;
+  for (const size_t start : ReadingWordStarts(numberText, script, topic)) {
+    if (start <= same) begin = start;
+    const size_t wordEnd = romaji ? start - 1 : start;
+    if (wordEnd >= standard.size() - sameEnd && wordEnd < end) end = wordEnd;
+  }
+  const size_t formEnd = form.size() - (standard.size() - end);
+  return (begin > 0 ? "\u2026" : "") + std::string(form.substr(begin, formEnd - begin)) +
+         (end < standard.size() ? "\u2026" : "");
+}
+
+std::vector<std::string_view> BalancedLines(std::string_view text, std::span<const TLineBreak> breaks, int count,
+                                            const std::function<int(std::string_view)>& width) {
+  if (count < 1 || breaks.size() + 1 < static_cast<size_t>(count)) return {};
+  // The best way to lay out the text from a line's start on `lines` lines, by the break
+  // before that start (-1 for the text's start), found once each.
+  struct Best {
+    int widest = -1;
+    std::vector<size_t> breaks;  // the breaks taken after this line's start
+  };
+  const size_t n = breaks.size();
+  std::vector<std::vector<Best>> memo(n + 1, std::vector<Best>(static_cast<size_t>(count) + 1));
+  std::vector<std::vector<int>> widths(n + 1, std::vector<int>(n + 1, -1));
+  const auto lineWidth = [&](size_t from, size_t to) {  // from a break (n: the start) to a break (n: the end)
+    int& known = widths[from][to];
+    if (known < 0) {
+      const size_t begin = from == n ? 0 : breaks[from].SecondStart;
+      const size_t end = to == n ? text.size() : breaks[to].FirstEnd;
+      known = width(text.substr(begin, end - begin));
+    }
+    return known;
+  };
+  const auto best = [&](const auto& self, size_t from, size_t lines) -> const Best& {
+    Best& found = memo[from][lines];
+    if (found.widest >= 0) return found;
+    const size_t firstBreak = from == n ? 0 : from + 1;
+    if (lines == 1) {
+      found.widest = lineWidth(from, n);
+      return found;
+    }
+    for (size_t at = firstBreak; at + lines - 1 <= n; ++at) {
+      const Best& rest = self(self, at, lines - 1);
+      const int widest = std::max(lineWidth(from, at), rest.widest);
+      if (found.widest < 0 || widest < found.widest) {
+        found.widest = widest;
+        found.breaks = {at};
+        found.breaks.insert(found.breaks.end(), rest.breaks.begin(), rest.breaks.end());
+      }
+    }
+    return found;
+  };
+  const Best& chosen = best(best, n, static_cast<size_t>(count));
+  std::vector<std::string_view> lines;
+  size_t begin = 0;
+  for (const size_t at : chosen.breaks) {
+    lines.push_back(text.substr(begin, breaks[at].FirstEnd - begin));
+    begin = breaks[at].SecondStart;
+  }
+  lines.push_back(text.substr(begin));
+  return lines;
 }
 
 std::string HalfWidth(std::string_view text) {

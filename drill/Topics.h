@@ -20,6 +20,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -215,12 +216,27 @@ const CounterEntry* CounterRow(std::string_view counter);
 // own numbers ("Vantu - Numbers - Times - hiragana"); in them the defined one alone.
 std::string TopicCaption(std::string_view defined, Topic topic, Script script);
 
-// Where a reading may be broken onto a second line: after a group's unit (the script's
-// own, GroupUnitWords: 万, 億, 兆; "-man", "-oku", "-chou" and their blank in romaji),
-// never after the last word nor before a price's 円 alone; in the order they stand. The first line ends at FirstEnd,
-// the second starts at SecondStart (a romaji blank between them is dropped).
+// Where the reading of `numberText` in `script` may be broken onto another line: before each
+// of its words (ReadingWordStarts). The first line ends at FirstEnd, the next starts at
+// SecondStart (a romaji blank between them is dropped). AfterGroup where the first line ends
+// with a group's unit (GroupUnitWords: 万, 億, 兆; "-man", "-oku", "-chou"), the breaks a long
+// number reads best at. In the order they stand; none for a refusal.
 struct TLineBreak {
   size_t FirstEnd;
   size_t SecondStart;
+  bool AfterGroup;
 };
-std::vector<TLineBreak> GroupBreaksOf(std::string_view reading, Script script);
+std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, Script script, Topic topic);
+
+// Of `form`, an accepted form of the reading `standard` of `numberText` (in `script`), the
+// words that differ from the standard's, with "…" for the words left out before and after
+// them: 10,1000,0000,0000 in romaji "jut-chou ichi-oku" with "jit-chou ichi-oku" gives
+// "jit-chou…". The whole form when every word differs.
+std::string DifferingWords(std::string_view numberText, Script script, Topic topic, std::string_view standard,
+                           std::string_view form);
+
+// `text` broken into `count` lines at `count` - 1 of `breaks` (in order): those whose widest
+// line, as `width` measures a line, is narrowest; of equals, the first. Empty when there are
+// fewer breaks than that, or count is below 1.
+std::vector<std::string_view> BalancedLines(std::string_view text, std::span<const TLineBreak> breaks, int count,
+                                            const std::function<int(std::string_view)>& width);

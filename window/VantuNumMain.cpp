@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
@@ -30,8 +31,11 @@ constexpr char kBackspace = '\b';
 // A Japanese reading keeps this far from each side of the client area (at 96 pixels
 // per inch, scaled like the window).
 constexpr int kReadingMargin = 8;
-// Below this height (at 96 pixels per inch) a long reading is broken onto two lines.
-constexpr int kLegibleReadingHeight = 14;
+// A long reading shrinks on one line down to this height (at 96 pixels per inch), a little
+// below the reading's own; beyond it takes up to this many lines, never drawn smaller
+// than the help line's text.
+constexpr int kOneLineReadingHeight = 15;
+constexpr int kMostReadingLines = 3;
 // The help line's height when it names readings in kana or kanji.
 constexpr int kJapaneseHelpHeight = 11;
 // A right answer's verdict (a dark green that reads on the window's light grey).
@@ -285,43 +289,62 @@ void TVantuNumsForm::RenderReading() {
 }
 
 void TVantuNumsForm::ShowLongReading(const std::string& reading) {
-  // One line, shrunk down to a legible size; failing that, two lines broken at a group
-  // of four digits, the break that leaves the wider line narrowest, at the largest size
-  // at which it fits.
+  // Between the reading's caption and the help line: one line, shrunk a little at most;
+  // failing that, two or three lines broken between words (after a group's unit where
+  // that is as good), in the largest size at which they fit, never below the help line's.
   const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
+  const int captionBottom = Label1->Top() + Label1->Height();
+  const int band = Label4->Top() - captionBottom;
   TFont font = ReadingFont();
   if (ScriptRow(DrillSession.ReadingScript()).Japanese) font.Name = JapaneseFontFamily();
+  const int designedHeight = font.Height;
+  const auto lineHeight = [this](const TFont& designed) {
+    const TFont scaled = DesignScale()(designed);
+    return TCanvas(scaled).TextHeight();
+  };
+
   std::string shown = reading;
-  TFont oneLine = font;
-  ShrinkToFit(oneLine, kLegibleReadingHeight, {reading}, room);
-  if (WidthIn(oneLine, reading) <= room) {
-    font = oneLine;
-  } else {
-    std::string_view first = reading, second;
-    int best = std::numeric_limits<int>::max();
-    for (const TLineBreak& at : GroupBreaksOf(reading, DrillSession.ReadingScript())) {
-      const std::string_view a = std::string_view(reading).substr(0, at.FirstEnd);
-      const std::string_view b = std::string_view(reading).substr(at.SecondStart);
-      const int wider = std::max(WidthIn(font, a), WidthIn(font, b));
-      if (wider < best) {
-        best = wider;
-        first = a;
-        second = b;
+  const auto fitOneLine = [&] {
+    for (font.Height = designedHeight; font.Height >= kOneLineReadingHeight; --font.Height) {
+      if (WidthIn(font, reading) <= room && lineHeight(font) <= band) return true;
+    }
+    return false;
+  };
+  const auto fitLines = [&] {
+    const std::vector<TLineBreak> all = DrillSession.ReadingBreaks();
+    std::vector<TLineBreak> groups;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(groups), [](const TLineBreak& at) { return at.AfterGroup; });
+    for (font.Height = designedHeight; font.Height >= kJapaneseHelpHeight; --font.Height) {
+      const auto width = [&](std::string_view line) { return WidthIn(font, line); };
+      for (int count = 2; count <= kMostReadingLines; ++count) {
+        if (count * lineHeight(font) > band) break;
+        for (const std::vector<TLineBreak>* breaks : {&std::as_const(groups), &all}) {
+          const std::vector<std::string_view> lines = BalancedLines(reading, *breaks, count, width);
+          if (lines.empty() || std::any_of(lines.begin(), lines.end(), [&](auto l) { return width(l) > room; })) {
+            continue;
+          }
+          shown.clear();
+          for (const std::string_view line : lines) shown += (shown.empty() ? "" : "\n") + std::string(line);
+          return true;
+        }
       }
     }
-    if (!second.empty()) shown = std::string(first) + "\n" + std::string(second);
-    ShrinkToFit(font, 1, {first, second}, room);
+    return false;
+  };
+  if (!fitOneLine() && !fitLines()) {
+    // Nothing fits (a window far too small for its fonts): one line in the reading's size.
+    font.Height = designedHeight;
   }
   ResultLbl->SetFont(font);
-  // The label sizes itself to its widest line; the lines stand centred between the
-  // reading's caption and the help line.
+  // The label sizes itself to its widest line; one line stands where the window defines
+  // the reading when there is room, several are centred between the caption and the help.
   ResultLbl->SetCaption(shown);
   const int height = ResultLbl->Height();
-  const bool twoLines = shown.find('\n') != std::string::npos;
-  const int captionBottom = Label1->Top() + Label1->Height();
-  const int top = twoLines ? captionBottom + (Label4->Top() - captionBottom - height) / 2
-                           : DesignScale()(DefinedControl("ResultLbl").Top);
-  ResultLbl->SetBounds(Width() / 2 - ResultLbl->Width() / 2, top, ResultLbl->Width(), height);
+  const int definedTop = DesignScale()(DefinedControl("ResultLbl").Top);
+  const bool oneLine = shown.find('\n') == std::string::npos;
+  const int top = oneLine && definedTop + height <= Label4->Top() ? definedTop
+                                                                  : captionBottom + std::max(0, band - height) / 2;
+  ResultLbl->SetBounds(ClientWidth() / 2 - ResultLbl->Width() / 2, top, ResultLbl->Width(), height);
 }
 
 int TVantuNumsForm::WidthIn(const TFont& designed, std::string_view text) const {
@@ -357,9 +380,14 @@ void TVantuNumsForm::RenderHelp() {
     ShowVerdict(help, color);
     return;
   }
-  SetHelpFont(help, color);
-  Label4->SetCaption(help);
-  Label4->SetLeft(ClientWidth() / 2 - Label4->Width() / 2);
+  // Wrapped to the window's width rather than clipped, each line centred, the last at
+  // the foot.
+  const TFont font = SetHelpFont(help, color);
+  Label4->SetCaption(WrappedText(font, help, ClientWidth() - 2 * DesignScale()(kReadingMargin)));
+  const bool ownPlace = font.Name == defined.Font.Name && Label4->Caption().find('\n') == std::string::npos;
+  const int top = ownPlace ? DesignScale()(defined.Top)
+                           : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
+  Label4->SetBounds(ClientWidth() / 2 - Label4->Width() / 2, top, Label4->Width(), Label4->Height());
 }
 
 void TVantuNumsForm::ShowVerdict(const std::string& help, TColor color) {
@@ -391,24 +419,51 @@ std::string TVantuNumsForm::WrappedText(const TFont& designed, std::string_view 
     const size_t end = text.find('\n');
     std::string_view paragraph = text.substr(0, end);
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    // As many words as fit on each line; a word wider than the line stands alone.
+    // As many words as fit on each line; a word wider than the line (kana are written
+    // without blanks) is broken between its characters.
     std::string line;
     while (!paragraph.empty()) {
       const size_t blank = paragraph.find(' ');
-      const std::string_view word = paragraph.substr(0, blank);
+      std::string_view word = paragraph.substr(0, blank);
       paragraph = blank == std::string_view::npos ? std::string_view() : paragraph.substr(blank + 1);
-      const std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
+      std::string longer = line.empty() ? std::string(word) : line + " " + std::string(word);
       if (!line.empty() && WidthIn(designed, longer) > room) {
         wrapped += line + "\n";
-        line = std::string(word);
-      } else {
-        line = longer;
+        line.clear();
+        longer = std::string(word);
       }
+      while (WidthIn(designed, longer) > room) {
+        const size_t fits = FittingPrefix(designed, longer, room);
+        if (fits == 0 || fits == longer.size()) break;
+        wrapped += longer.substr(0, fits) + "\n";
+        longer.erase(0, fits);
+      }
+      line = std::move(longer);
     }
     wrapped += line;
     if (!text.empty()) wrapped += "\n";
   }
   return wrapped;
+}
+
+size_t TVantuNumsForm::FittingPrefix(const TFont& designed, std::string_view text, int room) const {
+  // The longest run of whole characters that fits and that the next character may follow
+  // onto a line of its own: never a small kana, a long-vowel mark or a closing mark.
+  constexpr std::string_view kNoLineStart[] = {"ゃ", "ゅ", "ょ", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ャ", "ュ",
+                                               "ョ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ー", "、", "。", ")",
+                                               "]", "）", "」", ",", "."};
+  const auto startsLine = [&](size_t at) {
+    const std::string_view rest = text.substr(at);
+    return std::none_of(std::begin(kNoLineStart), std::end(kNoLineStart),
+                        [rest](std::string_view mark) { return rest.starts_with(mark); });
+  };
+  size_t best = 0;
+  for (size_t at = 1; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;  // inside a character
+    if (WidthIn(designed, text.substr(0, at)) > room) break;
+    if (startsLine(at)) best = at;
+  }
+  return best;
 }
 
 void TVantuNumsForm::RenderMenu() {
@@ -461,7 +516,7 @@ void TVantuNumsForm::FitReadingFont(std::string_view reading) {
   ResultLbl->SetFont(designed);
 }
 
-void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
+TFont TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
   // Kana and kanji (accepted readings) are drawn in the Japanese font, a little larger
   // than the help line's bitmap font so they stay legible; plain text in the line's own.
   TFont font = DefinedControl("Label4").Font;
@@ -478,4 +533,5 @@ void TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
                       ? DesignScale()(defined.Top)
                       : std::min(DesignScale()(defined.Top), ClientHeight() - Label4->Height());
   Label4->SetBounds(Label4->Left(), top, Label4->Width(), Label4->Height());
+  return font;
 }

@@ -91,6 +91,7 @@ class TVantuNumsForm : public TForm {
   void ShowVerdict(const std::string& help, TColor color);
   // The text broken at blanks into lines no wider than `room` in the font as designed.
   std::string WrappedText(const TFont& designed, std::string_view text, int room) const;
+  size_t FittingPrefix(const TFont& designed, std::string_view text, int room) const;
   // Fits the field's font to the speaking drill's answer, so all of it stays in view.
   void FitAnswerFont(std::string_view answer);
   void RenderMenu();
@@ -102,7 +103,7 @@ class TVantuNumsForm : public TForm {
   // Lowers the font's height, not below `lowest`, until every text fits in `room` pixels.
   void ShrinkToFit(TFont& designed, int lowest, std::initializer_list<std::string_view> texts, int room) const;
   // Gives the help line the font its text needs, in the colour, and its place.
-  void SetHelpFont(std::string_view text, TColor color);
+  TFont SetHelpFont(std::string_view text, TColor color);
 
   // The clock-seeded draw, when no other source was given.
   std::unique_ptr<TDrawSource> OwnDraws;

@@ -125,19 +125,85 @@ TEST(TopicsTest, CommasAreTakenAwayOnlyWhereTheTopicsGroupsEnd) {
   EXPECT_FALSE(TakesCharacter(Topic::LargeNumber, '.'));
 }
 
-TEST(TopicsTest, LongReadingsBreakOnlyAfterAGroupsUnit) {
-  const std::string romaji = ReadNumberText("12345678", Script::Romaji, Topic::LargeNumber).text;
-  const std::vector<TLineBreak> breaks = GroupBreaksOf(romaji, Script::Romaji);
-  ASSERT_EQ(breaks.size(), 1u) << romaji;
-  EXPECT_EQ(romaji.substr(0, breaks[0].FirstEnd), "sen ni-hyaku san-juu yon-man");
-  EXPECT_EQ(romaji.substr(breaks[0].SecondStart), "go-sen rop-pyaku nana-juu hachi");
+// The lines a break gives, first line and second, and whether it follows a group's unit.
+std::vector<std::string> BreaksShown(std::string_view number, Script script, Topic topic) {
+  const std::string reading = ReadNumberText(number, script, topic).text;
+  std::vector<std::string> shown;
+  for (const TLineBreak& at : LineBreaksOf(number, script, topic)) {
+    shown.push_back(reading.substr(0, at.FirstEnd) + "|" + reading.substr(at.SecondStart) +
+                    (at.AfterGroup ? " (group)" : ""));
+  }
+  return shown;
+}
 
-  const std::string kanji = ReadNumberText("100010001", Script::Kanji, Topic::LargeNumber).text;
-  std::vector<std::string> lines;
-  for (const TLineBreak& at : GroupBreaksOf(kanji, Script::Kanji)) lines.push_back(kanji.substr(0, at.FirstEnd));
-  EXPECT_EQ(lines, (std::vector<std::string>{"一億", "一億一万"})) << kanji;  // never after the last word
-  EXPECT_TRUE(GroupBreaksOf(ReadNumberText("10000", Script::Hiragana, Topic::Price).text, Script::Hiragana).empty())
-      << "a price ending in man has no second line to start";
+TEST(TopicsTest, LongReadingsBreakBetweenWordsAndKnowTheGroupsEnds) {
+  EXPECT_EQ(BreaksShown("12345678", Script::Romaji, Topic::LargeNumber),
+            (std::vector<std::string>{
+                "sen|ni-hyaku san-juu yon-man go-sen rop-pyaku nana-juu hachi",
+                "sen ni-hyaku|san-juu yon-man go-sen rop-pyaku nana-juu hachi",
+                "sen ni-hyaku san-juu|yon-man go-sen rop-pyaku nana-juu hachi",
+                "sen ni-hyaku san-juu yon-man|go-sen rop-pyaku nana-juu hachi (group)",
+                "sen ni-hyaku san-juu yon-man go-sen|rop-pyaku nana-juu hachi",
+                "sen ni-hyaku san-juu yon-man go-sen rop-pyaku|nana-juu hachi",
+                "sen ni-hyaku san-juu yon-man go-sen rop-pyaku nana-juu|hachi",
+            }));
+  EXPECT_EQ(BreaksShown("100010001", Script::Kanji, Topic::LargeNumber),
+            (std::vector<std::string>{"一億|一万一 (group)", "一億一万|一 (group)"}));
+  EXPECT_EQ(BreaksShown("30000", Script::Hiragana, Topic::Price), (std::vector<std::string>{}))
+      << "a price's 円 stays with its word";
+  EXPECT_EQ(BreaksShown("9:30", Script::Hiragana, Topic::Time), (std::vector<std::string>{"くじ|さんじゅっぷん"}));
+}
+
+// Each character one unit wide: the lines are the words' characters.
+int Units(std::string_view line) {
+  return static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+TEST(TopicsTest, BalancedLinesMakeTheWidestLineNarrowest) {
+  const std::string number = "9999999999999999";
+  const std::string kana = ReadNumberText(number, Script::Hiragana, Topic::LargeNumber).text;
+  const std::vector<TLineBreak> breaks = LineBreaksOf(number, Script::Hiragana, Topic::LargeNumber);
+  for (int count = 1; count <= 4; ++count) {
+    SCOPED_TRACE(count);
+    const std::vector<std::string_view> lines = BalancedLines(kana, breaks, count, Units);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(count));
+    std::string joined;
+    int widest = 0;
+    for (const std::string_view line : lines) {
+      joined += line;
+      widest = std::max(widest, Units(line));
+    }
+    EXPECT_EQ(joined, kana) << "nothing lost, nothing added";
+    // No break of the same count does better: the widest is at most the total shared out
+    // plus the longest word.
+    EXPECT_LE(widest, (Units(kana) + count - 1) / count + Units("きゅうひゃく"));
+  }
+  EXPECT_EQ(BalancedLines(kana, breaks, 3, Units)[0], "きゅうせんきゅうひゃくきゅうじゅうきゅうちょうきゅうせん");
+  // Romaji drops the blank at each break.
+  const std::string romaji = ReadNumberText("12345", Script::Romaji).text;
+  EXPECT_EQ(BalancedLines(romaji, LineBreaksOf("12345", Script::Romaji, Topic::Number), 2, Units),
+            (std::vector<std::string_view>{"ichi-man ni-sen", "san-byaku yon-juu go"}));
+  EXPECT_TRUE(BalancedLines(romaji, LineBreaksOf("12", Script::Romaji, Topic::Number), 3, Units).empty())
+      << "two words make no three lines";
+}
+
+TEST(TopicsTest, AnAcceptedFormIsToldByTheWordsThatDiffer) {
+  struct Row {
+    std::string_view number;
+    Script script;
+    Topic topic;
+    std::string_view differing;
+  };
+  for (const Row row : {
+           Row{"10000100000000", Script::Romaji, Topic::LargeNumber, "jit-chou\u2026"},
+           Row{"1010101010101010", Script::Hiragana, Topic::LargeNumber, "\u2026じっちょう\u2026"},
+           Row{"7:10", Script::Hiragana, Topic::Time, "ななじ\u2026"},
+       }) {
+    SCOPED_TRACE(row.number);
+    const ReadingOutcome outcome = ReadNumberText(row.number, row.script, row.topic);
+    ASSERT_FALSE(outcome.accepted.empty());
+    EXPECT_EQ(DifferingWords(row.number, row.script, row.topic, outcome.text, outcome.accepted[0]), row.differing);
+  }
 }
 
 TEST(TopicsTest, TheSessionKeepsEachTopicsMaximumAndReadsInIt) {
