@@ -17,6 +17,11 @@ std::string RuleOf(const reading::ReadingPiece& piece) {
   return rule;
 }
 
+// A marked text longer than any reading the drill asks (99,999 and 99,999円 in romaji are
+// 42 and 45 characters) keeps this many characters either side of its brackets.
+constexpr size_t kLongestMarked = 48;
+constexpr size_t kAroundTheMarks = 16;
+
 bool Separator(std::string_view ch) { return ch == " " || ch == "-" || ch == "'"; }
 
 // A text's characters (UTF-8 sequences), ASCII letters lower-cased for comparing.
@@ -116,6 +121,43 @@ TMarked MarkDifference(std::string_view answer, std::string_view right) {
           Bracketed(CharactersOf(right), head, r.size() - tail)};
 }
 
+std::string AroundTheMarks(std::string_view marked, size_t around) {
+  const size_t open = marked.find('[');
+  const size_t close = marked.rfind(']');
+  if (open == std::string_view::npos || close == std::string_view::npos) return std::string(marked);
+  const std::vector<std::string_view> before = CharactersOf(marked.substr(0, open));
+  const std::vector<std::string_view> after = CharactersOf(marked.substr(close + 1));
+  // From the first blank among the characters kept, when there is one.
+  size_t from = before.size() > around ? before.size() - around : 0;
+  for (size_t i = from; from > 0 && i < before.size(); ++i) {
+    if (before[i] == " ") {
+      from = i + 1;
+      break;
+    }
+  }
+  size_t to = std::min(after.size(), around);
+  for (size_t i = to; to < after.size() && i-- > 0;) {
+    if (after[i] == " ") {
+      to = i;
+      break;
+    }
+  }
+  std::string kept = from > 0 ? "\u2026" : "";
+  for (size_t i = from; i < before.size(); ++i) kept += before[i];
+  // A long difference itself keeps its start.
+  const std::vector<std::string_view> inside = CharactersOf(marked.substr(open, close + 1 - open));
+  for (size_t i = 0; i < inside.size(); ++i) {
+    if (i + 1 < inside.size() && i > 2 * around) {
+      kept += "\u2026]";
+      break;
+    }
+    kept += inside[i];
+  }
+  for (size_t i = 0; i < to; ++i) kept += after[i];
+  if (to < after.size()) kept += "\u2026";
+  return kept;
+}
+
 std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
                             const std::vector<std::string>& accepted) {
   const std::string right = "\u25CB ";  // ○
@@ -129,7 +171,10 @@ std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer,
     return text;
   }
   if (verdict.kind == SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
-  const TMarked marked = MarkDifference(answer, verdict.expected);
+  TMarked marked = MarkDifference(answer, verdict.expected);
+  for (std::string* text : {&marked.Answer, &marked.Right}) {
+    if (CharactersOf(*text).size() > kLongestMarked) *text = AroundTheMarks(*text, kAroundTheMarks);
+  }
   std::string text = "\u00D7 Wrong: " + marked.Answer + " - it was " + right;  // ×
   if (shown == verdict.expected) {
     text += marked.Right;

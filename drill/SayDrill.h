@@ -34,5 +34,12 @@ TMarked MarkDifference(std::string_view answer, std::string_view right);
 //           `expected`); when they are in different scripts, the marked `judged` follows
 //           the shown reading in brackets.
 //   given up (an empty answer): "The reading was ○ san-byaku".
+// A marked text longer than the drill's readings ever are (an answer typed on and on) keeps
+// only the characters nearest its brackets (AroundTheMarks), so the verdict fits the window.
 std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
                             const std::vector<std::string>& accepted);
+
+// `marked` (of MarkDifference) with at most `around` characters before its first bracket and
+// after its last, the rest as "…", cut at a blank where one is near; a difference of more
+// than twice that many characters keeps its start.
+std::string AroundTheMarks(std::string_view marked, size_t around);

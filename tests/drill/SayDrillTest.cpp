@@ -283,6 +283,36 @@ TEST(MarkDifferenceTest, BracketsWhereTheAnswerAndTheReadingDiffer) {
   }
 }
 
+TEST(MarkDifferenceTest, ALongMarkedTextKeepsTheCharactersNearestItsBrackets) {
+  struct Case {
+    const char* marked;
+    size_t around;
+    const char* kept;
+  };
+  const Case cases[] = {
+      // Cut at a blank among the characters kept, else between characters.
+      {"kyuuman kyuusen kyuuhyaku kyuujuu [hachi]", 10, "\u2026kyuujuu [hachi]"},
+      {"さんびゃくまんにせん[よ]んひゃくななじゅう", 4, "\u2026んにせん[よ]んひゃく\u2026"},
+      {"x[abcdefghij]", 2, "x[abcd\u2026]"},
+      {"[a]bcdef ghij", 6, "[a]bcdef\u2026"},
+      {"short [x] one", 16, "short [x] one"},
+      {"no marks at all", 2, "no marks at all"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marked);
+    EXPECT_EQ(AroundTheMarks(c.marked, c.around), c.kept);
+  }
+  // A verdict on an answer typed on and on keeps to the difference; one of a reading's
+  // length is whole.
+  const SaidVerdict wrong = JudgeSaid("300", Topic::Number, "sanhyaku");
+  const std::string typed = "sanhyaku" + std::string(60, 'a');
+  const std::string verdict = SaidVerdictText(JudgeSaid("300", Topic::Number, typed), typed, "san-byaku", {});
+  EXPECT_LT(verdict.size(), 80u) << verdict;
+  EXPECT_NE(verdict.find("\u2026"), std::string::npos) << verdict;
+  EXPECT_EQ(SaidVerdictText(wrong, "sanhyaku", "san-byaku", {}),
+            "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku");
+}
+
 TEST(SoundChangesOfTest, NamesTheChangesAReadingMakesAndNoneItMayLeaveUndone) {
   EXPECT_EQ(SoundChangesOf("300", Topic::Number), std::vector<std::string>{kHundredsRule});
   EXPECT_EQ(SoundChangesOf("3300", Topic::Number).size(), 2u);
