@@ -37,6 +37,7 @@
 #include "tests/support/XInspect.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumMain.h"
+#include "window/VantuNumSettings.h"
 
 // The global the probe form is created into (declared in tests/forms/ProbeForm.h).
 Probe::TProbeForm* ProbeForm = nullptr;
@@ -210,6 +211,125 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
     EXPECT_TRUE(GuiTest::WaitUntil([&] {
       return GuiTest::CountRedPixels(window, label.Left() + width - tenth, label.Top(), tenth, label.Height()) > 0;
     })) << "right end";
+  }
+}
+
+// The longest reading of each topic in each script (the widest in the reading's own font of
+// every time, every day, the counts of each counter, sixteen digits of each kind): drawn
+// whole inside the window on at most three lines between the reading's caption and the help
+// line, never in a smaller font than the help line's text, painted to both ends.
+TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
+  struct TopicKey {
+    Topic topic;
+    KeySym key;  // with Ctrl
+  };
+  struct ScriptKey {
+    Script script;
+    KeySym key;
+  };
+  std::map<Topic, std::vector<std::string>> candidates;
+  for (const char digit : std::string_view("123456789")) {
+    candidates[Topic::Number].push_back(std::string(5, digit));
+    candidates[Topic::LargeNumber].push_back(std::string(16, digit));
+    candidates[Topic::Price].push_back(std::string(16, digit));
+  }
+  for (int hour = 0; hour < 24; ++hour) {
+    for (int minute = 0; minute < 60; ++minute) {
+      candidates[Topic::Time].push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+    }
+  }
+  for (int month = 1; month <= 12; ++month) {
+    for (int day = 1; day <= DaysInMonth(month); ++day) {
+      candidates[Topic::Date].push_back(std::to_string(month) + "/" + std::to_string(day));
+    }
+  }
+  for (const CounterEntry& counter : CounterList()) {
+    for (int count = 1; count <= counter.most; count += count < 10 ? 1 : count < 100 ? 11 : 111) {
+      candidates[Topic::Counter].push_back(std::to_string(count) + std::string(counter.text));
+    }
+  }
+  const int margin = Scaled(8);
+  const Window window = GuiTest::WindowOf(*form_);
+  for (const ScriptKey script : {ScriptKey{Script::Romaji, XK_1}, ScriptKey{Script::Hiragana, XK_2},
+                                 ScriptKey{Script::Kanji, XK_3}}) {
+    GuiTest::PressKey(script.key, false, true);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().ReadingScript() == script.script; }));
+    for (const TopicKey topic : {TopicKey{Topic::Number, XK_4}, TopicKey{Topic::LargeNumber, XK_5},
+                                 TopicKey{Topic::Price, XK_6}, TopicKey{Topic::Time, XK_7},
+                                 TopicKey{Topic::Date, XK_8}, TopicKey{Topic::Counter, XK_9}}) {
+      GuiTest::PressKey(topic.key, false, true);
+      ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic.topic; }));
+      // The widest of the topic's readings in the reading's font at this resolution.
+      TFont designed = ReadingFont();
+      if (script.script != Script::Romaji) designed.Name = JapaneseFontFamily();
+      const TFont font = form_->DesignScale()(designed);
+      const TCanvas measure(font);
+      std::string longest, reading;
+      int widest = -1;
+      for (const std::string& text : candidates[topic.topic]) {
+        const std::string candidate = ReadNumberText(text, script.script, topic.topic).text;
+        ASSERT_FALSE(candidate.empty()) << text;
+        if (const int width = measure.TextWidth(candidate); width > widest) {
+          widest = width;
+          longest = text;
+          reading = candidate;
+        }
+      }
+      SCOPED_TRACE(longest + " " + reading + " at " + std::to_string(ppi_) + " ppi");
+      if (form_->Session().Translated()) {
+        GuiTest::PressKey(XK_Return);  // the next number: no reading on show
+        ASSERT_TRUE(GuiTest::WaitUntil([&] { return !form_->Session().Translated(); }));
+      }
+      form_->NumEB->SetText(longest);
+      GuiTest::PressKey(XK_Return);
+      ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().Reading() == reading; }));
+
+      const TLabel& label = *form_->ResultLbl;
+      const TLabel& help = *form_->Label4;
+      const std::string caption = label.Caption();
+      std::vector<std::string> lines;
+      for (size_t start = 0; start <= caption.size();) {
+        const size_t end = std::min(caption.find('\n', start), caption.size());
+        lines.push_back(caption.substr(start, end - start));
+        start = end + 1;
+      }
+      std::string joined;
+      for (const std::string& line : lines) joined += (joined.empty() || script.script != Script::Romaji ? "" : " ") + line;
+      EXPECT_EQ(joined, reading) << "every word shown once, in order";
+      EXPECT_LE(lines.size(), 3u) << caption;
+      EXPECT_GE(label.Font().Height, help.Font().Height) << "smaller than the help line";
+      EXPECT_GE(label.Font().Height, Scaled(11)) << "smaller than the help line's kana";
+      const TCanvas drawn(label.Font());
+      int widestLine = 0;
+      size_t widestAt = 0;
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (const int width = drawn.TextWidth(lines[i]); width > widestLine) {
+          widestLine = width;
+          widestAt = i;
+        }
+      }
+      EXPECT_EQ(label.Width(), widestLine);
+      // The drill's own reading stands where the window's formula puts it, inside the window;
+      // the others keep the margins.
+      const int kept = topic.topic == Topic::Number && script.script == Script::Romaji ? 0 : margin;
+      EXPECT_GE(label.Left(), kept);
+      EXPECT_LE(label.Left() + label.Width(), form_->ClientWidth() - kept);
+      EXPECT_GE(label.Top(), form_->Label1->Top() + form_->Label1->Height()) << "over the reading's caption";
+      EXPECT_LE(label.Top() + label.Height(), help.Top()) << "over the help line";
+      EXPECT_GE(help.Left(), 0);
+      EXPECT_LE(help.Left() + help.Width(), form_->ClientWidth());
+      EXPECT_LE(help.Top() + help.Height(), form_->ClientHeight());
+      // The widest line painted at both ends, once the window has been redrawn.
+      const int lineHeight = drawn.TextHeight();
+      const int lineTop = label.Top() + static_cast<int>(widestAt) * lineHeight;
+      const int tenth = std::max(1, widestLine / 10);
+      EXPECT_TRUE(GuiTest::WaitUntil([&] {
+        return GuiTest::CountRedPixels(window, label.Left(), lineTop, tenth, lineHeight) > 0;
+      })) << "left end";
+      EXPECT_TRUE(GuiTest::WaitUntil([&] {
+        return GuiTest::CountRedPixels(window, label.Left() + widestLine - tenth, lineTop, tenth, lineHeight) > 0;
+      })) << "right end";
+    }
   }
 }
 

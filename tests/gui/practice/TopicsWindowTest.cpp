@@ -1,7 +1,7 @@
 // The topics on the main window, driven by real key presses: the list's entries and the
 // field follow the topic chosen by its shortcut, the drill's own window comes back whole,
-// and a reading too long for one line stands on two, centred, between its caption and the
-// help line.
+// and a reading too long for one line stands on several, centred, between its caption and
+// the help line.
 #include <gtest/gtest.h>
 
 #include <X11/keysym.h>
@@ -130,7 +130,7 @@ struct LongReadingRow {
   KeySym script;  // with Ctrl
   KeySym topic;
   const char* typed;
-  bool twoLines;
+  bool severalLines;
 };
 
 class LongReading : public GuiTest::MainWindowFixture<::testing::TestWithParam<LongReadingRow>> {};
@@ -146,13 +146,13 @@ TEST_P(LongReading, StandsWholeInsideTheWindowCentredBetweenItsCaptionAndTheHelp
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
 
   const std::string caption = Reading();
-  EXPECT_EQ(caption.find('\n') != std::string::npos, row.twoLines) << caption;
+  EXPECT_EQ(caption.find('\n') != std::string::npos, row.severalLines) << caption;
   const TLabel& label = *form_->ResultLbl;
   EXPECT_GE(label.Left(), 0);
   EXPECT_LE(label.Left() + label.Width(), form_->ClientWidth());
   EXPECT_GE(label.Top(), form_->Label1->Top() + form_->Label1->Height());
   EXPECT_LE(label.Top() + label.Height(), form_->Label4->Top());
-  EXPECT_LE(std::abs(label.Left() + label.Width() / 2 - form_->Width() / 2), 1) << "not centred";
+  EXPECT_LE(std::abs(label.Left() + label.Width() / 2 - form_->ClientWidth() / 2), 1) << "not centred";
   // The label is as wide as its widest line.
   TCanvas canvas(label.Font());
   int widest = 0;
@@ -167,10 +167,10 @@ TEST_P(LongReading, StandsWholeInsideTheWindowCentredBetweenItsCaptionAndTheHelp
 INSTANTIATE_TEST_SUITE_P(
     Readings, LongReading,
     ::testing::Values(LongReadingRow{"ShortLargeNumberOneLine", XK_1, XK_5, "1,0000,0001", false},
-                      LongReadingRow{"LongestRomajiTwoLines", XK_1, XK_5, "9999999999999999", true},
-                      LongReadingRow{"LongestHiraganaTwoLines", XK_2, XK_5, "9999999999999999", true},
+                      LongReadingRow{"LongestRomajiOnSeveralLines", XK_1, XK_5, "9999999999999999", true},
+                      LongReadingRow{"LongestHiraganaOnSeveralLines", XK_2, XK_5, "9999999999999999", true},
                       LongReadingRow{"KanjiPriceOneLine", XK_3, XK_6, "123,456,789", false},
-                      LongReadingRow{"LongestKanjiPriceTwoLines", XK_3, XK_6, "9,999,999,999,999,999", true}),
+                      LongReadingRow{"LongestKanjiPriceOnSeveralLines", XK_3, XK_6, "9,999,999,999,999,999", true}),
     [](const ::testing::TestParamInfo<LongReadingRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
