@@ -401,7 +401,7 @@ void TVantuNumsForm::ShowVerdict(const std::string& help, TColor color) {
   font.Color = color;
   const bool japanese =
       std::any_of(help.begin(), help.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (japanese) font.Name = JapaneseFontFamily();
+  if (japanese) font.Name = JapaneseTextFontFamily();
   std::string shown;
   for (font.Height = japanese ? kVerdictHeight : font.Height;; --font.Height) {
     shown = WrappedText(font, help, room);
@@ -522,7 +522,7 @@ TFont TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
   TFont font = DefinedControl("Label4").Font;
   font.Color = color;
   if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-    font.Name = JapaneseFontFamily();
+    font.Name = JapaneseTextFontFamily();
     font.Height = kJapaneseHelpHeight;
   }
   Label4->SetFont(font);

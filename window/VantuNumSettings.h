@@ -42,3 +42,18 @@ inline const std::string& JapaneseFontFamily() {
   static const std::string family(FirstInstalledFamily(kCandidates));
   return family;
 }
+
+// The family of the lines that put words and kana together (the other accepted readings,
+// the verdicts): a face whose Latin letters are proportional, so "Also right:" reads as
+// the same text as the kana beside it rather than as typewriter letters. On Linux
+// IPAPGothic (the same package); on Windows the interface fonts are so already.
+inline const std::string& JapaneseTextFontFamily() {
+#ifdef _WIN32
+  static constexpr std::string_view kCandidates[] = {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic", "IPAPGothic",
+                                                     "IPAGothic"};
+#else
+  static constexpr std::string_view kCandidates[] = {"IPAPGothic", "IPAGothic"};
+#endif
+  static const std::string family(FirstInstalledFamily(kCandidates));
+  return family;
+}

@@ -75,9 +75,10 @@ TEST_F(TopicsWindowTest, TheListAndTheFieldFollowTheTopicAndComeBackAsDefined) {
 
 TEST_F(TopicsWindowTest, AfterAReadingOnTwoLinesTheDrillsOwnReadingStandsWhereDefined) {
   const int definedTop = form_->DesignScale()(Defined("ResultLbl").Top);
+  GuiTest::PressKeyAndHandle(XK_2, false, true);  // hiragana
   Choose(XK_5, Topic::LargeNumber);
   form_->NumEB->SetText("");
-  GuiTest::TypeText("9999999999999999");
+  GuiTest::TypeText("1010101010101010");  // two lines in the reading's own size
   GuiTest::PressKeyAndHandle(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading().find('\n') != std::string::npos; })) << Reading();
   ASSERT_NE(form_->ResultLbl->Top(), definedTop) << "the two lines were expected to stand higher";
