@@ -48,6 +48,10 @@ constexpr int kVerdictHeight = 11;
 constexpr int kLegibleVerdictHeight = 8;
 constexpr int kLegibleAnswerHeight = 8;
 
+// What a list takes beside its entry's text (its frame, button and the entry's padding),
+// at 96 pixels per inch.
+constexpr int kListChrome = 28;
+
 // The number field of the topics that group digits reaches almost to the list (at 96
 // pixels per inch), and its text keeps this far from its frame in all.
 constexpr int kWideFieldWidth = 215;
@@ -221,6 +225,15 @@ void TVantuNumsForm::RenderControls() {
   const TTopicRow& topic = DrillSession.TopicOn();
   std::vector<std::string> entries;
   for (const TMaximum& maximum : topic.Maxima) entries.emplace_back(maximum.Caption);
+  // The list keeps its entries whole: when one is wider than its room beside the button,
+  // the list widens toward the window's right margin.
+  const TControlDef& list = DefinedControl("MaxRandCB");
+  int listWidth = DesignScale()(list.Width);
+  for (const std::string& entry : entries) {
+    const int needed = WidthIn(list.Font, entry) + DesignScale()(kListChrome);
+    listWidth = std::max(listWidth, std::min(needed, ClientWidth() - DesignScale()(kReadingMargin + list.Left)));
+  }
+  MaxRandCB->SetBounds(DesignScale()(list.Left), DesignScale()(list.Top), listWidth, MaxRandCB->Height());
   MaxRandCB->SetItems(std::move(entries), DrillSession.MaximumIndex());
 
   // The captions and the hint say what the drill asks of the user.

@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "drill/Topics.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "forms/Menus.h"
@@ -329,6 +330,31 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
       EXPECT_TRUE(GuiTest::WaitUntil([&] {
         return GuiTest::CountRedPixels(window, label.Left() + widestLine - tenth, lineTop, tenth, lineHeight) > 0;
       })) << "right end";
+    }
+  }
+}
+
+// Every entry of each topic's list stands whole beside the list's button (at most 20 pixels
+// wide at 96 ppi, inside a one-pixel frame): the list widens where an entry needs it, inside
+// the window and clear of the field; the drill's own list keeps its defined width.
+TEST_F(DpiTest, EveryListEntryOfEachTopicFitsBesideTheListsButton) {
+  const int definedWidth = form_->MaxRandCB->Width();
+  const std::pair<KeySym, Topic> topics[] = {{XK_4, Topic::Number}, {XK_5, Topic::LargeNumber},
+                                             {XK_6, Topic::Price},  {XK_7, Topic::Time},
+                                             {XK_8, Topic::Date},   {XK_9, Topic::Counter}};
+  for (const auto& [key, topic] : topics) {
+    GuiTest::PressKey(key, false, true);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic; }));
+    const TComboBox& list = *form_->MaxRandCB;
+    const TCanvas canvas(list.Font());
+    for (const std::string& entry : list.Items()) {
+      SCOPED_TRACE(entry + " at " + std::to_string(ppi_) + " ppi");
+      EXPECT_LE(canvas.TextWidth(entry), list.Width() - Scaled(20) - 2 - Scaled(4)) << "clipped";
+    }
+    EXPECT_LE(list.Left() + list.Width(), form_->ClientWidth());
+    EXPECT_GE(list.Left(), form_->NumEB->Left() + form_->NumEB->Width());
+    if (topic == Topic::Number) {
+      EXPECT_EQ(list.Width(), definedWidth);
     }
   }
 }
