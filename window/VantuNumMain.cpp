@@ -42,10 +42,11 @@ constexpr int kJapaneseHelpHeight = 11;
 constexpr TColor kRightColor = 0x008000;
 
 // The speaking drill's verdict on the help line starts at this height and shrinks, not
-// below the second, until its lines fit between the number shown and the window's foot;
-// the field's answer shrinks down to the third to stay wholly in view.
+// below the second (the help line's own size), until its lines fit between the number
+// shown and the window's foot; the field's answer shrinks down to the third to stay
+// wholly in view.
 constexpr int kVerdictHeight = 11;
-constexpr int kLegibleVerdictHeight = 8;
+constexpr int kLegibleVerdictHeight = 9;
 constexpr int kLegibleAnswerHeight = 8;
 
 // What a list takes beside its entry's text (its frame, button and the entry's padding),

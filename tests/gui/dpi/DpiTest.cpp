@@ -386,7 +386,7 @@ TEST_F(DpiTest, LongVerdictsOfTheSpeakingDrillWrapWholeBelowTheNumber) {
     const TLabel& help = *form_->Label4;
     const std::string caption = help.Caption();
     EXPECT_NE(caption.find('\n'), std::string::npos) << caption;
-    EXPECT_GE(help.Font().Height, Scaled(8)) << "shrunk below legible";
+    EXPECT_GE(help.Font().Height, Scaled(9)) << "smaller than the help line";
     EXPECT_GE(help.Left(), 0);
     EXPECT_LE(help.Left() + help.Width(), form_->ClientWidth());
     EXPECT_GE(help.Top(), form_->ResultLbl->Top() + form_->ResultLbl->Height());
