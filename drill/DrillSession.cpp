@@ -279,8 +279,8 @@ std::string TDrillSession::Help() const {
   const bool wordsOnly = ReadingWordStarts(readingOf_, script_, NumberTopic()).size() >= kWholeFormWords;
   std::string help(kAlsoRight);
   for (size_t i = 0; i < accepted_.size(); ++i) {
-    help += (i == 0 ? "" : ", ") +
-            (wordsOnly ? DifferingWords(readingOf_, script_, NumberTopic(), reading_, accepted_[i]) : accepted_[i]);
+    if (i > 0) help += ", ";
+    help += wordsOnly ? DifferingWords(readingOf_, script_, NumberTopic(), reading_, accepted_[i]) : accepted_[i];
   }
   return after(std::move(help));
 }

@@ -323,8 +323,10 @@ std::string DifferingWords(std::string_view numberText, Script script, Topic top
     if (wordEnd >= standard.size() - sameEnd && wordEnd < end) end = wordEnd;
   }
   const size_t formEnd = form.size() - (standard.size() - end);
-  return (begin > 0 ? "\u2026" : "") + std::string(form.substr(begin, formEnd - begin)) +
-         (end < standard.size() ? "\u2026" : "");
+  std::string words = begin > 0 ? "\u2026" : "";
+  words += form.substr(begin, formEnd - begin);
+  if (end < standard.size()) words += "\u2026";
+  return words;
 }
 
 std::vector<std::string_view> BalancedLines(std::string_view text, std::span<const TLineBreak> breaks, int count,

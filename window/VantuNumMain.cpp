@@ -338,7 +338,10 @@ void TVantuNumsForm::ShowLongReading(const std::string& reading) {
             continue;
           }
           shown.clear();
-          for (const std::string_view line : lines) shown += (shown.empty() ? "" : "\n") + std::string(line);
+          for (const std::string_view line : lines) {
+            if (!shown.empty()) shown += '\n';
+            shown += line;
+          }
           return true;
         }
       }
