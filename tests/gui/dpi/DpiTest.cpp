@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "drill/Texts.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "forms/Menus.h"
@@ -596,6 +597,106 @@ TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
   EXPECT_GE(dotArea, em * em / 8) << "the dot of the chosen script at " << ppi_ << " ppi";
   EXPECT_EQ(dots["ReadMI"] - dots["WriteMI"], dotArea) << "the drills' dot is another";
   EXPECT_EQ(dots["HiraganaMI"], dots["KanjiMI"]) << "unchecked circles differ";
+}
+
+// ---- the help box as drawn ----
+
+// The help box, opened by F1 and captured once drawn: all its ink (texts, headings'
+// underlines, the OK button) keeps its scaled 12 px margin from every edge, the widest
+// line coming close to the right one (the box is sized to its text); and the price's
+// 円 is a glyph, not the empty box a font draws for a character it lacks: an empty box
+// is an outline, while 円 has strokes across its middle.
+TEST_F(DpiTest, TheHelpBoxKeepsItsMarginsAndDrawsItsJapaneseText) {
+  struct Seen {
+    int boxW = 0, boxH = 0;
+    Box ink, yen;
+    int inkInsideYen = -1;
+  } seen;
+  Box lastInk;
+  Fl_Window* box = nullptr;
+  Steps steps({
+                  [&] {
+                    box = GuiTest::FocusedBox();
+                    return box != nullptr && box->label() != nullptr && box->label() == kHelpTitle;
+                  },
+                  [&] {
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    const Capture capture(fl_xid(box), 0, 0, box->w(), box->h());
+                    if (capture.Width() != box->w()) return false;
+                    Box ink;
+                    for (int y = 0; y < capture.Height(); ++y) {
+                      for (int x = 0; x < capture.Width(); ++x) {
+                        if (capture.Ink(x, y)) ink.Add(x, y);
+                      }
+                    }
+                    // Drawn whole: the same in two captures running.
+                    const bool settled = !ink.Empty() && ink == lastInk;
+                    lastInk = ink;
+                    if (!settled) return false;
+                    seen.boxW = box->w();
+                    seen.boxH = box->h();
+                    seen.ink = ink;
+                    // The price's last glyph: the last run of inked columns along its row.
+                    for (int i = 0; i < box->children(); ++i) {
+                      const Fl_Widget* piece = box->child(i);
+                      if (piece->label() == nullptr || !std::string_view(piece->label()).ends_with("円")) continue;
+                      const int top = piece->y(), bottom = std::min(piece->y() + piece->h(), capture.Height());
+                      const auto inked = [&](int x) {
+                        for (int y = top; y < bottom; ++y) {
+                          if (capture.Ink(x, y)) return true;
+                        }
+                        return false;
+                      };
+                      int right = std::min(piece->x() + piece->w(), capture.Width()) - 1;
+                      while (right > piece->x() && !inked(right)) --right;
+                      int left = right;
+                      while (left > piece->x() && inked(left - 1)) --left;
+                      for (int y = top; y < bottom; ++y) {
+                        for (int x = left; x <= right; ++x) {
+                          if (capture.Ink(x, y)) seen.yen.Add(x, y);
+                        }
+                      }
+                      // The glyph's middle: its ink box less a quarter on every side.
+                      const Box& g = seen.yen;
+                      seen.inkInsideYen = 0;
+                      for (int y = g.top + g.Height() / 4; y <= g.bottom - g.Height() / 4; ++y) {
+                        for (int x = g.left + g.Width() / 4; x <= g.right - g.Width() / 4; ++x) {
+                          seen.inkInsideYen += capture.Ink(x, y) ? 1 : 0;
+                        }
+                      }
+                    }
+                    return true;
+                  },
+                  [&] {
+                    GuiTest::PressKey(XK_Escape);
+                    return true;
+                  },
+              },
+              [] {
+                if (Fl_Window* open = Fl::modal()) open->hide();
+              });
+  GuiTest::PressKey(XK_F1);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "the help box was not seen drawn, or it did not close with Esc (stalled at step " << steps.StalledAt() << ")";
+
+  const int margin = Scaled(12);
+  const Box& ink = seen.ink;
+  SCOPED_TRACE(std::to_string(ppi_) + " ppi: box " + std::to_string(seen.boxW) + " x " + std::to_string(seen.boxH) +
+               ", ink from (" + std::to_string(ink.left) + ", " + std::to_string(ink.top) + ") to (" +
+               std::to_string(ink.right) + ", " + std::to_string(ink.bottom) + ")");
+  RecordProperty("rightGap", seen.boxW - 1 - ink.right);
+  EXPECT_GE(ink.left, margin) << "ink in the left margin";
+  EXPECT_GE(ink.top, margin) << "ink in the top margin";
+  EXPECT_LT(ink.right, seen.boxW - margin) << "ink in the right margin";
+  EXPECT_LT(ink.bottom, seen.boxH - margin) << "ink in the bottom margin";
+  // Sized to its text: the widest line ends within a small letter's width of the margin.
+  EXPECT_LE(seen.boxW - 1 - ink.right, margin + Scaled(6)) << "the box is wider than its text";
+
+  ASSERT_FALSE(seen.yen.Empty()) << "no piece of text ending in 円, or no ink along it";
+  RecordProperty("yenWidth", seen.yen.Width());
+  RecordProperty("yenHeight", seen.yen.Height());
+  EXPECT_GT(seen.inkInsideYen, 0) << "円 is drawn as an empty box, " << seen.yen.Width() << " x " << seen.yen.Height();
 }
 
 // ---- sub-menus, on the tests' own probe form ----
