@@ -830,6 +830,88 @@ TEST_F(SubMenuDpiTest, ASubMenusArrowItsCaptionsAndShortcutsAreDrawnToScale) {
   }
 }
 
+// ---- the hint, placed on the screen and clear of the captions ----
+
+// A spot of a form's client area to rest the pointer on.
+struct Spot {
+  const char* what;
+  int x, y;
+};
+
+// Rests the pointer on the spot (coming from the screen's corner, so the hint shows
+// anew) and waits for the hint to be on the X server where it was put; it must stand
+// whole on the screen, cover no label of the form that shows text, and leave the
+// pointer's hot spot uncovered.
+void ExpectTheHintClearOfTheLabels(const TForm& form, const Spot& spot) {
+  SCOPED_TRACE(std::string(spot.what) + " at " + std::to_string(ScreenPixelsPerInch()) + " ppi");
+  XInspect::MovePointer(fl_display, 0, 0);
+  ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownHint() == nullptr; })) << "a hint stayed after the pointer left";
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(form));
+  const int pointerX = client.x + spot.x, pointerY = client.y + spot.y;
+  XInspect::MovePointer(fl_display, pointerX, pointerY);
+  XInspect::Rect hint;
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    const Fl_Window* shown = ShownHint();
+    if (shown == nullptr) return false;
+    hint = XInspect::ClientOnScreen(fl_display, fl_xid(shown));
+    return hint.x == shown->x() && hint.y == shown->y() && hint.w == shown->w() && hint.h == shown->h();
+  })) << "no hint appeared";
+  const std::string where = "hint at (" + std::to_string(hint.x) + ", " + std::to_string(hint.y) + ") " +
+                            std::to_string(hint.w) + " x " + std::to_string(hint.h) + ", pointer at (" +
+                            std::to_string(pointerX) + ", " + std::to_string(pointerY) + ")";
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  EXPECT_GE(hint.x, screen.x) << where;
+  EXPECT_GE(hint.y, screen.y) << where;
+  EXPECT_LE(hint.x + hint.w, screen.x + screen.w) << where;
+  EXPECT_LE(hint.y + hint.h, screen.y + screen.h) << where;
+  const bool overPointer =
+      pointerX >= hint.x && pointerX < hint.x + hint.w && pointerY >= hint.y && pointerY < hint.y + hint.h;
+  EXPECT_FALSE(overPointer) << where;
+  for (const auto& control : form.Controls()) {
+    const auto* label = dynamic_cast<const TLabel*>(control.get());
+    if (label == nullptr || label->Caption().empty()) continue;
+    const int left = client.x + label->Left(), top = client.y + label->Top();
+    const bool apart = hint.x + hint.w <= left || left + label->Width() <= hint.x || hint.y + hint.h <= top ||
+                       top + label->Height() <= hint.y;
+    EXPECT_TRUE(apart) << where << " covers " << label->Name() << " \"" << label->Caption() << "\" at (" << left
+                       << ", " << top << ") " << label->Width() << " x " << label->Height();
+  }
+}
+
+// The main window as it opens, centred: the pointer resting in its middle (where the
+// X server starts it) and just above the caption "Nihongo Translation", where a hint
+// shown below the pointer would cover the caption.
+TEST_F(DpiTest, TheHintCoversNoCaptionOfTheWindow) {
+  WaitUntilPlaced();
+  const TLabel& caption = *form_->Label1;
+  ASSERT_EQ(caption.Caption(), "Nihongo Translation");
+  for (const Spot& spot : {Spot{"the window's middle", form_->ClientWidth() / 2, form_->ClientHeight() / 2},
+                           Spot{"just above the caption", caption.Left() + caption.Width() / 2,
+                                caption.Top() - Scaled(8)}}) {
+    ExpectTheHintClearOfTheLabels(*form_, spot);
+  }
+  XInspect::MovePointer(fl_display, 0, 0);
+}
+
+// The probe form in the screen's bottom-right corner: its hint, wider than the room
+// right of the pointer, has no room below the pointer at the window's foot either;
+// and resting just above the probe's caption it would cover the caption.
+TEST_F(SubMenuDpiTest, TheHintStandsWholeOnTheScreenAtItsCorner) {
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  Fl_Window& window = *NativeWindow(*form_);
+  window.position(screen.x + screen.w - window.w() - 4, screen.y + screen.h - window.h() - 4);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
+    return client.x + window.w() >= screen.w - 8 && client.y + window.h() >= screen.h - 8;
+  })) << "the window manager kept the window off the screen's corner";
+  const TLabel& caption = *form_->CaptionLbl;
+  for (const Spot& spot : {Spot{"the window's bottom-right corner", form_->ClientWidth() - 3, form_->ClientHeight() - 3},
+                           Spot{"just above the caption", caption.Left() + 5, caption.Top() - Scaled(8)}}) {
+    ExpectTheHintClearOfTheLabels(*form_, spot);
+  }
+  XInspect::MovePointer(fl_display, 0, 0);
+}
+
 // The list's drop-down arrow: 11 pixels wide and 6 high at 96 ppi, scaled.
 TEST_F(DpiTest, TheListsArrowIsScaled) {
   const TControl& list = *form_->MaxRandCB;
