@@ -29,6 +29,7 @@ void ShowHelp(std::string_view title, std::span<const std::string_view> lines);
 // 12 pixels. A piece of text holding characters beyond ASCII is measured and drawn in
 // the family the settings give for such text (TextFont); where that font's line is
 // taller, its row is as tall and the row's pieces stand centred in it. The OK button
-// (75 x 23, in the font) is centred 14 below the last line and 12 above the foot. The box is at least 150 wide and as wide as the widest line
-// with the margins. Only the first tab of a line splits it.
+// (75 x 23, in the font) is centred 14 below the last line and 12 above the foot. The
+// box is at least 150 wide and as wide as the widest line with the margins. Only the
+// first tab of a line splits it.
 TTextBoxLayout LayOutHelp(std::span<const std::string_view> lines, const TFont& font, TColor color, int ppi);
