@@ -601,11 +601,45 @@ TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
 
 // ---- the help box as drawn ----
 
+// The last glyph of a line of text in the rectangle: the last run of inked columns.
+Box LastGlyph(const Capture& capture, int x, int y, int w, int h) {
+  const int bottom = std::min(y + h, capture.Height());
+  const auto inked = [&](int column) {
+    for (int row = y; row < bottom; ++row) {
+      if (capture.Ink(column, row)) return true;
+    }
+    return false;
+  };
+  int right = std::min(x + w, capture.Width()) - 1;
+  while (right > x && !inked(right)) --right;
+  int left = right;
+  while (left > x && inked(left - 1)) --left;
+  Box glyph;
+  for (int row = y; row < bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (capture.Ink(column, row)) glyph.Add(column, row);
+    }
+  }
+  return glyph;
+}
+
+// The ink in a glyph's middle (its ink box less a quarter on every side): none in the
+// empty box a font draws for a character it lacks, which is an outline; 円 has
+// strokes across its middle.
+int InkInTheMiddle(const Capture& capture, const Box& glyph) {
+  int ink = 0;
+  for (int y = glyph.top + glyph.Height() / 4; y <= glyph.bottom - glyph.Height() / 4; ++y) {
+    for (int x = glyph.left + glyph.Width() / 4; x <= glyph.right - glyph.Width() / 4; ++x) {
+      ink += capture.Ink(x, y) ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
 // The help box, opened by F1 and captured once drawn: all its ink (texts, headings'
 // underlines, the OK button) keeps its scaled 12 px margin from every edge, the widest
 // line coming close to the right one (the box is sized to its text); and the price's
-// 円 is a glyph, not the empty box a font draws for a character it lacks: an empty box
-// is an outline, while 円 has strokes across its middle.
+// 円 is a glyph, not the empty box of a font that lacks it (InkInTheMiddle).
 TEST_F(DpiTest, TheHelpBoxKeepsItsMarginsAndDrawsItsJapaneseText) {
   struct Seen {
     int boxW = 0, boxH = 0;
@@ -637,34 +671,11 @@ TEST_F(DpiTest, TheHelpBoxKeepsItsMarginsAndDrawsItsJapaneseText) {
                     seen.boxW = box->w();
                     seen.boxH = box->h();
                     seen.ink = ink;
-                    // The price's last glyph: the last run of inked columns along its row.
                     for (int i = 0; i < box->children(); ++i) {
                       const Fl_Widget* piece = box->child(i);
                       if (piece->label() == nullptr || !std::string_view(piece->label()).ends_with("円")) continue;
-                      const int top = piece->y(), bottom = std::min(piece->y() + piece->h(), capture.Height());
-                      const auto inked = [&](int x) {
-                        for (int y = top; y < bottom; ++y) {
-                          if (capture.Ink(x, y)) return true;
-                        }
-                        return false;
-                      };
-                      int right = std::min(piece->x() + piece->w(), capture.Width()) - 1;
-                      while (right > piece->x() && !inked(right)) --right;
-                      int left = right;
-                      while (left > piece->x() && inked(left - 1)) --left;
-                      for (int y = top; y < bottom; ++y) {
-                        for (int x = left; x <= right; ++x) {
-                          if (capture.Ink(x, y)) seen.yen.Add(x, y);
-                        }
-                      }
-                      // The glyph's middle: its ink box less a quarter on every side.
-                      const Box& g = seen.yen;
-                      seen.inkInsideYen = 0;
-                      for (int y = g.top + g.Height() / 4; y <= g.bottom - g.Height() / 4; ++y) {
-                        for (int x = g.left + g.Width() / 4; x <= g.right - g.Width() / 4; ++x) {
-                          seen.inkInsideYen += capture.Ink(x, y) ? 1 : 0;
-                        }
-                      }
+                      seen.yen = LastGlyph(capture, piece->x(), piece->y(), piece->w(), piece->h());
+                      seen.inkInsideYen = InkInTheMiddle(capture, seen.yen);
                     }
                     return true;
                   },
@@ -697,6 +708,44 @@ TEST_F(DpiTest, TheHelpBoxKeepsItsMarginsAndDrawsItsJapaneseText) {
   RecordProperty("yenWidth", seen.yen.Width());
   RecordProperty("yenHeight", seen.yen.Height());
   EXPECT_GT(seen.inkInsideYen, 0) << "円 is drawn as an empty box, " << seen.yen.Width() << " x " << seen.yen.Height();
+}
+
+// The message box's text drawn in a font that has its characters: a price's 円, last
+// in the text, is a glyph, not the empty box of a font that lacks it.
+TEST_F(DpiTest, TheMessageBoxDrawsItsJapaneseText) {
+  const char* const text = "Prices as shops write them: 1,980円";
+  Box glyph, lastGlyph;
+  int inkInTheMiddle = -1;
+  Fl_Window* box = nullptr;
+  Steps steps({
+                  [&] { return (box = GuiTest::FocusedBox()) != nullptr && box->children() == 2; },
+                  [&] {
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    const Capture capture(fl_xid(box), 0, 0, box->w(), box->h());
+                    if (capture.Width() != box->w()) return false;
+                    const Fl_Widget* label = box->child(0);
+                    glyph = LastGlyph(capture, label->x(), label->y(), label->w(), label->h());
+                    inkInTheMiddle = InkInTheMiddle(capture, glyph);
+                    // Drawn whole: the same in two captures running.
+                    const bool settled = !glyph.Empty() && glyph == lastGlyph;
+                    lastGlyph = glyph;
+                    return settled;
+                  },
+                  [&] {
+                    GuiTest::PressKey(XK_Return);
+                    return true;
+                  },
+              },
+              [] {
+                if (Fl_Window* open = Fl::modal()) open->hide();
+              });
+  Fl::add_timeout(
+      0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt() << ")";
+  EXPECT_GT(inkInTheMiddle, 0) << "円 is drawn as an empty box, " << glyph.Width() << " x " << glyph.Height() << " at "
+                               << ppi_ << " ppi";
 }
 
 // ---- sub-menus, on the tests' own probe form ----
