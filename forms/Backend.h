@@ -46,8 +46,8 @@ constexpr TRect CentredIn(const TRect& area, int width, int height) {
 // past any other it then covers. Where that runs off the screen's foot, it stands 4
 // above the pointer instead, moved up past captions likewise. Where neither fits, it
 // stands on the screen, over what it must.
-TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height,
-                std::span<const TRect> captions, int ppi);
+TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height, std::span<const TRect> captions,
+                int ppi);
 
 // The lines of a text split at '\n' (one at its end starts no other line); an empty
 // text is one empty line.

@@ -287,7 +287,8 @@ namespace {
 // The first of the rectangles the other one overlaps, null when none.
 const TRect* FirstOverlapped(const TRect& r, std::span<const TRect> others) {
   for (const TRect& o : others) {
-    if (r.Left < o.Left + o.Width && o.Left < r.Left + r.Width && r.Top < o.Top + o.Height && o.Top < r.Top + r.Height) {
+    if (r.Left < o.Left + o.Width && o.Left < r.Left + r.Width && r.Top < o.Top + o.Height &&
+        o.Top < r.Top + r.Height) {
       return &o;
     }
   }
@@ -296,8 +297,8 @@ const TRect* FirstOverlapped(const TRect& r, std::span<const TRect> others) {
 
 }  // namespace
 
-TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height,
-                std::span<const TRect> captions, int ppi) {
+TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height, std::span<const TRect> captions,
+                int ppi) {
   const TDesignScale scale{ppi, 96};
   TRect hint{0, pointerY + scale(20), std::min(width, screen.Width), height};
   hint.Left = std::max(screen.Left, std::min(pointerX, screen.Left + screen.Width - hint.Width));

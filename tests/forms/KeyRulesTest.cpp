@@ -364,14 +364,16 @@ TEST(MenuLines, TextLinesAndCentring) {
 // would cover; on the screen the pointer is on, whole, whatever the resolution.
 TEST(HintPlace, OnTheScreenAndClearOfTheCaptions) {
   const TRect screen{0, 0, 1280, 1024};
-  const struct Case {
+  struct Case {
     const char* name;
     TRect screen;
     int x, y, width, height;
     std::vector<TRect> captions;
     int ppi;
     TRect placed;
-  } cases[] = {
+  };
+  // clang-format off
+  const Case cases[] = {
       {"below the pointer", screen, 500, 400, 300, 20, {}, 96, {500, 420, 300, 20}},
       {"at the right edge", screen, 1200, 400, 300, 20, {}, 96, {980, 420, 300, 20}},
       {"wider than the screen", screen, 100, 400, 1500, 20, {}, 96, {0, 420, 1280, 20}},
@@ -392,6 +394,7 @@ TEST(HintPlace, OnTheScreenAndClearOfTheCaptions) {
       {"at 192 ppi, below a caption", screen, 500, 400, 600, 40, {{450, 430, 200, 32}}, 192, {500, 466, 600, 40}},
       {"on a second screen", {1280, 0, 1024, 768}, 2250, 100, 300, 20, {}, 96, {2004, 120, 300, 20}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const TRect placed = PlaceHint(c.screen, c.x, c.y, c.width, c.height, c.captions, c.ppi);

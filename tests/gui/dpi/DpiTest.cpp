@@ -922,8 +922,8 @@ void ExpectTheHintClearOfTheLabels(const TForm& form, const Spot& spot) {
     const int left = client.x + label->Left(), top = client.y + label->Top();
     const bool apart = hint.x + hint.w <= left || left + label->Width() <= hint.x || hint.y + hint.h <= top ||
                        top + label->Height() <= hint.y;
-    EXPECT_TRUE(apart) << where << " covers " << label->Name() << " \"" << label->Caption() << "\" at (" << left
-                       << ", " << top << ") " << label->Width() << " x " << label->Height();
+    EXPECT_TRUE(apart) << where << " covers " << label->Name() << " \"" << label->Caption() << "\" at (" << left << ", "
+                       << top << ") " << label->Width() << " x " << label->Height();
   }
 }
 
@@ -934,9 +934,9 @@ TEST_F(DpiTest, TheHintCoversNoCaptionOfTheWindow) {
   WaitUntilPlaced();
   const TLabel& caption = *form_->Label1;
   ASSERT_EQ(caption.Caption(), "Nihongo Translation");
-  for (const Spot& spot : {Spot{"the window's middle", form_->ClientWidth() / 2, form_->ClientHeight() / 2},
-                           Spot{"just above the caption", caption.Left() + caption.Width() / 2,
-                                caption.Top() - Scaled(8)}}) {
+  for (const Spot& spot :
+       {Spot{"the window's middle", form_->ClientWidth() / 2, form_->ClientHeight() / 2},
+        Spot{"just above the caption", caption.Left() + caption.Width() / 2, caption.Top() - Scaled(8)}}) {
     ExpectTheHintClearOfTheLabels(*form_, spot);
   }
   XInspect::MovePointer(fl_display, 0, 0);
@@ -954,8 +954,9 @@ TEST_F(SubMenuDpiTest, TheHintStandsWholeOnTheScreenAtItsCorner) {
     return client.x + window.w() >= screen.w - 8 && client.y + window.h() >= screen.h - 8;
   })) << "the window manager kept the window off the screen's corner";
   const TLabel& caption = *form_->CaptionLbl;
-  for (const Spot& spot : {Spot{"the window's bottom-right corner", form_->ClientWidth() - 3, form_->ClientHeight() - 3},
-                           Spot{"just above the caption", caption.Left() + 5, caption.Top() - Scaled(8)}}) {
+  for (const Spot& spot :
+       {Spot{"the window's bottom-right corner", form_->ClientWidth() - 3, form_->ClientHeight() - 3},
+        Spot{"just above the caption", caption.Left() + 5, caption.Top() - Scaled(8)}}) {
     ExpectTheHintClearOfTheLabels(*form_, spot);
   }
   XInspect::MovePointer(fl_display, 0, 0);
