@@ -2,6 +2,8 @@
 // window; and the program's settings the forms are drawn with.
 #include "forms/Application.h"
 
+#include <algorithm>
+
 #include "forms/Backend.h"
 #include "forms/Screen.h"
 
@@ -29,6 +31,12 @@ TFont DrawnFont(TFont font) {
   if (!gSettings.ScalableStandIn.empty() && FindBitmapFamily(font.Name) != nullptr && Native::LacksHeight(font)) {
     font.Name = gSettings.ScalableStandIn;
   }
+  return font;
+}
+
+TFont TextFont(TFont font, std::string_view text) {
+  const bool beyondAscii = std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  if (beyondAscii && gSettings.BeyondAsciiFamily != nullptr) font.Name = gSettings.BeyondAsciiFamily();
   return font;
 }
 

@@ -37,6 +37,18 @@ constexpr TRect CentredIn(const TRect& area, int width, int height) {
   return {area.Left + (area.Width - width) / 2, area.Top + (area.Height - height) / 2, width, height};
 }
 
+// Where a form's hint, width x height, stands for the pointer at (pointerX, pointerY)
+// on the screen whose area is given, at its resolution (ppi; the offsets, designed at
+// 96, are scaled to it): its top 20 below the pointer, under the pointer's picture,
+// its left at the pointer; moved left as far as the screen's right edge asks, and cut
+// to the screen's width when wider. It covers none of the captions (the form's labels
+// that show text, on the screen): covering one, it moves down to 2 below it, and on
+// past any other it then covers. Where that runs off the screen's foot, it stands 4
+// above the pointer instead, moved up past captions likewise. Where neither fits, it
+// stands on the screen, over what it must.
+TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height, std::span<const TRect> captions,
+                int ppi);
+
 // The lines of a text split at '\n' (one at its end starts no other line); an empty
 // text is one empty line.
 std::vector<std::string_view> TextLines(std::string_view text);

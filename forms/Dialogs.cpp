@@ -32,7 +32,7 @@ void ShowMessage(std::string_view text) {
   const std::string title = Application != nullptr ? Application->Title() : std::string();
   const TWindowId previous = Native::ActiveWindow();
   TForm* owner = VisibleOwner(previous);
-  const TFont font = DrawnFont(TDesignScale{ScreenPixelsPerInch(), 96}(FormSettings().MessageFont));
+  const TFont font = TextFont(DrawnFont(TDesignScale{ScreenPixelsPerInch(), 96}(FormSettings().MessageFont)), text);
   Native::ShowMessageBox(title, text, font, owner != nullptr ? owner->Native() : nullptr);
   Reactivate(owner, previous);
 }
@@ -76,9 +76,11 @@ TTextBoxLayout LayOutHelp(std::span<const std::string_view> lines, const TFont& 
   layout.Color = color;
   layout.ButtonFont = font;
   int y = margin, right = margin;
-  const auto add = [&](std::string_view text, int x, const TFont& pieceFont) {
+  // Each piece measured in the font it is drawn in, which may be another than the line's.
+  const auto add = [&](std::string_view text, int x, const TFont& lineFont) {
+    const TFont pieceFont = TextFont(lineFont, text);
     const int width = Native::TextWidth(pieceFont, text);
-    layout.Texts.push_back({std::string(text), TRect{x, y, width, lineHeight}, pieceFont});
+    layout.Texts.push_back({std::string(text), TRect{x, y, width, Native::TextHeight(pieceFont)}, pieceFont});
     right = std::max(right, x + width);
   };
   for (const std::string_view line : lines) {
@@ -87,13 +89,20 @@ TTextBoxLayout LayOutHelp(std::span<const std::string_view> lines, const TFont& 
       y += lineHeight / 2;
       continue;
     }
+    const size_t first = layout.Texts.size();
     if (tab == std::string_view::npos) {
       add(line, margin, heading);
     } else {
       add(line.substr(0, tab), margin, font);
       add(line.substr(tab + 1), secondColumn, font);
     }
-    y += lineHeight;
+    // A piece in a font of taller lines makes its row as tall; the row's pieces stand
+    // centred in it.
+    const auto pieces = std::span(layout.Texts).subspan(first);
+    int rowHeight = lineHeight;
+    for (const TTextBoxPiece& piece : pieces) rowHeight = std::max(rowHeight, piece.Bounds.Height);
+    for (TTextBoxPiece& piece : pieces) piece.Bounds.Top += (rowHeight - piece.Bounds.Height) / 2;
+    y += rowHeight;
   }
   layout.ClientWidth = std::max({right + margin, buttonWidth + 2 * margin, scale(150)});
   layout.ClientHeight = y + gap + buttonHeight + margin;

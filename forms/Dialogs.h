@@ -7,8 +7,9 @@
 #include "forms/Backend.h"
 
 // Shows the text in a modal box with one OK button and no icon, centred on the
-// screen and titled with the application's title. Returns when the box is closed;
-// meanwhile the other windows take no input.
+// screen and titled with the application's title; where the backend draws the box
+// itself, in the settings' message font (TextFont's for text beyond ASCII). Returns
+// when the box is closed; meanwhile the other windows take no input.
 void ShowMessage(std::string_view text);
 
 // Shows a page of help in a modal box titled title, drawn in the active form's font
@@ -25,7 +26,10 @@ void ShowHelp(std::string_view title, std::span<const std::string_view> lines);
 //   an empty line           a gap of half a line;
 //   any other line          a heading, grey and underlined as the window's captions.
 // Rows and headings are one line high each (the font's line height), from a margin of
-// 12 pixels; the OK button (75 x 23, in the font) is centred 14 below the last line
-// and 12 above the foot. The box is at least 150 wide and as wide as the widest line
-// with the margins. Only the first tab of a line splits it.
+// 12 pixels. A piece of text holding characters beyond ASCII is measured and drawn in
+// the family the settings give for such text (TextFont); where that font's line is
+// taller, its row is as tall and the row's pieces stand centred in it. The OK button
+// (75 x 23, in the font) is centred 14 below the last line and 12 above the foot. The
+// box is at least 150 wide and as wide as the widest line with the margins. Only the
+// first tab of a line splits it.
 TTextBoxLayout LayOutHelp(std::span<const std::string_view> lines, const TFont& font, TColor color, int ppi);

@@ -1,13 +1,15 @@
 // The form: construction from the definition, event binding, key routing, focus
-// order, activation and closing.
+// order, activation and closing; and where its hint stands on the screen.
 #include "forms/Form.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 
 #include "forms/Application.h"
+#include "forms/Screen.h"
 #include "forms/Settings.h"
 
 namespace {
@@ -276,4 +278,37 @@ std::vector<TControl*> TForm::TabOrder() const {
   std::vector<TControl*> order;
   for (const size_t i : tabbed) order.push_back(controls_[i].get());
   return order;
+}
+
+// ---- hints ----
+
+namespace {
+
+// The first of the rectangles the other one overlaps, null when none.
+const TRect* FirstOverlapped(const TRect& r, std::span<const TRect> others) {
+  for (const TRect& o : others) {
+    if (r.Left < o.Left + o.Width && o.Left < r.Left + r.Width && r.Top < o.Top + o.Height &&
+        o.Top < r.Top + r.Height) {
+      return &o;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height, std::span<const TRect> captions,
+                int ppi) {
+  const TDesignScale scale{ppi, 96};
+  TRect hint{0, pointerY + scale(20), std::min(width, screen.Width), height};
+  hint.Left = std::max(screen.Left, std::min(pointerX, screen.Left + screen.Width - hint.Width));
+  const int gap = scale(2);
+  // Each move goes past a caption's far edge, so no caption is met twice.
+  while (const TRect* caption = FirstOverlapped(hint, captions)) hint.Top = caption->Top + caption->Height + gap;
+  if (hint.Top + height > screen.Top + screen.Height) {
+    hint.Top = pointerY - scale(4) - height;
+    while (const TRect* caption = FirstOverlapped(hint, captions)) hint.Top = caption->Top - gap - height;
+  }
+  hint.Top = std::max(screen.Top, std::min(hint.Top, screen.Top + screen.Height - height));
+  return hint;
 }

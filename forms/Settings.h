@@ -30,6 +30,10 @@ struct TFormSettings {
   std::string_view ScalableStandIn;
   // The message box's text, at 96 pixels per inch (scaled to the screen).
   TFont MessageFont;
+  // The family a text holding characters beyond ASCII is drawn in, as the fonts the
+  // forms name may lack them (see TextFont); asked for only when such a text is
+  // drawn, so that its font is not loaded before. None when null.
+  const std::string& (*BeyondAsciiFamily)() = nullptr;
 };
 
 // The settings given at Initialize (empty before); they must live as long as the program.
@@ -39,3 +43,6 @@ const TBitmapFamily* FindBitmapFamily(std::string_view family);
 // The font as it is drawn: the scalable stand-in where the settings say the font is
 // a bitmap family and the system has no pictures of it at its height; else itself.
 TFont DrawnFont(TFont font);
+// The font (as drawn) a piece of text is drawn and measured in: in the settings'
+// BeyondAsciiFamily when the text holds a character beyond ASCII; else the font.
+TFont TextFont(TFont font, std::string_view text);

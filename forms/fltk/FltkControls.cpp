@@ -364,6 +364,16 @@ char TypedKey() {
 
 bool IsControl(const Fl_Widget* widget) { return dynamic_cast<const ControlWidget*>(widget) != nullptr; }
 
+std::vector<TRect> CaptionsOnScreen(const Fl_Window& window) {
+  std::vector<TRect> captions;
+  for (int i = 0; i < window.children(); ++i) {
+    const auto* label = dynamic_cast<const LabelWidget*>(window.child(i));
+    if (label == nullptr || !label->visible() || label->Text().empty()) continue;
+    captions.push_back({window.x() + label->x(), window.y() + label->y(), label->w(), label->h()});
+  }
+  return captions;
+}
+
 Fl_Widget* NativeWidget(const TControl& control) { return dynamic_cast<Fl_Widget*>(control.Native()); }
 
 // Creates the widget inside the window being built (see FltkForm).

@@ -1,15 +1,16 @@
 // The hint over FLTK: shown as a desktop tool-tip is, on one line in the form's
-// own font. FLTK's tool-tip would wrap the text at 400 pixels in its own 14-pixel
-// font; its enter and exit hooks are taken over, and the hint keeps FLTK's delays,
-// colours and its record of the widget the pointer rests on.
+// own font, where the core places it (on the screen, clear of the form's captions).
+// FLTK's tool-tip would wrap the text at 400 pixels in its own 14-pixel font; its
+// enter and exit hooks are taken over, and the hint keeps FLTK's delays, colours and
+// its record of the widget the pointer rests on.
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Window.H>
 #include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
 
-#include <algorithm>
 #include <string>
 
+#include "forms/Screen.h"
 #include "forms/fltk/FltkNative.h"
 
 namespace {
@@ -22,18 +23,18 @@ class HintWindow : public Fl_Menu_Window {
     end();
   }
 
-  // Shows the text below the pointer, kept on the screen.
-  void ShowAt(const std::string& text, const TFont& font, int pointerX, int pointerY) {
+  // Shows the text by the pointer, on the screen the pointer is on, clear of the
+  // form's captions (PlaceHint).
+  void ShowAt(const std::string& text, const TFont& font, int pointerX, int pointerY, const Fl_Window& form) {
     text_ = text;
     font_ = font;
     const int width = Native::TextWidth(font_, text_) + 2 * kHintMargin;
     const int height = Native::TextHeight(font_) + 2 * kHintMargin;
-    int sx = 0, sy = 0, sw = 0, sh = 0;
-    Fl::screen_xywh(sx, sy, sw, sh, pointerX, pointerY);
-    // Below the pointer's picture, or above it at the foot of the screen.
-    int x = std::min(pointerX, sx + sw - width), y = pointerY + 20;
-    if (y + height > sy + sh) y = pointerY - 4 - height;
-    resize(std::max(x, sx), std::max(y, sy), width, height);
+    TRect screen;
+    Fl::screen_xywh(screen.Left, screen.Top, screen.Width, screen.Height, pointerX, pointerY);
+    const TRect place =
+        PlaceHint(screen, pointerX, pointerY, width, height, CaptionsOnScreen(form), ScreenPixelsPerInch());
+    resize(place.Left, place.Top, place.Width, place.Height);
     redraw();
     show();
   }
@@ -60,7 +61,7 @@ void ShowHint(void*) {
   const auto* form = dynamic_cast<const FormWindow*>(gEntered->top_window());
   if (form == nullptr) return;
   if (gHint == nullptr) gHint = new HintWindow;  // kept to exit, like FLTK's own
-  gHint->ShowAt(owner->tooltip(), form->HintFont(), Fl::event_x_root(), Fl::event_y_root());
+  gHint->ShowAt(owner->tooltip(), form->HintFont(), Fl::event_x_root(), Fl::event_y_root(), *form);
 }
 
 void HideHint() {

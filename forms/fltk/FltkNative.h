@@ -62,6 +62,9 @@ char TypedKey();
 
 // Whether the widget stands behind a control of a form.
 bool IsControl(const Fl_Widget* widget);
+// Where the window's labels that show text stand on the screen: the captions a hint
+// must leave uncovered.
+std::vector<TRect> CaptionsOnScreen(const Fl_Window& window);
 
 // The widgets behind a form and a control, and the program's active window, for tests.
 Fl_Window* NativeWindow(const TForm& form);

@@ -2,8 +2,8 @@
 // looked up in its table, which key pressed with which modifiers makes a menu
 // shortcut, asks for the context menu, moves the focus or types a character, what
 // keys do in an open menu, and how a shortcut is shown; and the menu's lines, radio
-// groups in sub-menus, a label's lines and a window centred. Pure functions and
-// items without a form, checked as tables.
+// groups in sub-menus, a label's lines, a window centred and a hint placed. Pure
+// functions and items without a form, checked as tables.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -356,6 +356,52 @@ TEST(MenuLines, TextLinesAndCentring) {
     EXPECT_EQ(placed.Top, c.top) << c.height;
     EXPECT_EQ(placed.Width, c.width);
     EXPECT_EQ(placed.Height, c.height);
+  }
+}
+
+// A hint by the pointer: below it, moved left at the screen's right edge, above it at
+// the screen's foot; moved down (or, with no room below, up) past every caption it
+// would cover; on the screen the pointer is on, whole, whatever the resolution.
+TEST(HintPlace, OnTheScreenAndClearOfTheCaptions) {
+  const TRect screen{0, 0, 1280, 1024};
+  struct Case {
+    const char* name;
+    TRect screen;
+    int x, y, width, height;
+    std::vector<TRect> captions;
+    int ppi;
+    TRect placed;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"below the pointer", screen, 500, 400, 300, 20, {}, 96, {500, 420, 300, 20}},
+      {"at the right edge", screen, 1200, 400, 300, 20, {}, 96, {980, 420, 300, 20}},
+      {"wider than the screen", screen, 100, 400, 1500, 20, {}, 96, {0, 420, 1280, 20}},
+      {"at the foot", screen, 500, 1000, 300, 20, {}, 96, {500, 976, 300, 20}},
+      {"in the corner", screen, 1279, 1023, 300, 20, {}, 96, {980, 999, 300, 20}},
+      {"a caption beside, not under", screen, 500, 400, 300, 20, {{100, 410, 200, 16}}, 96, {500, 420, 300, 20}},
+      {"a caption just above it", screen, 500, 400, 300, 20, {{450, 404, 200, 16}}, 96, {500, 420, 300, 20}},
+      {"below a caption", screen, 500, 400, 300, 20, {{450, 410, 200, 16}}, 96, {500, 428, 300, 20}},
+      {"below two captions", screen, 500, 400, 300, 20, {{600, 430, 100, 16}, {450, 410, 200, 16}}, 96,
+       {500, 448, 300, 20}},
+      {"no room below the caption: above the pointer", screen, 500, 980, 300, 20, {{450, 990, 200, 30}}, 96,
+       {500, 956, 300, 20}},
+      {"above the pointer and a caption", screen, 500, 980, 300, 20, {{450, 990, 200, 30}, {450, 950, 200, 16}}, 96,
+       {500, 928, 300, 20}},
+      {"neither fits: on the screen", {0, 0, 800, 100}, 10, 50, 300, 20, {{0, 0, 800, 100}}, 96, {10, 0, 300, 20}},
+      {"at 192 ppi", screen, 500, 400, 600, 40, {}, 192, {500, 440, 600, 40}},
+      {"at 192 ppi, at the foot", screen, 500, 1000, 600, 40, {}, 192, {500, 952, 600, 40}},
+      {"at 192 ppi, below a caption", screen, 500, 400, 600, 40, {{450, 430, 200, 32}}, 192, {500, 466, 600, 40}},
+      {"on a second screen", {1280, 0, 1024, 768}, 2250, 100, 300, 20, {}, 96, {2004, 120, 300, 20}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRect placed = PlaceHint(c.screen, c.x, c.y, c.width, c.height, c.captions, c.ppi);
+    EXPECT_EQ(placed.Left, c.placed.Left);
+    EXPECT_EQ(placed.Top, c.placed.Top);
+    EXPECT_EQ(placed.Width, c.placed.Width);
+    EXPECT_EQ(placed.Height, c.placed.Height);
   }
 }
 

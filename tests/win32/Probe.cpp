@@ -753,7 +753,8 @@ void NoBox() {
 
 // The help box: a dialog owned by the window, titled as the help, holding each text
 // of the help in order (a heading, or a row's key and what it does), each sized to its
-// text in the window's font, the rows' second texts in one column, and one OK button.
+// text in the window's font (one holding more than ASCII in the Japanese font), the
+// rows' second texts in one column, and one OK button.
 void Help() {
   HWND main = WaitForMain();
   if (main == nullptr) return;
@@ -783,7 +784,13 @@ void Help() {
     if (lstrcmpiA(cls.c_str(), "Static") != 0) continue;
     texts.push_back(Text(child));
     places.push_back(ChildRect(child));
-    const TextSize size = Measure(font, texts.back());
+    // A text beyond ASCII (a price's 円) is measured and drawn in the Japanese font.
+    TFont textFont = font;
+    if (std::any_of(texts.back().begin(), texts.back().end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+      textFont.Name = kJapaneseFamily;
+    }
+    const TextSize size = Measure(textFont, texts.back());
     const RECT& r = places.back();
     if (r.right - r.left != size.width || r.bottom - r.top != size.height) {
       unsized.push_back("\"" + texts.back() + "\" " + Describe(r));
@@ -792,7 +799,8 @@ void Help() {
   Check(texts == expected, "the box shows the " + std::to_string(expected.size()) + " texts of the help in order",
         std::to_string(texts.size()) + " texts, the first \"" + (texts.empty() ? "" : texts[0]) + "\"");
   Check(unsized.empty(),
-        "each text is sized to itself in the window's font (" + font.Name + " " + std::to_string(font.Height) + ")",
+        "each text is sized to itself in the window's font (" + font.Name + " " + std::to_string(font.Height) +
+            "), a text beyond ASCII in " + kJapaneseFamily,
         unsized.empty() ? "" : unsized.front());
   if (texts == expected) {
     std::vector<int> column;

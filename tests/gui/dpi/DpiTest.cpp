@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "drill/Texts.h"
 #include "drill/Topics.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
@@ -744,6 +745,155 @@ TEST_F(DpiTest, TheMenuAndItsSubMenusAreDrawnToScaleAndAboutTenLinesHigh) {
   EXPECT_EQ(dots["HiraganaMI"], dots["KanjiMI"]) << "unchecked circles differ";
 }
 
+// ---- the help box as drawn ----
+
+// The last glyph of a line of text in the rectangle: the last run of inked columns.
+Box LastGlyph(const Capture& capture, int x, int y, int w, int h) {
+  const int bottom = std::min(y + h, capture.Height());
+  const auto inked = [&](int column) {
+    for (int row = y; row < bottom; ++row) {
+      if (capture.Ink(column, row)) return true;
+    }
+    return false;
+  };
+  int right = std::min(x + w, capture.Width()) - 1;
+  while (right > x && !inked(right)) --right;
+  int left = right;
+  while (left > x && inked(left - 1)) --left;
+  Box glyph;
+  for (int row = y; row < bottom; ++row) {
+    for (int column = left; column <= right; ++column) {
+      if (capture.Ink(column, row)) glyph.Add(column, row);
+    }
+  }
+  return glyph;
+}
+
+// The ink in a glyph's middle (its ink box less a quarter on every side): none in the
+// empty box a font draws for a character it lacks, which is an outline; 円 has
+// strokes across its middle.
+int InkInTheMiddle(const Capture& capture, const Box& glyph) {
+  int ink = 0;
+  for (int y = glyph.top + glyph.Height() / 4; y <= glyph.bottom - glyph.Height() / 4; ++y) {
+    for (int x = glyph.left + glyph.Width() / 4; x <= glyph.right - glyph.Width() / 4; ++x) {
+      ink += capture.Ink(x, y) ? 1 : 0;
+    }
+  }
+  return ink;
+}
+
+// The help box, opened by F1 and captured once drawn: all its ink (texts, headings'
+// underlines, the OK button) keeps its scaled 12 px margin from every edge, the widest
+// line coming close to the right one (the box is sized to its text); and the price's
+// 円 is a glyph, not the empty box of a font that lacks it (InkInTheMiddle).
+TEST_F(DpiTest, TheHelpBoxKeepsItsMarginsAndDrawsItsJapaneseText) {
+  struct Seen {
+    int boxW = 0, boxH = 0;
+    Box ink, yen;
+    int inkInsideYen = -1;
+  } seen;
+  Box lastInk;
+  Fl_Window* box = nullptr;
+  Steps steps({
+                  [&] {
+                    box = GuiTest::FocusedBox();
+                    return box != nullptr && box->label() != nullptr && box->label() == kHelpTitle;
+                  },
+                  [&] {
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    const Capture capture(fl_xid(box), 0, 0, box->w(), box->h());
+                    if (capture.Width() != box->w()) return false;
+                    Box ink;
+                    for (int y = 0; y < capture.Height(); ++y) {
+                      for (int x = 0; x < capture.Width(); ++x) {
+                        if (capture.Ink(x, y)) ink.Add(x, y);
+                      }
+                    }
+                    // Drawn whole: the same in two captures running.
+                    const bool settled = !ink.Empty() && ink == lastInk;
+                    lastInk = ink;
+                    if (!settled) return false;
+                    seen.boxW = box->w();
+                    seen.boxH = box->h();
+                    seen.ink = ink;
+                    for (int i = 0; i < box->children(); ++i) {
+                      const Fl_Widget* piece = box->child(i);
+                      if (piece->label() == nullptr || !std::string_view(piece->label()).ends_with("円")) continue;
+                      seen.yen = LastGlyph(capture, piece->x(), piece->y(), piece->w(), piece->h());
+                      seen.inkInsideYen = InkInTheMiddle(capture, seen.yen);
+                    }
+                    return true;
+                  },
+                  [&] {
+                    GuiTest::PressKey(XK_Escape);
+                    return true;
+                  },
+              },
+              [] {
+                if (Fl_Window* open = Fl::modal()) open->hide();
+              });
+  GuiTest::PressKey(XK_F1);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "the help box was not seen drawn, or it did not close with Esc (stalled at step " << steps.StalledAt() << ")";
+
+  const int margin = Scaled(12);
+  const Box& ink = seen.ink;
+  SCOPED_TRACE(std::to_string(ppi_) + " ppi: box " + std::to_string(seen.boxW) + " x " + std::to_string(seen.boxH) +
+               ", ink from (" + std::to_string(ink.left) + ", " + std::to_string(ink.top) + ") to (" +
+               std::to_string(ink.right) + ", " + std::to_string(ink.bottom) + ")");
+  RecordProperty("rightGap", seen.boxW - 1 - ink.right);
+  EXPECT_GE(ink.left, margin) << "ink in the left margin";
+  EXPECT_GE(ink.top, margin) << "ink in the top margin";
+  EXPECT_LT(ink.right, seen.boxW - margin) << "ink in the right margin";
+  EXPECT_LT(ink.bottom, seen.boxH - margin) << "ink in the bottom margin";
+  // Sized to its text: the widest line ends within a small letter's width of the margin.
+  EXPECT_LE(seen.boxW - 1 - ink.right, margin + Scaled(6)) << "the box is wider than its text";
+
+  ASSERT_FALSE(seen.yen.Empty()) << "no piece of text ending in 円, or no ink along it";
+  RecordProperty("yenWidth", seen.yen.Width());
+  RecordProperty("yenHeight", seen.yen.Height());
+  EXPECT_GT(seen.inkInsideYen, 0) << "円 is drawn as an empty box, " << seen.yen.Width() << " x " << seen.yen.Height();
+}
+
+// The message box's text drawn in a font that has its characters: a price's 円, last
+// in the text, is a glyph, not the empty box of a font that lacks it.
+TEST_F(DpiTest, TheMessageBoxDrawsItsJapaneseText) {
+  const char* const text = "Prices as shops write them: 1,980円";
+  Box glyph, lastGlyph;
+  int inkInTheMiddle = -1;
+  Fl_Window* box = nullptr;
+  Steps steps({
+                  [&] { return (box = GuiTest::FocusedBox()) != nullptr && box->children() == 2; },
+                  [&] {
+                    Fl::flush();
+                    XSync(fl_display, False);
+                    const Capture capture(fl_xid(box), 0, 0, box->w(), box->h());
+                    if (capture.Width() != box->w()) return false;
+                    const Fl_Widget* label = box->child(0);
+                    glyph = LastGlyph(capture, label->x(), label->y(), label->w(), label->h());
+                    inkInTheMiddle = InkInTheMiddle(capture, glyph);
+                    // Drawn whole: the same in two captures running.
+                    const bool settled = !glyph.Empty() && glyph == lastGlyph;
+                    lastGlyph = glyph;
+                    return settled;
+                  },
+                  [&] {
+                    GuiTest::PressKey(XK_Return);
+                    return true;
+                  },
+              },
+              [] {
+                if (Fl_Window* open = Fl::modal()) open->hide();
+              });
+  Fl::add_timeout(
+      0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
+  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt() << ")";
+  EXPECT_GT(inkInTheMiddle, 0) << "円 is drawn as an empty box, " << glyph.Width() << " x " << glyph.Height() << " at "
+                               << ppi_ << " ppi";
+}
+
 // ---- sub-menus, on the tests' own probe form ----
 
 // The probe form shown and focused (tests/forms/ProbeTest.h), at the server's resolution.
@@ -873,6 +1023,89 @@ TEST_F(SubMenuDpiTest, ASubMenusArrowItsCaptionsAndShortcutsAreDrawnToScale) {
     for (int y = arrow.top; y <= arrow.bottom; ++y) inked = inked || menu->Ink(x, y);
     EXPECT_TRUE(inked) << "a gap in the arrow at column " << x;
   }
+}
+
+// ---- the hint, placed on the screen and clear of the captions ----
+
+// A spot of a form's client area to rest the pointer on.
+struct Spot {
+  const char* what;
+  int x, y;
+};
+
+// Rests the pointer on the spot (coming from the screen's corner, so the hint shows
+// anew) and waits for the hint to be on the X server where it was put; it must stand
+// whole on the screen, cover no label of the form that shows text, and leave the
+// pointer's hot spot uncovered.
+void ExpectTheHintClearOfTheLabels(const TForm& form, const Spot& spot) {
+  SCOPED_TRACE(std::string(spot.what) + " at " + std::to_string(ScreenPixelsPerInch()) + " ppi");
+  XInspect::MovePointer(fl_display, 0, 0);
+  ASSERT_TRUE(GuiTest::WaitUntil([] { return ShownHint() == nullptr; })) << "a hint stayed after the pointer left";
+  const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(form));
+  const int pointerX = client.x + spot.x, pointerY = client.y + spot.y;
+  XInspect::MovePointer(fl_display, pointerX, pointerY);
+  XInspect::Rect hint;
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    const Fl_Window* shown = ShownHint();
+    if (shown == nullptr) return false;
+    hint = XInspect::ClientOnScreen(fl_display, fl_xid(shown));
+    return hint.x == shown->x() && hint.y == shown->y() && hint.w == shown->w() && hint.h == shown->h();
+  })) << "no hint appeared";
+  const std::string where = "hint at (" + std::to_string(hint.x) + ", " + std::to_string(hint.y) + ") " +
+                            std::to_string(hint.w) + " x " + std::to_string(hint.h) + ", pointer at (" +
+                            std::to_string(pointerX) + ", " + std::to_string(pointerY) + ")";
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  EXPECT_GE(hint.x, screen.x) << where;
+  EXPECT_GE(hint.y, screen.y) << where;
+  EXPECT_LE(hint.x + hint.w, screen.x + screen.w) << where;
+  EXPECT_LE(hint.y + hint.h, screen.y + screen.h) << where;
+  const bool overPointer =
+      pointerX >= hint.x && pointerX < hint.x + hint.w && pointerY >= hint.y && pointerY < hint.y + hint.h;
+  EXPECT_FALSE(overPointer) << where;
+  for (const auto& control : form.Controls()) {
+    const auto* label = dynamic_cast<const TLabel*>(control.get());
+    if (label == nullptr || label->Caption().empty()) continue;
+    const int left = client.x + label->Left(), top = client.y + label->Top();
+    const bool apart = hint.x + hint.w <= left || left + label->Width() <= hint.x || hint.y + hint.h <= top ||
+                       top + label->Height() <= hint.y;
+    EXPECT_TRUE(apart) << where << " covers " << label->Name() << " \"" << label->Caption() << "\" at (" << left << ", "
+                       << top << ") " << label->Width() << " x " << label->Height();
+  }
+}
+
+// The main window as it opens, centred: the pointer resting in its middle (where the
+// X server starts it) and just above the caption "Nihongo Translation", where a hint
+// shown below the pointer would cover the caption.
+TEST_F(DpiTest, TheHintCoversNoCaptionOfTheWindow) {
+  WaitUntilPlaced();
+  const TLabel& caption = *form_->Label1;
+  ASSERT_EQ(caption.Caption(), "Nihongo Translation");
+  for (const Spot& spot :
+       {Spot{"the window's middle", form_->ClientWidth() / 2, form_->ClientHeight() / 2},
+        Spot{"just above the caption", caption.Left() + caption.Width() / 2, caption.Top() - Scaled(8)}}) {
+    ExpectTheHintClearOfTheLabels(*form_, spot);
+  }
+  XInspect::MovePointer(fl_display, 0, 0);
+}
+
+// The probe form in the screen's bottom-right corner: its hint, wider than the room
+// right of the pointer, has no room below the pointer at the window's foot either;
+// and resting just above the probe's caption it would cover the caption.
+TEST_F(SubMenuDpiTest, TheHintStandsWholeOnTheScreenAtItsCorner) {
+  const XInspect::Rect screen = XInspect::ScreenRect(fl_display);
+  Fl_Window& window = *NativeWindow(*form_);
+  window.position(screen.x + screen.w - window.w() - 4, screen.y + screen.h - window.h() - 4);
+  ASSERT_TRUE(GuiTest::WaitUntil([&] {
+    const XInspect::Rect client = XInspect::ClientOnScreen(fl_display, GuiTest::WindowOf(*form_));
+    return client.x + window.w() >= screen.w - 8 && client.y + window.h() >= screen.h - 8;
+  })) << "the window manager kept the window off the screen's corner";
+  const TLabel& caption = *form_->CaptionLbl;
+  for (const Spot& spot :
+       {Spot{"the window's bottom-right corner", form_->ClientWidth() - 3, form_->ClientHeight() - 3},
+        Spot{"just above the caption", caption.Left() + 5, caption.Top() - Scaled(8)}}) {
+    ExpectTheHintClearOfTheLabels(*form_, spot);
+  }
+  XInspect::MovePointer(fl_display, 0, 0);
 }
 
 // The list's drop-down arrow: 11 pixels wide and 6 high at 96 ppi, scaled.
