@@ -32,7 +32,7 @@ inline const std::string& JapaneseFontFamily() {
 // the verdicts, a price in the help): a face whose Latin letters are proportional, so
 // "Also right:" reads as the same text as the kana beside it rather than as typewriter
 // letters. On Linux IPAPGothic (the same package); on Windows the interface fonts are
-// so already (under Wine the tests' prefixes carry IPAGothic alone).
+// so already (Wine finds IPAPGothic among the system's fonts).
 inline const std::string& JapaneseTextFontFamily() {
 #ifdef _WIN32
   static constexpr std::string_view kCandidates[] = {"Yu Gothic UI", "Meiryo UI", "MS UI Gothic", "IPAPGothic",

@@ -276,14 +276,19 @@ std::optional<Script> ScriptNamed(const std::string& name) {
 // The Japanese font the program draws hiragana and kanji in here: the system's
 // Japanese UI font on Windows, IPAGothic (linked into the test prefix) under Wine.
 constexpr const char* kJapaneseFamily = "IPAGothic";
+// The proportional face of the lines that put words and kana together (a price in the
+// help box): the system's UI font on Windows; under Wine IPAPGothic, which Wine finds
+// among the system's own fonts.
+constexpr const char* kJapaneseTextFamily = "IPAPGothic";
 
 bool operator==(const TextSize& a, const TextSize& b) { return a.width == b.width && a.height == b.height; }
 
 // A reading's label: sized to its text in its script's font; a Japanese reading at
 // the reading's designed size or, where that is too wide, at a smaller one that fits
 // the client area less 8 pixels (scaled) each side while one size up would not;
-// centred on the window's outer width; every character with its glyph.
-void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script script) {
+// centred on the window's outer width as the drill's own always was, a topic's on the
+// client area; every character with its glyph.
+void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script script, bool drillsOwn = true) {
   RECT outer{}, client{};
   GetWindowRect(main, &outer);
   GetClientRect(main, &client);
@@ -312,8 +317,14 @@ void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script
         "the reading's label is sized to it in " + font.Name + " at " + std::to_string(font.Height) + " pixels" +
             (designed < designedFont.Height ? " (shrunk to fit)" : ""),
         Describe(r));
-  Check(r.left == (outer.right - outer.left) / 2 - size.width / 2, "the reading is centred on the window's outer width",
-        Describe(r) + ", outer width " + std::to_string(outer.right - outer.left));
+  if (drillsOwn) {
+    Check(r.left == (outer.right - outer.left) / 2 - size.width / 2,
+          "the reading is centred on the window's outer width",
+          Describe(r) + ", outer width " + std::to_string(outer.right - outer.left));
+  } else {
+    Check(r.left == client.right / 2 - size.width / 2, "the topic's reading is centred on the client area",
+          Describe(r) + ", client width " + std::to_string(client.right));
+  }
   // Japanese readings are made to fit; romaji ones keep the designed size as they
   // always have (99999's is a few pixels wider than the window at 144 pixels per inch).
   if (script != Script::Romaji) {
@@ -485,7 +496,9 @@ void TopicReading(Topic topic, Script script) {
     return !expected.empty() && joined == expected;
   });
   Check(shown, "the reading is the field's (" + field + ") in its topic", reading + " for " + expected);
-  if (shown && reading.find('\n') == std::string::npos) CheckReadingShown(main, c.ResultLbl, reading, script);
+  if (shown && reading.find('\n') == std::string::npos) {
+    CheckReadingShown(main, c.ResultLbl, reading, script, topic == Topic::Number);
+  }
 }
 
 // The reverse drill: a reading stands where readings do, the field is empty and
@@ -788,7 +801,7 @@ void Help() {
     TFont textFont = font;
     if (std::any_of(texts.back().begin(), texts.back().end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-      textFont.Name = kJapaneseFamily;
+      textFont.Name = kJapaneseTextFamily;
     }
     const TextSize size = Measure(textFont, texts.back());
     const RECT& r = places.back();
@@ -800,7 +813,7 @@ void Help() {
         std::to_string(texts.size()) + " texts, the first \"" + (texts.empty() ? "" : texts[0]) + "\"");
   Check(unsized.empty(),
         "each text is sized to itself in the window's font (" + font.Name + " " + std::to_string(font.Height) +
-            "), a text beyond ASCII in " + kJapaneseFamily,
+            "), a text beyond ASCII in " + kJapaneseTextFamily,
         unsized.empty() ? "" : unsized.front());
   if (texts == expected) {
     std::vector<int> column;
