@@ -8,6 +8,13 @@ probe() {
   local out="$tmp/probe.out"
   "$wine" "$probe_exe" "$@" >"$out" 2>"$tmp/probe.err"
   local status=$?
+  # A probe that failed with no word at all, on either stream, never reached its checks
+  # (Wine did not start it; seen once in a few hundred runs): it is run once more.
+  if [ "$status" -ne 0 ] && [ ! -s "$out" ] && [ ! -s "$tmp/probe.err" ]; then
+    echo "probe $* exited with status $status before any check; run again"
+    "$wine" "$probe_exe" "$@" >"$out" 2>"$tmp/probe.err"
+    status=$?
+  fi
   tr -d '\r' <"$out" >"$out.lf"
   while IFS= read -r line; do
     case "$line" in
