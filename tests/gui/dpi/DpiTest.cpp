@@ -17,6 +17,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,6 +66,36 @@ class DpiTest : public GuiTest::MainWindowFixture<> {
     TControl* control = form_->FindControl(name);
     EXPECT_NE(control, nullptr) << name;
     return *control;
+  }
+
+  // Shows the message box with `text` and looks at it, flushed to the screen, until
+  // `seen` says it saw what it looks for; then closes it with Enter. Fails when that
+  // did not happen.
+  void LookAtMessageBox(const char* text, const std::function<bool(Fl_Window*)>& seen) {
+    Fl_Window* box = nullptr;
+    Steps steps({
+                    [&] {
+                      box = Fl::modal();
+                      return box != nullptr && box->shown() && box->visible() && box->children() == 2;
+                    },
+                    [&] {
+                      Fl::flush();
+                      XSync(fl_display, False);
+                      return seen(box);
+                    },
+                    [&] {
+                      GuiTest::PressKey(XK_Return);
+                      return true;
+                    },
+                },
+                [] {
+                  if (Fl_Window* open = Fl::modal()) open->hide();
+                });
+    Fl::add_timeout(
+        0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
+        << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt()
+        << ")";
   }
 
   int ppi_ = 0;
@@ -411,50 +442,29 @@ bool Dark(std::uint32_t c) { return XInspect::Red(c) < 100 && XInspect::Green(c)
 // Seen on screen: the text's and the button's ink lie where the box puts them, and
 // nothing is drawn in the margins.
 TEST_F(DpiTest, TheMessageBoxKeepsItsMarginsAndButtonScaled) {
-  const char* const text = "Only able to translate numeric values... ";
   struct Seen {
     int boxW = 0, boxH = 0;
     int textX = 0, textY = 0, textW = 0, textH = 0;
     int okX = 0, okY = 0, okW = 0, okH = 0;
     int inkInButton = 0, inkInText = 0, inkInMargins = -1;
   } seen;
-  Fl_Window* box = nullptr;
-  Steps steps({
-                  [&] {
-                    box = Fl::modal();
-                    return box != nullptr && box->shown() && box->visible() && box->children() == 2;
-                  },
-                  [&] {
-                    Fl_Widget* label = box->child(0);
-                    Fl_Widget* ok = box->child(1);
-                    seen = {box->w(),   box->h(), label->x(), label->y(), label->w(),
-                            label->h(), ok->x(),  ok->y(),    ok->w(),    ok->h()};
-                    // Once drawn (the text has ink; the button is drawn with it, when it can be seen).
-                    Fl::flush();
-                    XSync(fl_display, False);
-                    const XInspect::Pixels pixels(fl_display, fl_xid(box), 0, 0, box->w(), box->h());
-                    if (pixels.Width() != box->w()) return false;
-                    seen.inkInButton = pixels.Count(seen.okX + 2, seen.okY + 2, seen.okW - 4, seen.okH - 4, Dark);
-                    seen.inkInText = pixels.Count(seen.textX, seen.textY, seen.textW, seen.textH, Dark);
-                    const int margin = Scaled(12);
-                    seen.inkInMargins = pixels.Count(0, 0, seen.boxW, margin, Dark) +
-                                        pixels.Count(0, seen.boxH - margin, seen.boxW, margin, Dark) +
-                                        pixels.Count(0, 0, margin, seen.boxH, Dark) +
-                                        pixels.Count(seen.boxW - margin, 0, margin, seen.boxH, Dark);
-                    return seen.inkInText > 0;
-                  },
-                  [&] {
-                    GuiTest::PressKey(XK_Return);
-                    return true;
-                  },
-              },
-              [] {
-                if (Fl_Window* open = Fl::modal()) open->hide();
-              });
-  Fl::add_timeout(
-      0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
-  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
-      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt() << ")";
+  LookAtMessageBox("Only able to translate numeric values... ", [&](Fl_Window* box) {
+    Fl_Widget* label = box->child(0);
+    Fl_Widget* ok = box->child(1);
+    seen = {box->w(), box->h(), label->x(), label->y(), label->w(), label->h(), ok->x(), ok->y(), ok->w(), ok->h()};
+    // Once drawn (the text has ink; the button is drawn with it, when it can be seen).
+    const XInspect::Pixels pixels(fl_display, fl_xid(box), 0, 0, box->w(), box->h());
+    if (pixels.Width() != box->w()) return false;
+    seen.inkInButton = pixels.Count(seen.okX + 2, seen.okY + 2, seen.okW - 4, seen.okH - 4, Dark);
+    seen.inkInText = pixels.Count(seen.textX, seen.textY, seen.textW, seen.textH, Dark);
+    const int margin = Scaled(12);
+    seen.inkInMargins = pixels.Count(0, 0, seen.boxW, margin, Dark) +
+                        pixels.Count(0, seen.boxH - margin, seen.boxW, margin, Dark) +
+                        pixels.Count(0, 0, margin, seen.boxH, Dark) +
+                        pixels.Count(seen.boxW - margin, 0, margin, seen.boxH, Dark);
+    return seen.inkInText > 0;
+  });
+  if (HasFatalFailure()) return;
 
   SCOPED_TRACE(std::to_string(ppi_) + " ppi: box " + std::to_string(seen.boxW) + " x " + std::to_string(seen.boxH));
   const int margin = Scaled(12);
@@ -859,37 +869,20 @@ TEST_F(DpiTest, TheHelpBoxKeepsItsMarginsAndDrawsItsJapaneseText) {
 // The message box's text drawn in a font that has its characters: a price's 円, last
 // in the text, is a glyph, not the empty box of a font that lacks it.
 TEST_F(DpiTest, TheMessageBoxDrawsItsJapaneseText) {
-  const char* const text = "Prices as shops write them: 1,980円";
   Box glyph, lastGlyph;
   int inkInTheMiddle = -1;
-  Fl_Window* box = nullptr;
-  Steps steps({
-                  [&] { return (box = GuiTest::FocusedBox()) != nullptr && box->children() == 2; },
-                  [&] {
-                    Fl::flush();
-                    XSync(fl_display, False);
-                    const Capture capture(fl_xid(box), 0, 0, box->w(), box->h());
-                    if (capture.Width() != box->w()) return false;
-                    const Fl_Widget* label = box->child(0);
-                    glyph = LastGlyph(capture, label->x(), label->y(), label->w(), label->h());
-                    inkInTheMiddle = InkInTheMiddle(capture, glyph);
-                    // Drawn whole: the same in two captures running.
-                    const bool settled = !glyph.Empty() && glyph == lastGlyph;
-                    lastGlyph = glyph;
-                    return settled;
-                  },
-                  [&] {
-                    GuiTest::PressKey(XK_Return);
-                    return true;
-                  },
-              },
-              [] {
-                if (Fl_Window* open = Fl::modal()) open->hide();
-              });
-  Fl::add_timeout(
-      0.0, [](void* message) { ShowMessage(static_cast<const char*>(message)); }, const_cast<char*>(text));
-  ASSERT_TRUE(GuiTest::WaitUntil([&] { return steps.Done() && Fl::modal() == nullptr; }, 20.0))
-      << "no text seen drawn in the box, or it did not close with Enter (stalled at step " << steps.StalledAt() << ")";
+  LookAtMessageBox("Prices as shops write them: 1,980円", [&](Fl_Window* box) {
+    const Capture capture(fl_xid(box), 0, 0, box->w(), box->h());
+    if (capture.Width() != box->w()) return false;
+    const Fl_Widget* label = box->child(0);
+    glyph = LastGlyph(capture, label->x(), label->y(), label->w(), label->h());
+    inkInTheMiddle = InkInTheMiddle(capture, glyph);
+    // Drawn whole: the same in two captures running.
+    const bool settled = !glyph.Empty() && glyph == lastGlyph;
+    lastGlyph = glyph;
+    return settled;
+  });
+  if (HasFatalFailure()) return;
   EXPECT_GT(inkInTheMiddle, 0) << "円 is drawn as an empty box, " << glyph.Width() << " x " << glyph.Height() << " at "
                                << ppi_ << " ppi";
 }
