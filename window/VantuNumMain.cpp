@@ -14,6 +14,7 @@
 #include "drill/Texts.h"
 #include "drill/Topics.h"
 #include "forms/Dialogs.h"
+#include "forms/Settings.h"
 #include "runtime/SysUtils.h"
 #include "window/VantuNumDefinition.h"
 #include "window/VantuNumSettings.h"
@@ -412,12 +413,12 @@ void TVantuNumsForm::ShowVerdict(const std::string& help, TColor color) {
   const int room = ClientWidth() - 2 * DesignScale()(kReadingMargin);
   const TControlDef& number = DefinedControl("ResultLbl");
   const int top = DesignScale()(number.Top + number.Height);
-  // Plain text keeps the line's own font; kana take the Japanese one.
+  // Plain text keeps the line's own font; kana take the one the settings give them.
   TFont font = DefinedControl("Label4").Font;
   font.Color = color;
-  const bool japanese =
-      std::any_of(help.begin(), help.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  if (japanese) font.Name = JapaneseTextFontFamily();
+  const TFont inText = TextFont(font, help);
+  const bool japanese = inText.Name != font.Name;
+  font = inText;
   std::string shown;
   for (font.Height = japanese ? kVerdictHeight : font.Height;; --font.Height) {
     shown = WrappedText(font, help, room);
@@ -537,8 +538,8 @@ TFont TVantuNumsForm::SetHelpFont(std::string_view text, TColor color) {
   // than the help line's bitmap font so they stay legible; plain text in the line's own.
   TFont font = DefinedControl("Label4").Font;
   font.Color = color;
-  if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-    font.Name = JapaneseTextFontFamily();
+  if (const TFont japanese = TextFont(font, text); japanese.Name != font.Name) {
+    font = japanese;
     font.Height = kJapaneseHelpHeight;
   }
   Label4->SetFont(font);
