@@ -721,17 +721,24 @@ std::vector<std::size_t> WordStartsOf(const Parsed& parsed) {
   return starts;
 }
 
-ReadingOutcome Read(std::string_view text, Script script, Topic topic) {
-  const Parsed parsed = Parse(text, topic);
+// `inScript.template operator()<S>()` for the S that `script` names: romaji, also for a
+// Script made by a cast.
+template <class F>
+auto InScript(Script script, const F& inScript) {
   switch (script) {
     case Script::Hiragana:
-      return ReadParsed<Script::Hiragana>(parsed);
+      return inScript.template operator()<Script::Hiragana>();
     case Script::Kanji:
-      return ReadParsed<Script::Kanji>(parsed);
+      return inScript.template operator()<Script::Kanji>();
     case Script::Romaji:
       break;
   }
-  return ReadParsed<Script::Romaji>(parsed);  // romaji, also for a Script made by a cast
+  return inScript.template operator()<Script::Romaji>();
+}
+
+ReadingOutcome Read(std::string_view text, Script script, Topic topic) {
+  const Parsed parsed = Parse(text, topic);
+  return InScript(script, [&parsed]<Script S>() { return ReadParsed<S>(parsed); });
 }
 
 // --- Pieces ---
@@ -899,15 +906,7 @@ ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic 
 
 std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic) {
   const reading::Parsed parsed = reading::Parse(numberText, topic);
-  switch (script) {
-    case Script::Hiragana:
-      return reading::WordStartsOf<Script::Hiragana>(parsed);
-    case Script::Kanji:
-      return reading::WordStartsOf<Script::Kanji>(parsed);
-    case Script::Romaji:
-      break;
-  }
-  return reading::WordStartsOf<Script::Romaji>(parsed);
+  return reading::InScript(script, [&parsed]<Script S>() { return reading::WordStartsOf<S>(parsed); });
 }
 
 std::span<const CounterEntry> CounterList() {
