@@ -82,7 +82,7 @@ std::string Bracketed(const std::vector<std::string_view>& characters, std::size
 
 }  // namespace
 
-std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic) {
+std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic) {
   std::vector<std::string> rules;
   for (const reading::ReadingPiece& piece : reading::ReadPieces(numberText, topic).pieces) {
     if (piece.undoneHiragana.empty()) continue;
@@ -96,7 +96,7 @@ std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic
   return rules;
 }
 
-std::vector<std::string> MissedRules(std::string_view numberText, Topic topic, std::string_view missed) {
+std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed) {
   std::vector<std::string> rules = SoundChangesOf(numberText, topic);
   std::erase_if(rules, [missed](const std::string& rule) { return missed.find(rule) == std::string_view::npos; });
   return rules;
@@ -158,10 +158,10 @@ std::string AroundTheMarks(std::string_view marked, size_t around) {
   return kept;
 }
 
-std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
+std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_view answer, std::string_view shown,
                             const std::vector<std::string>& accepted) {
   const std::string right = "\u25CB ";  // ○
-  if (verdict.kind == SaidVerdict::Kind::Right) {
+  if (verdict.kind == reading::SaidVerdict::Kind::Right) {
     std::string text = "\u25CB Right: " + std::string(shown);
     if (!accepted.empty()) {
       text += " (also right: ";
@@ -170,7 +170,7 @@ std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer,
     }
     return text;
   }
-  if (verdict.kind == SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
+  if (verdict.kind == reading::SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
   TMarked marked = MarkDifference(answer, verdict.expected);
   for (std::string* text : {&marked.Answer, &marked.Right}) {
     if (CharactersOf(*text).size() > kLongestMarked) *text = AroundTheMarks(*text, kAroundTheMarks);

@@ -890,30 +890,28 @@ std::string_view DescribeChange(Change change) {
   return "other forms as right";
 }
 
-}  // namespace reading
-
 ReadingOutcome ReadNumberText(std::string_view numberText) {
-  return reading::ReadParsed<Script::Romaji>(reading::Parse(numberText, Topic::Number));
+  return ReadParsed<Script::Romaji>(Parse(numberText, Topic::Number));
 }
 
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script) {
-  return reading::Read(numberText, script, Topic::Number);
+  return Read(numberText, script, Topic::Number);
 }
 
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic) {
-  return reading::Read(numberText, script, topic);
+  return Read(numberText, script, topic);
 }
 
 std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic) {
-  const reading::Parsed parsed = reading::Parse(numberText, topic);
-  return reading::InScript(script, [&parsed]<Script S>() { return reading::WordStartsOf<S>(parsed); });
+  const Parsed parsed = Parse(numberText, topic);
+  return InScript(script, [&parsed]<Script S>() { return WordStartsOf<S>(parsed); });
 }
 
 std::span<const CounterEntry> CounterList() {
   static constexpr auto entries = [] {
-    std::array<CounterEntry, reading::Counters.size()> list = {};
+    std::array<CounterEntry, Counters.size()> list = {};
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const reading::Follower& row = reading::Counters[i];
+      const Follower& row = Counters[i];
       list[i] = {row.text, row.kana, row.counts, row.family, row.most};
     }
     return list;
@@ -922,7 +920,7 @@ std::span<const CounterEntry> CounterList() {
 }
 
 std::string_view DescribeFamily(SoundFamily family) {
-  for (const reading::FamilyRules& rules : reading::Families) {
+  for (const FamilyRules& rules : Families) {
     if (rules.family == family) return rules.about;
   }
   return {};
@@ -931,16 +929,16 @@ std::string_view DescribeFamily(SoundFamily family) {
 std::span<const std::string_view> GroupUnitWords(Script script) {
   static const std::array<std::string, 3> romajiText = [] {
     std::array<std::string, 3> words;
-    for (std::size_t i = 0; i < words.size(); ++i)
-      words[i] = reading::Romaji("-" + std::string(reading::GroupUnits[i].kana));
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = Romaji("-" + std::string(GroupUnits[i].kana));
     return words;
   }();
   static const std::array<std::string_view, 3> romaji = {romajiText[0], romajiText[1], romajiText[2]};
-  static constexpr std::array<std::string_view, 3> hiragana = {reading::GroupUnits[0].kana, reading::GroupUnits[1].kana,
-                                                               reading::GroupUnits[2].kana};
-  static constexpr std::array<std::string_view, 3> kanji = {reading::GroupUnits[0].text, reading::GroupUnits[1].text,
-                                                            reading::GroupUnits[2].text};
+  static constexpr std::array<std::string_view, 3> hiragana = {GroupUnits[0].kana, GroupUnits[1].kana,
+                                                               GroupUnits[2].kana};
+  static constexpr std::array<std::string_view, 3> kanji = {GroupUnits[0].text, GroupUnits[1].text, GroupUnits[2].text};
   return script == Script::Hiragana ? std::span(hiragana)
          : script == Script::Kanji  ? std::span(kanji)
                                     : std::span(romaji);
 }
+
+}  // namespace reading

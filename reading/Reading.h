@@ -1,6 +1,7 @@
 // The Japanese reading of the text of a number: ReadNumberText() turns what stands in the drill's field into its
 // reading in romaji, hiragana or kanji, or into one of two refusals. Pure C++, no GUI, no I/O, no state: safe to call
-// from any thread. This is the one header of reading/ for the rest of the program; the others are its own.
+// from any thread. This is the one header of reading/ for the rest of the program; the others are its own. All of
+// reading/ is in namespace reading, this header's names and the internals alike (reading::ReadNumberText).
 //
 // Contract
 //
@@ -86,6 +87,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace reading {
 
 struct ReadingOutcome {
   enum class Kind { Reading, NotANumber, TooLarge };
@@ -197,3 +200,5 @@ struct SaidVerdict {
 };
 
 SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
+
+}  // namespace reading
