@@ -5,17 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "reading/Pieces.h"
-
 namespace {
-
-// The rule's words of a piece: its description without the example that ends it.
-std::string RuleOf(const reading::ReadingPiece& piece) {
-  std::string rule = piece.description;
-  const std::string example = ": " + piece.hiragana;
-  if (rule.ends_with(example)) rule.resize(rule.size() - example.size());
-  return rule;
-}
 
 // A marked text longer than any reading the drill asks (99,999 and 99,999円 in romaji are
 // 42 and 45 characters) keeps this many characters either side of its brackets.
@@ -83,23 +73,11 @@ std::string Bracketed(const std::vector<std::string_view>& characters, std::size
 }  // namespace
 
 std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic) {
-  std::vector<std::string> rules;
-  for (const reading::ReadingPiece& piece : reading::ReadPieces(numberText, topic).pieces) {
-    if (piece.undoneHiragana.empty()) continue;
-    if (std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) !=
-        piece.acceptedHiragana.end()) {
-      continue;
-    }
-    std::string rule = RuleOf(piece);
-    if (std::find(rules.begin(), rules.end(), rule) == rules.end()) rules.push_back(std::move(rule));
-  }
-  return rules;
+  return reading::SoundChanges(numberText, topic);
 }
 
 std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed) {
-  std::vector<std::string> rules = SoundChangesOf(numberText, topic);
-  std::erase_if(rules, [missed](const std::string& rule) { return missed.find(rule) == std::string_view::npos; });
-  return rules;
+  return reading::MissedSoundChanges(numberText, topic, missed);
 }
 
 TMarked MarkDifference(std::string_view answer, std::string_view right) {

@@ -874,6 +874,30 @@ ReadingPieces ReadPieces(std::string_view text, Topic topic) {
   return pieces;
 }
 
+std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic) {
+  std::vector<std::string> changes;
+  for (const ReadingPiece& piece : ReadPieces(numberText, topic).pieces) {
+    if (piece.undoneHiragana.empty()) continue;
+    if (std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) !=
+        piece.acceptedHiragana.end()) {
+      continue;
+    }
+    // The description without the example that ends it.
+    std::string change = piece.description;
+    const std::string example = ": " + piece.hiragana;
+    if (change.ends_with(example)) change.resize(change.size() - example.size());
+    if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(std::move(change));
+  }
+  return changes;
+}
+
+std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic, std::string_view missed) {
+  if (missed.empty()) return {};
+  std::vector<std::string> changes = SoundChanges(numberText, topic);
+  std::erase_if(changes, [missed](const std::string& change) { return missed.find(change) == std::string_view::npos; });
+  return changes;
+}
+
 std::string_view DescribeChange(Change change) {
   switch (change) {
     case Change::VoicingAfterN:

@@ -201,4 +201,15 @@ struct SaidVerdict {
 
 SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
 
+// The sound changes the standard reading of `numberText` (a text of `topic`) makes, each in the words JudgeSaid's
+// `missed` uses for it, without the example that ends them there ("ひゃく becomes びゃく after さん" for 300; "よんじ
+// is said よじ" for 4:00; "a word of its own, not いちにち" for 4/1): each change once, in the order its word stands
+// in the reading. A change whose undone form is one of the word's accepted forms (ななじ beside しちじ) is no change
+// a learner can miss and is left out. Empty for a reading without a change, and for a text the topic refuses.
+std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic);
+
+// Those of SoundChanges(numberText, topic) that `missed` names: what JudgeSaid(numberText, topic, ...) found an
+// answer missing, as the changes themselves, in the same order. Empty when `missed` is.
+std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic, std::string_view missed);
+
 }  // namespace reading

@@ -1,6 +1,6 @@
 // Tests reading::ReadPieces (each kind of rule: the word, its undone form, its accepted forms, the description), that
-// the pieces stand where they say in readings equal to ReadNumberText's, and the public tables of reading/Reading.h
-// against what the reading itself reads.
+// the pieces stand where they say in readings equal to ReadNumberText's, the sound changes reading/Reading.h gives
+// the rest of the program from them, and its public tables against what the reading itself reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -311,6 +311,60 @@ TEST(PiecesTest, PiecesStandWhereTheySayInTheReading) {
   for (const char* number : {"0", "8", "306", "8600", "38000", "10000000", "8000300010000000", "1234567890123456"}) {
     ExpectPiecesFit(reading::Topic::LargeNumber, number);
     ExpectPiecesFit(reading::Topic::Price, number);
+  }
+}
+
+// --- The sound changes, as the rest of the program is given them ---
+
+TEST(SoundChangesTest, EachChangeALearnerCanMissOnceInTheOrderItStands) {
+  struct Case {
+    reading::Topic topic;
+    std::string_view text;
+    std::vector<std::string> changes;
+  };
+  const Case cases[] = {
+      {reading::Topic::Number, "300", {"ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Number, "3300", {"せん becomes ぜん after さん", "ひゃく becomes びゃく after さん"}},
+      // The same change twice (さんびゃくまん, さんびゃく) is named once.
+      {reading::Topic::LargeNumber, "3000300", {"ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Counter, "1本", {"いち becomes いっ before ぽん, and ほん becomes ぽん"}},
+      {reading::Topic::Time, "4:00", {"よんじ is said よじ"}},
+      {reading::Topic::Date, "4/1", {"よんがつ is said しがつ", "a word of its own, not いちにち"}},
+      // しちじ undone is ななじ, an accepted form: nothing a learner can miss.
+      {reading::Topic::Time, "7:00", {}},
+      {reading::Topic::Number, "42", {}},
+      {reading::Topic::Number, "x", {}},
+      {reading::Topic::Counter, "0本", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reading::SoundChanges(c.text, c.topic), c.changes) << c.text;
+  }
+}
+
+TEST(SoundChangesTest, MissedSoundChangesAreThoseJudgeSaidNames) {
+  struct Case {
+    reading::Topic topic;
+    std::string_view text;
+    std::string_view said;
+    std::vector<std::string> missed;
+  };
+  const Case cases[] = {
+      {reading::Topic::Number, "300", "sanhyaku", {"ひゃく becomes びゃく after さん"}},
+      // One of two changes undone names that one alone.
+      {reading::Topic::Number, "3300", "sanzen sanhyaku", {"ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Number,
+       "3300",
+       "sansen sanhyaku",
+       {"せん becomes ぜん after さん", "ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Date, "4/1", "shigatsu ichinichi", {"a word of its own, not いちにち"}},
+      // A right answer, and a wrong one that undoes no change, miss nothing.
+      {reading::Topic::Number, "300", "san-byaku", {}},
+      {reading::Topic::Number, "300", "nihyaku", {}},
+  };
+  for (const Case& c : cases) {
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.text, c.topic, c.said);
+    EXPECT_EQ(reading::MissedSoundChanges(c.text, c.topic, verdict.missed), c.missed)
+        << c.text << " " << c.said << ": " << verdict.missed;
   }
 }
 
