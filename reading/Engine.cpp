@@ -369,7 +369,8 @@ class Walk {
     NoteWordStart();
   }
 
-  void NoteWordStart() {
+  // Inlined wherever a word may start: a reading that keeps no word starts pays one test for each.
+  [[gnu::always_inline]] void NoteWordStart() {
     if (starts_ != nullptr && text_.size != 0 && (starts_->empty() || starts_->back() != text_.size)) {
       starts_->push_back(text_.size);
     }
