@@ -720,6 +720,30 @@ Parsed ParseCount(std::string_view text) {
   return {Kind::Reading, {digits}, {CountersAt + static_cast<std::size_t>(counter - Counters.begin()), NoFollower}, 1};
 }
 
+// Whether `topic` is one of the enumeration's: the switch names each (-Wswitch: an error, with warnings as errors,
+// for a topic added and not named).
+constexpr bool IsTopic(Topic topic) {
+  switch (topic) {
+    case Topic::Number:
+    case Topic::LargeNumber:
+    case Topic::Price:
+    case Topic::Time:
+    case Topic::Date:
+    case Topic::Counter:
+      return true;
+  }
+  return false;
+}
+// kEveryTopic holds each topic at its value, so once each in order, and no topic follows its last: every topic.
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kEveryTopic.size(); ++i) {
+        if (kEveryTopic[i].topic != static_cast<Topic>(i) || kEveryTopic[i].name.empty()) return false;
+      }
+      return !IsTopic(static_cast<Topic>(kEveryTopic.size()));
+    }(),
+    "kEveryTopic lists every Topic once, in the enumeration's order");
+
 // The one parse of each topic's form.
 Parsed Parse(std::string_view text, Topic topic) {
   switch (topic) {
