@@ -90,7 +90,7 @@ void TVantuNumsForm::FormActivate(TObject* /*Sender*/) { NumEB->SetFocus(); }
 void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
   if (Key == kEnter) {
     Key = '\0';
-    Act([this] { return DrillSession.Enter(NumEB->Text()); });
+    Act([this] { return DrillSession.Enter(); });
   } else if (Key == kEsc) {
     Close();
     Key = '\0';
@@ -98,26 +98,17 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
+  // The key goes into the field, which tells the session of the change (NumEBChange).
   if (DrillSession.DrillOn().TypesReading && (Key == kBackspace || (Key >= '0' && Key <= '9') || SayTakes(Key))) {
-    // The answer keeps wholly in view: the field's font fits it with this character.
-    std::string text = NumEB->Text();
-    if (Key != kBackspace)
-      text += static_cast<unsigned char>(Key) >= 0x80 ? std::string("\u3042") : std::string(1, Key);
-    FitAnswerFont(text);
     return;
   }
   if (!DrillSession.DrillOn().TypesReading &&
       (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key))) {
-    // The key goes into the field: a reading on show of the topics goes with the old text.
-    Act([this] {
-      DrillSession.FieldEdited();
-      return TDrillSession::TActions{};
-    });
     return;
   }
   if (Key == kEnter) {
     Key = '\0';
-    Act([this] { return DrillSession.Enter(NumEB->Text()); });
+    Act([this] { return DrillSession.Enter(); });
     return;
   }
   if (Key == kEsc) {
@@ -126,6 +117,13 @@ void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
     return;
   }
   Key = '\0';
+}
+
+void TVantuNumsForm::NumEBChange(TObject* /*Sender*/) {
+  Act([this] {
+    DrillSession.FieldChanged(NumEB->Text());
+    return TDrillSession::TActions{};
+  });
 }
 
 void TVantuNumsForm::MaxRandCBChange(TObject* /*Sender*/) {
@@ -140,7 +138,7 @@ void TVantuNumsForm::GenRand() {
 }
 
 void TVantuNumsForm::Translate() {
-  Act([this] { return DrillSession.Translate(NumEB->Text()); });
+  Act([this] { return DrillSession.Translate(); });
 }
 
 void TVantuNumsForm::ScriptClick(TObject* Sender) {
@@ -262,7 +260,7 @@ void TVantuNumsForm::RenderControls() {
   const int width = DesignScale()(topic.WideField || drill.TypesReading ? kWideFieldWidth : designed.Width);
   place(width);
   if (drill.TypesReading) {
-    FitAnswerFont(NumEB->Text());
+    FitAnswerFont(DrillSession.FieldText());
     return;
   }
   TFont font = designed.Font;

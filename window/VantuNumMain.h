@@ -45,6 +45,8 @@ class TVantuNumsForm : public TForm {
   void FormActivate(TObject* Sender);
   void FormKeyPress(TObject* Sender, char& Key);
   void NumEBKeyPress(TObject* Sender, char& Key);
+  // The user changed the field's text.
+  void NumEBChange(TObject* Sender);
   // The user picked another entry of the list of maxima.
   void MaxRandCBChange(TObject* Sender);
   // The context menu's items of the tables, each passing its row on to the session.

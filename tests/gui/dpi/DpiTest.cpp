@@ -156,7 +156,7 @@ TEST_F(DpiTest, LabelsSizeToTheirScaledText) {
 }
 
 TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
-  form_->NumEB->SetText("99999");
+  SetField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
 
@@ -177,7 +177,7 @@ TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
 }
 
 TEST_F(DpiTest, NoTwoControlsOverlap) {
-  form_->NumEB->SetText("99999");
+  SetField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
   const auto& controls = form_->Controls();
@@ -202,7 +202,7 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
     KeySym key;  // with Ctrl
     Script script;
   };
-  form_->NumEB->SetText("99999");
+  SetField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
   for (const Row row : {Row{"hiragana", XK_2, Script::Hiragana}, Row{"kanji", XK_3, Script::Kanji}}) {
@@ -313,7 +313,7 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
         GuiTest::PressKey(XK_Return);  // the next number: no reading on show
         ASSERT_TRUE(GuiTest::WaitUntil([&] { return !form_->Session().Translated(); }));
       }
-      form_->NumEB->SetText(longest);
+      SetField(longest);
       GuiTest::PressKey(XK_Return);
       ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().Reading() == reading; }));
 

@@ -394,7 +394,7 @@ TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
 }
 
 TEST_F(MainWindowTest, ADrawEmptiesTheReadingAndLeavesItsPlace) {
-  form_->NumEB->SetText("3000");
+  SetField("3000");
   form_->Translate();
   ASSERT_EQ(form_->ResultLbl->Caption(), "san-zen");
   const int left = form_->ResultLbl->Left();
