@@ -44,7 +44,7 @@ enum class TViewSlot { FieldCaption, ListCaption, ReadingCaption, Reading, Help,
 // top-left corner in pixels of the client area. It is as wide as its widest line and
 // as high as its lines, measured in its font.
 struct TViewLabel {
-  std::string Text;
+  std::string Text = {};
   TViewFont Font;
   int Left = 0, Top = 0;
   bool operator==(const TViewLabel&) const = default;
@@ -85,7 +85,7 @@ struct TDrillView {
 // its text and its font's height and colour.
 struct TDesignedText {
   int Left = 0, Top = 0, Width = 0, Height = 0;
-  std::string_view Text;
+  std::string_view Text = {};
   int FontHeight = 0;
   TViewColor Color = 0;
 };
