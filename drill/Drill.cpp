@@ -20,7 +20,7 @@ TDrillShared::TDrillShared(TDrawSource& draws) : Draws(draws) {
 }
 
 std::string TDrillShared::Speak(std::string numberText) {
-  std::string say = Speaking ? ReadNumberText(numberText, Script::Hiragana, NumberTopic()).text : std::string();
+  std::string say = Speaking ? reading::ReadNumberText(numberText, reading::Script::Hiragana, NumberTopic()).text : std::string();
   SpokenOf = std::move(numberText);
   return say;
 }
@@ -44,7 +44,7 @@ std::string TAskedAgain::Next(const TDrillShared& shared, int askedSoFar,
   // A number due again is asked, but never two in a row: a learner who misses many
   // still meets new numbers between them.
   const auto due = std::find_if(returning_.begin(), returning_.end(), [&](const TReturning& item) {
-    return item.Topic == shared.TopicAt && item.DueAt <= askedSoFar;
+    return item.TopicAt == shared.TopicAt && item.DueAt <= askedSoFar;
   });
   if (due != returning_.end() && !lastReturned_) {
     std::string number = std::move(due->Asked);
@@ -69,12 +69,12 @@ std::vector<TLineBreak> TDrill::ReadingBreaks(const TDrillShared& shared) const 
 }
 
 void TDrill::ShowReadingOf(const TDrillShared& shared, std::string numberText) {
-  ReadingOutcome outcome = numberText.empty() ? ReadingOutcome{}
-                                              : ReadNumberText(numberText, shared.ReadingScript, shared.NumberTopic());
+  reading::ReadingOutcome outcome = numberText.empty() ? reading::ReadingOutcome{}
+                                              : reading::ReadNumberText(numberText, shared.ReadingScript, shared.NumberTopic());
   ShowReading(std::move(numberText), std::move(outcome));
 }
 
-void TDrill::ShowReading(std::string numberText, ReadingOutcome outcome) {
+void TDrill::ShowReading(std::string numberText, reading::ReadingOutcome outcome) {
   readingOf_ = std::move(numberText);
   reading_ = std::move(outcome.text);
   accepted_ = std::move(outcome.accepted);
@@ -87,7 +87,7 @@ void TDrill::ShowAsItStands(std::string text) {
 }
 
 std::string TDrill::AfterCounter(const TDrillShared& shared, std::string help) const {
-  const CounterEntry* row = CounterRow(counter_);
+  const reading::CounterEntry* row = CounterRow(counter_);
   if (row == nullptr || !shared.TopicOn().NamesCounter) return help;
   std::string counts = std::string(row->text) + ": " + std::string(row->counts);
   return help.empty() ? counts : counts + " - " + help;

@@ -46,7 +46,7 @@ struct TDrillShared {
   explicit TDrillShared(TDrawSource& draws);
 
   TDrawSource& Draws;
-  Script ReadingScript = kStartScript;
+  reading::Script ReadingScript = kStartScript;
   size_t TopicAt = TopicIndex(kStartTopic);
   // The entry of the list of maxima picked in each topic.
   std::array<int, kTopics.size()> MaximumIndex{};
@@ -59,7 +59,7 @@ struct TDrillShared {
   std::string SpokenOf;
 
   const TTopicRow& TopicOn() const { return kTopics[TopicAt]; }
-  Topic NumberTopic() const { return TopicOn().Id; }
+  reading::Topic NumberTopic() const { return TopicOn().Id; }
   int MaximumAt() const { return MaximumIndex[TopicAt]; }
   long long Maximum() const { return TopicOn().Maxima[static_cast<size_t>(MaximumAt())].Value; }
   // Whether listen only is in force: asked, with speaking on and the speech ready.
@@ -85,7 +85,7 @@ class TAskedAgain {
  private:
   struct TReturning {
     std::string Asked;
-    size_t Topic;
+    size_t TopicAt;
     int DueAt;
   };
   std::vector<TReturning> returning_;
@@ -126,7 +126,7 @@ class TDrill {
   // Shows the reading of the number text in the current script; an empty text shows none.
   void ShowReadingOf(const TDrillShared& shared, std::string numberText);
   // Shows a reading already read: the number text and its outcome.
-  void ShowReading(std::string numberText, ReadingOutcome outcome);
+  void ShowReading(std::string numberText, reading::ReadingOutcome outcome);
   // Shows a text as it stands where a reading would (the say-it drill's number).
   void ShowAsItStands(std::string text);
   // "本: long, thin things" for the counter of the count asked or drawn, in the topics

@@ -47,7 +47,7 @@ TDrillSession::TActions TDrillSession::Answer(std::string_view answerText) {
   return Held(Of<TWritingDrill>(TMode::Write).Enter(shared_, field_));
 }
 
-void TDrillSession::SetScript(Script script) {
+void TDrillSession::SetScript(reading::Script script) {
   shared_.ReadingScript = script;
   On().ScriptChanged(shared_);
 }
@@ -58,7 +58,7 @@ TDrillSession::TActions TDrillSession::SetMode(TMode mode) {
   return Held(On().Start(shared_));
 }
 
-TDrillSession::TActions TDrillSession::SetTopic(Topic topic) {
+TDrillSession::TActions TDrillSession::SetTopic(reading::Topic topic) {
   const size_t index = TopicIndex(topic);
   if (index == shared_.TopicAt) return {};
   shared_.TopicAt = index;

@@ -34,9 +34,9 @@ class TDrillSession {
 
   // What each item of the context menu shows.
   struct TMenuView {
-    Script CheckedScript = kStartScript;
+    reading::Script CheckedScript = kStartScript;
     TMode CheckedMode = kStartMode;
-    Topic CheckedTopic = kStartTopic;
+    reading::Topic CheckedTopic = kStartTopic;
     bool SpeakChecked = false;
     bool SpeakEnabled = true;
     bool AgainEnabled = false;
@@ -74,14 +74,14 @@ class TDrillSession {
   TActions Translate(std::string_view fieldText);
   // The writing drill's Enter with the answer in the field.
   TActions Answer(std::string_view answerText);
-  void SetScript(Script script);
+  void SetScript(reading::Script script);
   // Starts another drill: it asks (or draws) its next number, its score and the misses it
   // keeps as they were when it was left. Choosing the drill already running does nothing.
   TActions SetMode(TMode mode);
   // Another topic: the list's entry last picked in it (at first its default) comes back,
   // and the drill on asks or draws a number of it, its score kept. Choosing the topic
   // already on does nothing.
-  TActions SetTopic(Topic topic);
+  TActions SetTopic(reading::Topic topic);
   // The user picked another entry of the list of maxima; it counts from the next draw on.
   void SelectMaximum(int index);
   void SetSpeaking(bool on);
@@ -105,8 +105,8 @@ class TDrillSession {
   // The sound changes the learner missed in the say-it drill, in its words.
   const std::vector<std::string>& MissedRules() const;
   TLook VerdictLook() const { return On().VerdictLook(); }
-  Script ReadingScript() const { return shared_.ReadingScript; }
-  Topic NumberTopic() const { return shared_.NumberTopic(); }
+  reading::Script ReadingScript() const { return shared_.ReadingScript; }
+  reading::Topic NumberTopic() const { return shared_.NumberTopic(); }
   const TTopicRow& TopicOn() const { return shared_.TopicOn(); }
   const TDrillRow& DrillOn() const { return DrillRow(mode_); }
   // The entry of the list of maxima picked in the current topic, and its largest number.

@@ -38,13 +38,13 @@ TDrillActions TReadingDrill::Translate(TDrillShared& shared, std::string_view fi
   const TTopicRow& topic = shared.TopicOn();
   const std::string typed = topic.AsDesigned ? std::string(fieldText) : HalfWidth(fieldText);
   const std::string numberText = topic.Readable(typed, counter_);
-  ReadingOutcome outcome = ReadNumberText(numberText, shared.ReadingScript, topic.Id);
+  reading::ReadingOutcome outcome = reading::ReadNumberText(numberText, shared.ReadingScript, topic.Id);
   switch (outcome.kind) {
-    case ReadingOutcome::Kind::NotANumber:
+    case reading::ReadingOutcome::Kind::NotANumber:
       return shared.Refused(TDrillActions::TRefusal::NotANumber, numberText);
-    case ReadingOutcome::Kind::TooLarge:
+    case reading::ReadingOutcome::Kind::TooLarge:
       return shared.Refused(TDrillActions::TRefusal::TooLarge, numberText);
-    case ReadingOutcome::Kind::Reading:
+    case reading::ReadingOutcome::Kind::Reading:
       break;
   }
   ShowReading(numberText, std::move(outcome));
@@ -56,9 +56,9 @@ std::string TReadingDrill::Help(const TDrillShared& shared) const {
   if (accepted_.empty()) return AfterCounter(shared, {});
   // The other forms as right as the one shown: "Also right: a, b"; of a long reading only
   // the words that differ ("Also right: jit-chou…").
-  const Script script = shared.ReadingScript;
-  const Topic topic = shared.NumberTopic();
-  const bool wordsOnly = ReadingWordStarts(readingOf_, script, topic).size() >= kWholeFormWords;
+  const reading::Script script = shared.ReadingScript;
+  const reading::Topic topic = shared.NumberTopic();
+  const bool wordsOnly = reading::ReadingWordStarts(readingOf_, script, topic).size() >= kWholeFormWords;
   std::string help(kAlsoRight);
   for (size_t i = 0; i < accepted_.size(); ++i) {
     if (i > 0) help += ", ";

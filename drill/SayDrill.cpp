@@ -7,17 +7,8 @@
 
 #include "drill/Texts.h"
 #include "drill/WriteDrill.h"
-#include "reading/Pieces.h"
 
 namespace {
-
-// The rule's words of a piece: its description without the example that ends it.
-std::string RuleOf(const reading::ReadingPiece& piece) {
-  std::string rule = piece.description;
-  const std::string example = ": " + piece.hiragana;
-  if (rule.ends_with(example)) rule.resize(rule.size() - example.size());
-  return rule;
-}
 
 // A marked text longer than any reading the drill asks (99,999 and 99,999円 in romaji are
 // 42 and 45 characters) keeps this many characters either side of its brackets.
@@ -84,24 +75,12 @@ std::string Bracketed(const std::vector<std::string_view>& characters, std::size
 
 }  // namespace
 
-std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic) {
-  std::vector<std::string> rules;
-  for (const reading::ReadingPiece& piece : reading::ReadPieces(numberText, topic).pieces) {
-    if (piece.undoneHiragana.empty()) continue;
-    if (std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) !=
-        piece.acceptedHiragana.end()) {
-      continue;
-    }
-    std::string rule = RuleOf(piece);
-    if (std::find(rules.begin(), rules.end(), rule) == rules.end()) rules.push_back(std::move(rule));
-  }
-  return rules;
+std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic) {
+  return reading::SoundChanges(numberText, topic);
 }
 
-std::vector<std::string> MissedRules(std::string_view numberText, Topic topic, std::string_view missed) {
-  std::vector<std::string> rules = SoundChangesOf(numberText, topic);
-  std::erase_if(rules, [missed](const std::string& rule) { return missed.find(rule) == std::string_view::npos; });
-  return rules;
+std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed) {
+  return reading::MissedSoundChanges(numberText, topic, missed);
 }
 
 TMarked MarkDifference(std::string_view answer, std::string_view right) {
@@ -160,10 +139,10 @@ std::string AroundTheMarks(std::string_view marked, size_t around) {
   return kept;
 }
 
-std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
+std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_view answer, std::string_view shown,
                             const std::vector<std::string>& accepted) {
   const std::string right = "\u25CB ";  // ○
-  if (verdict.kind == SaidVerdict::Kind::Right) {
+  if (verdict.kind == reading::SaidVerdict::Kind::Right) {
     std::string text = "\u25CB Right: " + std::string(shown);
     if (!accepted.empty()) {
       text += " (also right: ";
@@ -172,7 +151,7 @@ std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer,
     }
     return text;
   }
-  if (verdict.kind == SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
+  if (verdict.kind == reading::SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
   TMarked marked = MarkDifference(answer, verdict.expected);
   for (std::string* text : {&marked.Answer, &marked.Right}) {
     if (CharactersOf(*text).size() > kLongestMarked) *text = AroundTheMarks(*text, kAroundTheMarks);
@@ -189,7 +168,7 @@ std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer,
 std::unique_ptr<TDrill> MakeSayingDrill() { return std::make_unique<TSayingDrill>(); }
 
 TDrillActions TSayingDrill::Start(TDrillShared& shared) {
-  const Topic topic = shared.NumberTopic();
+  const reading::Topic topic = shared.NumberTopic();
   const auto favoured = [this, topic](const std::string& drawn) {
     for (const std::string& rule : SoundChangesOf(drawn, topic)) {
       if (std::find(weakRules_.begin(), weakRules_.end(), rule) != weakRules_.end()) return true;
@@ -211,17 +190,17 @@ TDrillActions TSayingDrill::Start(TDrillShared& shared) {
 
 TDrillActions TSayingDrill::Enter(TDrillShared& shared, std::string_view answerText) {
   if (!asking_) return Start(shared);
-  const Topic topic = shared.NumberTopic();
-  SaidVerdict verdict = JudgeSaid(asked_, topic, answerText);
+  const reading::Topic topic = shared.NumberTopic();
+  reading::SaidVerdict verdict = reading::JudgeSaid(asked_, topic, answerText);
   const bool empty = answerText.find_first_not_of(' ') == std::string_view::npos;
-  if (verdict.kind == SaidVerdict::Kind::NotSaid && !empty) {
+  if (verdict.kind == reading::SaidVerdict::Kind::NotSaid && !empty) {
     notSaid_ = true;
     return {.FocusField = true};
   }
   notSaid_ = false;
   asking_ = false;
   ++count_;
-  if (verdict.kind == SaidVerdict::Kind::Right) {
+  if (verdict.kind == reading::SaidVerdict::Kind::Right) {
     ++right_;
   } else {
     again_.Missed(shared, asked_, count_);
@@ -240,16 +219,16 @@ TDrillActions TSayingDrill::Enter(TDrillShared& shared, std::string_view answerT
 std::string TSayingDrill::Caption(std::string caption) const { return ScoreCaption(caption, right_, count_); }
 
 TVerdictLook TSayingDrill::VerdictLook() const {
-  if (!verdict_ || notSaid_ || verdict_->kind == SaidVerdict::Kind::NotSaid) return TVerdictLook::Plain;
-  return verdict_->kind == SaidVerdict::Kind::Right ? TVerdictLook::Right : TVerdictLook::Wrong;
+  if (!verdict_ || notSaid_ || verdict_->kind == reading::SaidVerdict::Kind::NotSaid) return TVerdictLook::Plain;
+  return verdict_->kind == reading::SaidVerdict::Kind::Right ? TVerdictLook::Right : TVerdictLook::Wrong;
 }
 
 std::string TSayingDrill::Help(const TDrillShared& shared) const {
   if (notSaid_) return std::string(kSayNotSaidHelp);
   if (!verdict_) return asking_ ? AfterCounter(shared, std::string(kSayAskingHelp)) : std::string();
   // The verdict in the script chosen (kanji shows it in hiragana) and the next step.
-  const Script said = ScriptRow(shared.ReadingScript).Said;
-  const ReadingOutcome shown = ReadNumberText(asked_, said, shared.NumberTopic());
+  const reading::Script said = ScriptRow(shared.ReadingScript).Said;
+  const reading::ReadingOutcome shown = reading::ReadNumberText(asked_, said, shared.NumberTopic());
   std::string help = SaidVerdictText(*verdict_, answer_, shown.text, shown.accepted) + std::string(kNextHelp);
   // The missed rule on a line of its own, with what the draw now favours.
   if (!verdict_->missed.empty()) help += "\n" + verdict_->missed + std::string(kSayMoreOften);

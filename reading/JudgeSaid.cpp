@@ -9,6 +9,7 @@
 #include "reading/Reading.h"
 #include "reading/SaidKana.h"
 
+namespace reading {
 namespace {
 
 using reading_said::SaidScript;
@@ -139,3 +140,5 @@ SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view
   const std::size_t shown = std::min(numberText.find_first_not_of(' '), numberText.size());
   return {Kind::Wrong, std::move(expected), MissedChanges(numberText.substr(shown), topic, answer.spellings)};
 }
+
+}  // namespace reading

@@ -119,7 +119,7 @@ TEST(ViewTest, TheProgramsOwnDrillIsTheWindowAsDefined) {
   view = BuildView(session, frame, &view);
   const TViewFont reading{TFontClass::Latin, 19, kRed};
   EXPECT_EQ(view.Reading, (TViewLabel{"yon-sen kyuu-juu roku", reading, 417 / 2 - Width(reading, "yon-sen kyuu-juu roku") / 2, 104}));
-  session.SetScript(Script::Hiragana);
+  session.SetScript(reading::Script::Hiragana);
   view = BuildView(session, frame, &view);
   EXPECT_EQ(view.Reading.Font.Class, TFontClass::Japanese);
   const int left = view.Reading.Left;
@@ -136,16 +136,16 @@ TEST(ViewTest, TheProgramsOwnDrillIsTheWindowAsDefined) {
 // number in the window's own in hiragana.
 TEST(ViewTest, TheNumberAskedIsDrawnInTheFamilyItsCharactersNeed) {
   struct Row {
-    Topic topic;
-    Script script;
+    reading::Topic topic;
+    reading::Script script;
     std::vector<int> draws;
     std::string shown;
     TFontClass font;
   };
   const std::vector<Row> rows = {
-      {Topic::Price, Script::Romaji, {0, 30144 - 100}, "30,144円", TFontClass::Japanese},
-      {Topic::Number, Script::Hiragana, {300}, "300", TFontClass::Latin},
-      {Topic::Number, Script::Romaji, {300}, "300", TFontClass::Latin},
+      {reading::Topic::Price, reading::Script::Romaji, {0, 30144 - 100}, "30,144円", TFontClass::Japanese},
+      {reading::Topic::Number, reading::Script::Hiragana, {300}, "300", TFontClass::Latin},
+      {reading::Topic::Number, reading::Script::Romaji, {300}, "300", TFontClass::Latin},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.shown);
@@ -165,7 +165,7 @@ TEST(ViewTest, TheNumberAskedIsDrawnInTheFamilyItsCharactersNeed) {
   // A count with its counter, whichever is drawn.
   TGivenDraws draws;
   TDrillSession session(draws);
-  session.SetTopic(Topic::Counter);
+  session.SetTopic(reading::Topic::Counter);
   session.SetMode(TMode::Say);
   const TDrillView view = BuildView(session, Frame());
   EXPECT_EQ(view.Reading.Text, session.Reading());
@@ -177,14 +177,14 @@ TEST(ViewTest, TheNumberAskedIsDrawnInTheFamilyItsCharactersNeed) {
 // caption and the help line.
 TEST(ViewTest, ALongReadingShrinksOrBreaksBetweenItsWordsInsideTheWindow) {
   struct Row {
-    Topic topic;
-    Script script;
+    reading::Topic topic;
+    reading::Script script;
     std::string number;
   };
-  for (const Row& row : {Row{Topic::LargeNumber, Script::Hiragana, "9999999999999999"},
-                         Row{Topic::LargeNumber, Script::Romaji, "7777777777777777"},
-                         Row{Topic::Price, Script::Kanji, "9999999999999999"},
-                         Row{Topic::Time, Script::Romaji, "7:45"}}) {
+  for (const Row& row : {Row{reading::Topic::LargeNumber, reading::Script::Hiragana, "9999999999999999"},
+                         Row{reading::Topic::LargeNumber, reading::Script::Romaji, "7777777777777777"},
+                         Row{reading::Topic::Price, reading::Script::Kanji, "9999999999999999"},
+                         Row{reading::Topic::Time, reading::Script::Romaji, "7:45"}}) {
     SCOPED_TRACE(row.number);
     TGivenDraws draws;
     TDrillSession session(draws);
@@ -194,7 +194,7 @@ TEST(ViewTest, ALongReadingShrinksOrBreaksBetweenItsWordsInsideTheWindow) {
     const TDrillView view = BuildView(session, Frame());
     const std::vector<std::string> lines = Lines(view.Reading.Text);
     std::string joined;
-    for (const std::string& line : lines) joined += (joined.empty() || row.script != Script::Romaji ? "" : " ") + line;
+    for (const std::string& line : lines) joined += (joined.empty() || row.script != reading::Script::Romaji ? "" : " ") + line;
     EXPECT_EQ(joined, session.Reading()) << "every word once, in order";
     EXPECT_LE(lines.size(), 3u);
     EXPECT_GE(view.Reading.Font.Height, 11);
@@ -209,7 +209,7 @@ TEST(ViewTest, ALongReadingShrinksOrBreaksBetweenItsWordsInsideTheWindow) {
 TEST(ViewTest, TheVerdictWrapsBelowTheNumberInItsColourAndTheAnswerStaysInView) {
   TGivenDraws draws{300};
   TDrillSession session(draws);
-  session.SetScript(Script::Hiragana);
+  session.SetScript(reading::Script::Hiragana);
   session.SetMode(TMode::Say);
   const std::string answer = "sanhyaku sanhyaku sanhyaku sanhyaku sanhyaku";
   session.FieldChanged(answer);
