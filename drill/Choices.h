@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -33,6 +34,12 @@ inline constexpr std::array<TScriptRow, 3> kScripts = {{
 
 enum class TDrillMode { Read, Write, Say };
 
+// Each drill is a type of its own (drill/Drill.h), made by its row.
+class TDrill;
+std::unique_ptr<TDrill> MakeReadingDrill();
+std::unique_ptr<TDrill> MakeWritingDrill();
+std::unique_ptr<TDrill> MakeSayingDrill();
+
 struct TDrillRow {
   TDrillMode Id;
   std::string_view MenuName;
@@ -49,16 +56,18 @@ struct TDrillRow {
   // The answer is a reading typed in letters or kana: the field takes text, stands wide and fits its
   // font to the answer, and the verdict wraps on the help line.
   bool TypesReading;
+  // The drill itself.
+  std::unique_ptr<TDrill> (*Make)();
 };
 
 inline constexpr std::array<TDrillRow, 3> kDrills = {{
     {TDrillMode::Read, "ReadMI", "Read the number", 'R', "Read the number: say it, Enter shows its reading", {}, {},
-     {}, true, false},
+     {}, true, false, MakeReadingDrill},
     {TDrillMode::Write, "WriteMI", "Write the number", 'R', "Write the number: a reading is shown, type its number",
-     kWriteFieldCaption, kWriteReadingCaption, kWriteHint, false, false},
+     kWriteFieldCaption, kWriteReadingCaption, kWriteHint, false, false, MakeWritingDrill},
     {TDrillMode::Say, "SayMI", "Say the number", 'Y',
      "Say the number: a number is shown, type its reading in romaji or kana", kSayFieldCaption, kSayReadingCaption,
-     kSayHint, false, true},
+     kSayHint, false, true, MakeSayingDrill},
 }};
 
 struct TSpeedRow {
@@ -88,3 +97,4 @@ constexpr const Row& RowOf(const std::array<Row, N>& table, Id id) {
 }
 constexpr const TScriptRow& ScriptRow(reading::Script script) { return RowOf(kScripts, script); }
 constexpr const TDrillRow& DrillRow(TDrillMode mode) { return RowOf(kDrills, mode); }
+constexpr size_t DrillIndex(TDrillMode mode) { return static_cast<size_t>(&DrillRow(mode) - kDrills.data()); }

@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <utility>
 
+#include "drill/Texts.h"
+#include "drill/WriteDrill.h"
+
 namespace {
 
 // A marked text longer than any reading the drill asks (99,999 and 99,999円 in romaji are
@@ -160,4 +163,74 @@ std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_vie
     text += std::string(shown) + " (" + marked.Right + ")";
   }
   return text;
+}
+
+std::unique_ptr<TDrill> MakeSayingDrill() { return std::make_unique<TSayingDrill>(); }
+
+TDrillActions TSayingDrill::Start(TDrillShared& shared) {
+  const reading::Topic topic = shared.NumberTopic();
+  const auto favoured = [this, topic](const std::string& drawn) {
+    for (const std::string& rule : SoundChangesOf(drawn, topic)) {
+      if (std::find(weakRules_.begin(), weakRules_.end(), rule) != weakRules_.end()) return true;
+    }
+    return false;
+  };
+  std::string number = weakRules_.empty() ? again_.Next(shared, count_) : again_.Next(shared, count_, favoured);
+  counter_ = CounterOf(number);
+  asked_ = number;
+  asking_ = true;
+  verdict_.reset();
+  answer_.clear();
+  notSaid_ = false;
+  shared.SpokenOf.clear();
+  // The number stands where a reading would, large and red.
+  ShowAsItStands(shared.TopicOn().FieldText(number));
+  return {.FieldText = std::string(), .FocusField = true};
+}
+
+TDrillActions TSayingDrill::Enter(TDrillShared& shared, std::string_view answerText) {
+  if (!asking_) return Start(shared);
+  const reading::Topic topic = shared.NumberTopic();
+  reading::SaidVerdict verdict = reading::JudgeSaid(asked_, topic, answerText);
+  const bool empty = answerText.find_first_not_of(' ') == std::string_view::npos;
+  if (verdict.kind == reading::SaidVerdict::Kind::NotSaid && !empty) {
+    notSaid_ = true;
+    return {.FocusField = true};
+  }
+  notSaid_ = false;
+  asking_ = false;
+  ++count_;
+  if (verdict.kind == reading::SaidVerdict::Kind::Right) {
+    ++right_;
+  } else {
+    again_.Missed(shared, asked_, count_);
+    for (std::string& rule : ::MissedRules(asked_, topic, verdict.missed)) {
+      if (std::find(weakRules_.begin(), weakRules_.end(), rule) == weakRules_.end()) {
+        weakRules_.push_back(std::move(rule));
+      }
+    }
+  }
+  verdict_ = std::move(verdict);
+  answer_ = std::string(answerText);
+  // The right reading is heard after the verdict.
+  return {.Say = shared.Speak(asked_)};
+}
+
+std::string TSayingDrill::Caption(std::string caption) const { return ScoreCaption(caption, right_, count_); }
+
+TVerdictLook TSayingDrill::VerdictLook() const {
+  if (!verdict_ || notSaid_ || verdict_->kind == reading::SaidVerdict::Kind::NotSaid) return TVerdictLook::Plain;
+  return verdict_->kind == reading::SaidVerdict::Kind::Right ? TVerdictLook::Right : TVerdictLook::Wrong;
+}
+
+std::string TSayingDrill::Help(const TDrillShared& shared) const {
+  if (notSaid_) return std::string(kSayNotSaidHelp);
+  if (!verdict_) return asking_ ? AfterCounter(shared, std::string(kSayAskingHelp)) : std::string();
+  // The verdict in the script chosen (kanji shows it in hiragana) and the next step.
+  const reading::Script said = ScriptRow(shared.ReadingScript).Said;
+  const reading::ReadingOutcome shown = reading::ReadNumberText(asked_, said, shared.NumberTopic());
+  std::string help = SaidVerdictText(*verdict_, answer_, shown.text, shown.accepted) + std::string(kNextHelp);
+  // The missed rule on a line of its own, with what the draw now favours.
+  if (!verdict_->missed.empty()) help += "\n" + verdict_->missed + std::string(kSayMoreOften);
+  return help;
 }

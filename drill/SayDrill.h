@@ -3,10 +3,12 @@
 // by which the drill draws more of the numbers whose change the learner missed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "drill/Drill.h"
 #include "reading/Reading.h"
 
 // The sound changes the reading of `numberText` (a text of `topic`) makes, each in the
@@ -43,3 +45,42 @@ std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_vie
 // after its last, the rest as "…", cut at a blank where one is near; a difference of more
 // than twice that many characters keeps its start.
 std::string AroundTheMarks(std::string_view marked, size_t around);
+
+// The "Say the number" drill: shows a number of the topic (where a reading would stand)
+// and judges the reading the user types for it (JudgeSaid): Enter judges, the next Enter
+// asks the next number. Its verdict stands on the help line, the right reading in the
+// chosen script (romaji, or hiragana for the Japanese scripts: kanji would show the
+// number itself); it scores like the writing drill and asks missed numbers again. Once
+// the user misses a sound change, numbers whose reading makes it are drawn more often
+// for as long as the session runs.
+class TSayingDrill : public TDrill {
+ public:
+  // Asks the next number; one still unanswered is dropped, the score kept.
+  TDrillActions Start(TDrillShared& shared) override;
+  // Judges the reading in the field or, once judged, asks the next number. An answer
+  // neither romaji nor kana (digits, kanji) is not judged: the help line says what to
+  // type. An empty one shows the reading and counts as missed.
+  TDrillActions Enter(TDrillShared& shared, std::string_view answerText) override;
+  // The number shown stays; the verdict follows the script.
+  void ScriptChanged(TDrillShared& /*shared*/) override {}
+  std::string Caption(std::string caption) const override;
+  std::string Help(const TDrillShared& shared) const override;
+  TVerdictLook VerdictLook() const override;
+
+  // The number asked (as the reading reads it), while it is asked or judged.
+  const std::string& Asked() const { return asked_; }
+  // The sound changes the learner missed, in its words.
+  const std::vector<std::string>& MissedRules() const { return weakRules_; }
+
+ private:
+  std::string asked_;
+  bool asking_ = false;
+  int right_ = 0;
+  int count_ = 0;
+  // The verdict standing and the answer it judged; whether the last answer was not said.
+  std::optional<reading::SaidVerdict> verdict_;
+  std::string answer_;
+  bool notSaid_ = false;
+  std::vector<std::string> weakRules_;
+  TAskedAgain again_;
+};

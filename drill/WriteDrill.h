@@ -14,9 +14,11 @@
 // as right.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "drill/Drill.h"
 #include "reading/Reading.h"
 
 class TWriteDrill {
@@ -56,3 +58,39 @@ std::string ScoreCaption(std::string_view caption, int right, int asked);
 // A wrong answer longer than a glance (it may be pasted) is cut short with "...". Empty
 // for NotANumber (the message box tells that one).
 std::string VerdictText(TWriteDrill::TVerdict verdict, std::string_view number, std::string_view answer = {});
+
+// The "Write the number" drill: shows the reading of a number drawn up to the maximum
+// and judges the number the user types for it (TWriteDrill), Enter judging and the next
+// Enter asking the next number. Numbers missed are asked again a few questions on. With
+// speaking on and the speech ready, "listen only" hides the asked reading so it is only
+// heard; the reading is revealed once the answer is judged, or as soon as listening stops.
+class TWritingDrill : public TDrill {
+ public:
+  // Asks the next number; one still unanswered is dropped, the score kept.
+  TDrillActions Start(TDrillShared& shared) override { return AskNext(shared); }
+  // Judges the answer in the field or, once judged, asks the next number. A text that is
+  // no number is refused, and the field emptied.
+  TDrillActions Enter(TDrillShared& shared, std::string_view answerText) override;
+  void SpeechChanged(TDrillShared& shared) override { RevealUnlessListening(shared); }
+  void ListenChanged(TDrillShared& shared) override;
+  bool Listens() const override { return true; }
+  // "... - 3 of 5 right".
+  std::string Caption(std::string caption) const override;
+  std::string Help(const TDrillShared& shared) const override;
+  TVerdictLook VerdictLook() const override;
+
+  const TWriteDrill& Drill() const { return drill_; }
+  // The last verdict while it stands (until the next number is asked).
+  std::optional<TWriteDrill::TVerdict> Verdict() const { return verdict_; }
+
+ private:
+  TDrillActions AskNext(TDrillShared& shared);
+  // Reveals the asked reading when it is hidden and listening has stopped.
+  void RevealUnlessListening(const TDrillShared& shared);
+
+  TWriteDrill drill_;
+  std::optional<TWriteDrill::TVerdict> verdict_;
+  TAskedAgain again_;
+  // The help line: empty while none was asked, else asking or the verdict.
+  std::string help_;
+};

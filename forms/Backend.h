@@ -181,6 +181,9 @@ class TNativeFormEvents {
   virtual bool KeyPressed(TKey key, unsigned shift) = 0;
   // The user picked another entry of a list (not the program setting it).
   virtual void SelectionChanged(TNativeControl* control) = 0;
+  // An edit's text changed (a backend may report the program's own changes too: the
+  // core tells them apart).
+  virtual void TextChanged(TNativeControl* control) = 0;
 
   // A key pressed while the window's popup menu is open, the highlight at the place
   // given: what the menu does with it (MenuKeyOf), Close when a shortcut took it.

@@ -17,11 +17,32 @@ std::vector<std::string_view> TextLines(std::string_view text) {
   }
 }
 
+TFormsCounters& FormsCounters() {
+  static TFormsCounters counters;
+  return counters;
+}
+
+namespace {
+
+void CountWrite(const std::string& control) {
+  TFormsCounters& counters = FormsCounters();
+  ++counters.Writes;
+  ++counters.WritesTo[control];
+}
+
+}  // namespace
+
 // ---- TCanvas ----
 
-int TCanvas::TextWidth(std::string_view text) const { return Native::TextWidth(DrawnFont(font_), text); }
+int TCanvas::TextWidth(std::string_view text) const {
+  ++FormsCounters().Measures;
+  return Native::TextWidth(DrawnFont(font_), text);
+}
 
-int TCanvas::TextHeight() const { return Native::TextHeight(DrawnFont(font_)); }
+int TCanvas::TextHeight() const {
+  ++FormsCounters().Measures;
+  return Native::TextHeight(DrawnFont(font_));
+}
 
 // ---- TControl ----
 
@@ -44,7 +65,10 @@ int TControl::Height() const { return native_->Bounds().Height; }
 
 void TControl::SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
 
-void TControl::SetBounds(int left, int top, int width, int height) { native_->SetBounds({left, top, width, height}); }
+void TControl::SetBounds(int left, int top, int width, int height) {
+  CountWrite(name_);
+  native_->SetBounds({left, top, width, height});
+}
 
 bool TControl::CanFocus() const { return native_->CanFocus(); }
 
@@ -66,6 +90,7 @@ void TLabel::SetCaption(std::string_view caption) {
   // A caption of several lines has each centred; one line starts at the left edge.
   const std::vector<std::string_view> lines = TextLines(caption_);
   native_->SetCentred(lines.size() > 1);
+  CountWrite(name_);
   native_->SetText(caption_);
   // The label sizes itself to its text, its widest line by as many lines as it has; an
   // empty caption keeps the size of a blank line.
@@ -79,6 +104,7 @@ void TLabel::SetFont(const TFont& designed) {
   // The same font again changes nothing.
   if (parent_.DesignScale()(designed) == font_) return;
   font_ = parent_.DesignScale()(designed);
+  CountWrite(name_);
   native_->SetFont(DrawnFont(font_));
   SetCaption(caption_);
 }
@@ -91,17 +117,31 @@ TEdit::TEdit(TForm& parent, const TControlDef& def) : TControl(parent, def), aut
 
 std::string TEdit::Text() const { return native_->Text(); }
 
-void TEdit::SetText(std::string_view text) { native_->SetText(text); }
+void TEdit::SetText(std::string_view text) {
+  // Set first: a backend that reports the program's own change finds nothing new.
+  text_ = text;
+  CountWrite(name_);
+  native_->SetText(text);
+}
+
+void TEdit::Edited() {
+  std::string now = native_->Text();
+  if (now == text_) return;
+  text_ = std::move(now);
+  if (OnChange) OnChange(this);
+}
 
 void TEdit::SetSelection(size_t from, size_t to) {
   const size_t size = native_->Text().size();
   to = std::min(to, size);
+  CountWrite(name_);
   native_->SetSelection(std::min(from, to), to);
 }
 
 void TEdit::SetFont(const TFont& designed) {
   if (parent_.DesignScale()(designed) == font_) return;
   font_ = parent_.DesignScale()(designed);
+  CountWrite(name_);
   native_->SetFont(DrawnFont(font_));
 }
 
@@ -116,6 +156,7 @@ void TComboBox::SetItems(std::vector<std::string> items, int index) {
   // The same entries again are left as they are (the native list is not rebuilt).
   if (items != items_) {
     items_ = std::move(items);
+    CountWrite(name_);
     native_->SetItems(items_);
   }
   SetItemIndex(index);
@@ -126,6 +167,7 @@ int TComboBox::ItemIndex() const { return native_->ItemIndex(); }
 void TComboBox::SetItemIndex(int index) {
   // Anything but one of the entries selects none.
   selected_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
+  CountWrite(name_);
   native_->SetItemIndex(selected_);
 }
 

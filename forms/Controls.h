@@ -2,6 +2,8 @@
 // Each is created by its form from a definition row and destroyed with it.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,17 @@
 
 class TForm;
 class TNativeControl;  // the toolkit's window behind a control (forms/Backend.h)
+
+// How much work showing took, counted since the program started, for tests and
+// benchmarks to read: texts measured (a width or a line's height), and writes to a
+// control's window (its text, font, place or entries; each repaints the control),
+// in all and by control name.
+struct TFormsCounters {
+  long Measures = 0;
+  long Writes = 0;
+  std::map<std::string, long, std::less<>> WritesTo;
+};
+TFormsCounters& FormsCounters();
 
 // Measures text in a control's font.
 class TCanvas {
@@ -97,8 +110,15 @@ class TEdit : public TControl {
   // form like its definition and with stand-ins applied.
   void SetFont(const TFont& designed);
 
+  // Runs when the user changes the text (typing, deleting, pasting, cutting); never when
+  // the program sets it, nor for a change that leaves the text as it was.
+  TNotifyEvent OnChange;
+  // Used by the form: the backend says the text changed.
+  void Edited();
+
  private:
   bool autoSelect_;
+  std::string text_;  // the text as last set or told
 };
 
 // A drop-down list: the user picks one of its entries and cannot type one.

@@ -96,7 +96,8 @@ struct TControlDef {
   int TabOrder = -1;
   // The form's handler for typed characters, none when empty.
   TKeyPressHandler OnKeyPress = {};
-  // Combo box: the form's handler for the user picking another entry, none when empty.
+  // Combo box: the form's handler for the user picking another entry; edit: for the
+  // user changing its text. None when empty.
   TNotifyHandler OnChange = {};
 };
 

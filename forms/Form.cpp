@@ -168,6 +168,13 @@ void TForm::SelectionChanged(TNativeControl* control) {
   }
 }
 
+void TForm::TextChanged(TNativeControl* control) {
+  for (const auto& candidate : controls_) {
+    auto* edit = dynamic_cast<TEdit*>(candidate.get());
+    if (edit != nullptr && edit->Native() == control) edit->Edited();
+  }
+}
+
 char TForm::KeyTyped(TNativeControl* control, char key) {
   TControl* target = nullptr;
   for (const auto& candidate : controls_) {
@@ -207,8 +214,9 @@ void TForm::Loaded() {
     if (row.OnKeyPress) control.OnKeyPress = bind(row.OnKeyPress, row.Name);
     if (row.OnChange) {
       auto* list = dynamic_cast<TComboBox*>(&control);
-      if (list == nullptr) DefinitionError("OnChange on a control that is no list:", row.Name);
-      list->OnChange = bind(row.OnChange, row.Name);
+      auto* edit = dynamic_cast<TEdit*>(&control);
+      if (list == nullptr && edit == nullptr) DefinitionError("OnChange on a control that is no list or edit:", row.Name);
+      (list != nullptr ? list->OnChange : edit->OnChange) = bind(row.OnChange, row.Name);
     }
   }
   if (popupMenu_) BindMenuItems(def_.PopupMenu, popupMenu_->Root());

@@ -99,6 +99,7 @@ class TForm : public TObject, private TNativeFormEvents {
   void ContextMenuRequested(int x, int y, bool byKeyboard) override;
   bool KeyPressed(TKey key, unsigned shift) override;
   void SelectionChanged(TNativeControl* control) override;
+  void TextChanged(TNativeControl* control) override;
   TMenuKey MenuKeyPressed(TKey key, unsigned shift, TMenuPlace place) override;
 
   // Points the fields at the items of the rows and binds their handlers, sub-menus too.

@@ -8,13 +8,16 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "drill/Draws.h"
 #include "drill/DrillSession.h"
+#include "drill/View.h"
 #include "forms/Controls.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
@@ -45,6 +48,8 @@ class TVantuNumsForm : public TForm {
   void FormActivate(TObject* Sender);
   void FormKeyPress(TObject* Sender, char& Key);
   void NumEBKeyPress(TObject* Sender, char& Key);
+  // The user changed the field's text.
+  void NumEBChange(TObject* Sender);
   // The user picked another entry of the list of maxima.
   void MaxRandCBChange(TObject* Sender);
   // The context menu's items of the tables, each passing its row on to the session.
@@ -79,36 +84,32 @@ class TVantuNumsForm : public TForm {
   // What the session asks besides showing: the message box, then the field's text
   // and focus, then the reading spoken.
   void Carry(const TDrillSession::TActions& actions);
-  // Writes every control and the menu from the session's state; as often as it is
-  // called, with the same result.
+  // Shows the session's state: builds its view (BuildView) and writes what differs from
+  // the view shown, then the menu; as often as it is called, with the same result.
   void Render();
-  void RenderControls();
-  void RenderReading();
-  // Shows a reading of a topic that groups digits: shrunk, or broken onto two lines.
-  void ShowLongReading(const std::string& reading);
-  void RenderHelp();
-  // The speaking drill's verdict, wrapped and shrunk until it fits below the number.
-  void ShowVerdict(const std::string& help, TColor color);
-  // The text broken at blanks into lines no wider than `room` in the font as designed.
-  std::string WrappedText(const TFont& designed, std::string_view text, int room) const;
-  size_t FittingPrefix(const TFont& designed, std::string_view text, int room) const;
-  // Fits the field's font to the speaking drill's answer, so all of it stays in view.
-  void FitAnswerFont(std::string_view answer);
+  // The window as designed, measuring text in its controls' fonts.
+  TViewFrame Frame();
+  // Writes to the controls what differs between the view and the one shown (all of it
+  // the first time).
+  void Write(const TDrillView& view);
   void RenderMenu();
-  // Puts the reading's font on ResultLbl for the text: Tahoma for romaji, the
-  // Japanese font for the others, smaller until the text fits the window.
-  void FitReadingFont(std::string_view reading);
-  // The width of the text in the font as designed, scaled to the screen.
-  int WidthIn(const TFont& designed, std::string_view text) const;
-  // Lowers the font's height, not below `lowest`, until every text fits in `room` pixels.
-  void ShrinkToFit(TFont& designed, int lowest, std::initializer_list<std::string_view> texts, int room) const;
-  // Gives the help line the font its text needs, in the colour, and its place.
-  TFont SetHelpFont(std::string_view text, TColor color);
+  // The font (as designed) a place of the view draws its text in: the control's own,
+  // at the view's height and colour, the Japanese family for Japanese text.
+  static TFont FontOf(TViewSlot slot, const TViewFont& font);
+  // Text measured in a place's font, scaled to the screen; each text measured once.
+  int MeasuredWidth(TViewSlot slot, const TViewFont& font, std::string_view text);
+  int MeasuredLineHeight(TViewSlot slot, const TViewFont& font);
 
   // The clock-seeded draw, when no other source was given.
   std::unique_ptr<TDrawSource> OwnDraws;
   TDrillSession DrillSession;
   std::unique_ptr<TSpeech> SpeechPtr;
+  // The view on screen, none before the first Render.
+  std::optional<TDrillView> Shown;
+  // What was measured: by place, font class, height and text (none for a line's height).
+  using TMeasureKey = std::tuple<int, int, int, std::string>;
+  std::map<TMeasureKey, int> Widths;
+  std::map<TMeasureKey, int> LineHeights;
 };
 
 // The one main window, assigned before its creation handler runs.

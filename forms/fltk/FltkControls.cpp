@@ -135,6 +135,12 @@ class EditWidget : public Fl_Input, public ControlWidget {
     // No limit on the text's length (Fl_Input's is 32767 characters): pasted text
     // stays whole and is judged whole.
     maximum_size(std::numeric_limits<int>::max());
+    // Every change of the text is told, the user's or not (the core tells them apart).
+    when(FL_WHEN_CHANGED);
+    callback([](Fl_Widget*, void* self) {
+      auto* edit = static_cast<EditWidget*>(self);
+      edit->Events().TextChanged(edit);
+    }, this);
   }
 
   std::string Text() const override { return std::string(value(), static_cast<size_t>(size())); }

@@ -207,9 +207,52 @@ TEST_F(DrillSessionTest, WritingDrillAsksJudgesScoresAndGoesBack) {
   EXPECT_FALSE(session_.Translated());
   EXPECT_EQ(session_.Reading(), "");
 
-  // Writing again starts the score over.
+  // Writing again finds its score as it was, and asks a fresh number.
+  draws_.Give({12});
   Do(session_.SetMode(TMode::Write));
-  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 0 right");
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 1 of 2 right");
+  EXPECT_EQ(session_.Drill().Asked(), "12");
+  EXPECT_EQ(session_.Help(), kAskingHelp);
+}
+
+// Each drill keeps its own state while another is on: Ctrl+R to writing, Ctrl+Y to
+// saying and back finds each drill's score, the numbers it missed and the sound changes
+// it favours as they were; the reading drill on show in between keeps no score.
+TEST_F(DrillSessionTest, SwitchingDrillsKeepsEachDrillsScoreAndMisses) {
+  StartWritingAsked(2618);
+  ASSERT_EQ(Do(session_.Answer("2608")), TRefusal::Accepted);  // wrong: 2618 comes back
+  draws_.Give({300});
+  Do(session_.SetMode(TMode::Say));
+  Do(session_.Enter("sanhyaku"));  // wrong, and a missed sound change
+  ASSERT_FALSE(session_.MissedRules().empty());
+  const std::vector<std::string> missed = session_.MissedRules();
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
+
+  draws_.Give({7});
+  Do(session_.SetMode(TMode::Read));
+  EXPECT_EQ(session_.Caption(kCaption), kCaption);
+  EXPECT_EQ(session_.Help(), "");
+
+  // Writing again: its score, then 2618 asked again three questions on.
+  draws_.Give({1});
+  Do(session_.SetMode(TMode::Write));
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
+  std::vector<std::string> asked{session_.Drill().Asked()};
+  for (int i = 0; i < 3 && asked.back() != "2618"; ++i) {
+    Do(session_.Answer(asked.back()));
+    Do(session_.Answer(""));
+    asked.push_back(session_.Drill().Asked());
+  }
+  EXPECT_EQ(asked.back(), "2618") << "the writing drill's missed number did not come back";
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 3 of 4 right");
+
+  // Saying again: its score and its missed rule, the draw still favouring it.
+  draws_.Give({5, 7, 3300});
+  Do(session_.SetMode(TMode::Say));
+  EXPECT_EQ(session_.Caption(kCaption), "Vantu - Numbers - 0 of 1 right");
+  EXPECT_EQ(session_.MissedRules(), missed);
+  EXPECT_EQ(session_.SayAsked(), "3300") << "the missed sound change is no longer favoured";
+  EXPECT_EQ(session_.Help(), kSayAskingHelp) << "the verdict left behind still stands";
 }
 
 TEST_F(DrillSessionTest, ChoosingTheDrillAlreadyRunningDoesNothing) {
@@ -399,7 +442,7 @@ TEST_F(DrillSessionTest, MissedNumbersComeBackAFewQuestionsLaterUntilAnsweredRig
     ASSERT_NE(session_.Drill().Asked(), "2618") << "came back though answered right";
     Do(session_.Answer(session_.Drill().Asked()));
   }
-  // Going back to reading forgets them.
+  // Going back to reading and writing again: none is due, a fresh number is asked.
   Do(session_.SetMode(TMode::Read));
   draws_.Give({2619});
   Do(session_.SetMode(TMode::Write));

@@ -198,7 +198,7 @@ TEST_F(SayDrillTest, MissedNumbersComeBackAfterThreeOthers) {
   EXPECT_EQ(session_.VerdictLook(), TLook::Right);
 }
 
-TEST_F(SayDrillTest, AMissedSoundChangeMakesItsNumbersDrawnMoreOftenForTheRun) {
+TEST_F(SayDrillTest, AMissedSoundChangeMakesItsNumbersDrawnMoreOftenFromThenOn) {
   StartAsked(300);
   Answer("sanbyaku");
   EXPECT_TRUE(session_.MissedRules().empty());
@@ -225,13 +225,13 @@ TEST_F(SayDrillTest, AMissedSoundChangeMakesItsNumbersDrawnMoreOftenForTheRun) {
   Do(session_.Enter(field_));
   EXPECT_EQ(session_.SayAsked(), "8") << "none makes it: the last drawn";
 
-  // Another drill ends the run.
+  // Another drill and back keeps them: the draw still favours the missed change.
   draws_.Give({1});
   Do(session_.SetMode(TMode::Read));
-  draws_.Give({5});
+  draws_.Give({5, 7, 300});
   Do(session_.SetMode(TMode::Say));
-  EXPECT_TRUE(session_.MissedRules().empty());
-  EXPECT_EQ(session_.SayAsked(), "5");
+  EXPECT_EQ(session_.MissedRules(), std::vector<std::string>{kHundredsRule});
+  EXPECT_EQ(session_.SayAsked(), "300");
 }
 
 TEST_F(SayDrillTest, WithSpeakingOnTheRightReadingIsSpokenAfterTheVerdictOnly) {

@@ -475,21 +475,21 @@ TEST(TopicsTest, EditingTheFieldTakesTheReadingAwaySoEnterReadsWhatWasTyped) {
   TGivenDraws draws;
   TDrillSession session(draws);
   ASSERT_EQ(session.Enter("42").Refusal, TDrillSession::TRefusal::Accepted);
-  session.FieldEdited();
+  session.FieldChanged("421");
   EXPECT_TRUE(session.Translated()) << "the drill's own reading stays until Enter draws";
   EXPECT_EQ(session.Enter("43").FieldText.has_value(), true) << "Enter draws the next, as designed";
 
   session.SetTopic(reading::Topic::Time);
   ASSERT_EQ(session.Enter("7:45").Refusal, TDrillSession::TRefusal::Accepted);
   ASSERT_FALSE(session.Reading().empty());
-  session.FieldEdited();
+  session.FieldChanged("7:4");
   EXPECT_TRUE(session.Reading().empty());
   EXPECT_FALSE(session.Translated());
   const TDrillSession::TActions typed = session.Enter("9:30");
   EXPECT_FALSE(typed.FieldText) << "the typed time stays in the field";
   EXPECT_EQ(session.Reading(), reading::ReadNumberText("9:30", reading::Script::Romaji, reading::Topic::Time).text);
 
-  // A text pasted (no key tells of it) is read too, and Enter on it again draws.
+  // A text pasted is read too, and Enter on it again draws.
   ASSERT_TRUE(session.Translated());
   session.Enter("12:05");
   EXPECT_EQ(session.Reading(), reading::ReadNumberText("12:05", reading::Script::Romaji, reading::Topic::Time).text);
@@ -499,7 +499,7 @@ TEST(TopicsTest, EditingTheFieldTakesTheReadingAwaySoEnterReadsWhatWasTyped) {
   // The writing drill's asked reading stays whatever is typed.
   session.SetMode(TDrillSession::TMode::Write);
   const std::string asked = session.Reading();
-  session.FieldEdited();
+  session.FieldChanged("5");
   EXPECT_EQ(session.Reading(), asked);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "forms/Application.h"
@@ -81,6 +82,8 @@ class TProbeForm : public TForm {
     log += "field:" + Describe(key) + " ";
     if (filter) filter(key);
   }
+  // The field's text as each change told left it.
+  void FieldEBChange(TObject* /*Sender*/) { changes.push_back(FieldEB->Text()); }
   // Every menu item's: its caption goes into the log.
   void MenuItemClick(TObject* Sender) { log += "menu:" + static_cast<TMenuItem*>(Sender)->Caption + " "; }
 
@@ -88,6 +91,7 @@ class TProbeForm : public TForm {
   std::string log;
   // Optional changes the handlers make to the character (write '\0' to discard).
   std::function<void(char&)> preview, filter;
+  std::vector<std::string> changes;
   TForm* globalAtCreate = nullptr;
   TForm* mainFormAtCreate = nullptr;
   int activations = 0;
@@ -184,7 +188,8 @@ inline const TFormDef& Definition() {
        .Font = TFont{"Tahoma", 16, clRed, false},
        .AutoSelect = false,
        .TabOrder = 0,
-       .OnKeyPress = &TProbeForm::FieldEBKeyPress},
+       .OnKeyPress = &TProbeForm::FieldEBKeyPress,
+       .OnChange = &TProbeForm::FieldEBChange},
       {.Name = "ChoiceCB",
        .Field = &TProbeForm::ChoiceCB,
        .Class = TControlClass::ComboBox,

@@ -416,4 +416,26 @@ TEST_F(ProbeTest, TheListGivesTheSelectedEntrysText) {
   EXPECT_EQ(list.Text(), "");
 }
 
+// The field tells of each change of its text the user makes (typing, deleting, pasting),
+// the text as it then stands; never of the program's own SetText, nor of a character
+// a handler discarded.
+TEST_F(ProbeTest, TheFieldTellsOfEachChangeTheUserMakesButNotOfTheProgramsOwn) {
+  form_->FieldEB->SetText("12");
+  ProbeDriver::Type("3");
+  ASSERT_TRUE(ProbeDriver::WaitUntil([this] { return !form_->changes.empty(); }));
+  ProbeDriver::Type("\b");
+  ASSERT_TRUE(ProbeDriver::WaitUntil([this] { return form_->changes.size() >= 2; }));
+  form_->filter = [](char& key) { key = '\0'; };
+  ProbeDriver::Type("4");
+  ASSERT_TRUE(ProbeDriver::WaitUntil([this] { return form_->log.find("field:4") != std::string::npos; }));
+  form_->filter = nullptr;
+  ProbeDriver::Paste(*form_, "5 6");
+  ASSERT_TRUE(ProbeDriver::WaitUntil([this] { return form_->FieldEB->Text() == "125 6"; })) << form_->FieldEB->Text();
+  form_->FieldEB->SetText("");
+  form_->FieldEB->SetText("78");
+  ProbeDriver::Type("9");
+  ASSERT_TRUE(ProbeDriver::WaitUntil([this] { return form_->FieldEB->Text() == "789"; }));
+  EXPECT_EQ(form_->changes, (std::vector<std::string>{"123", "12", "125 6", "789"}));
+}
+
 }  // namespace

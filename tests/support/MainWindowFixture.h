@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "forms/Application.h"
 #include "tests/support/GivenDraws.h"
@@ -57,6 +58,13 @@ class MainWindowFixture : public Base {
   void PickEntry(int index) {
     form_->MaxRandCB->SetItemIndex(index);
     form_->MaxRandCB->OnChange(form_->MaxRandCB);
+  }
+
+  // Puts the text in the field as an edit of the user's does: set, and the field's
+  // OnChange told (the program's own SetText tells nobody).
+  void SetField(std::string_view text) {
+    form_->NumEB->SetText(text);
+    form_->NumEB->OnChange(form_->NumEB);
   }
 
   std::string Field() const { return form_->NumEB->Text(); }

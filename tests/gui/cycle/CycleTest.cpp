@@ -121,7 +121,7 @@ class CycleTest : public GuiTest::MainWindowFixture<> {
 
   // Shows the reading of the number: the "read" state.
   void ReadNumber(std::string_view number) {
-    form_->NumEB->SetText(number);
+    SetField(number);
     GuiTest::PressKey(XK_Return);
     ASSERT_TRUE(WaitForAnyReading()) << "no reading for " << number;
   }
@@ -158,7 +158,7 @@ TEST_P(CycleStateTest, KeyActsAsTheStateSays) {
   const StateRow& row = GetParam();
   // With "9" as the maximum a draw gives one digit, never the five-digit number read before.
   PickEntry(0);
-  form_->NumEB->SetText("12345");
+  SetField("12345");
   if (row.Read) ReadNumber("12345");
   if (row.On == Focus::List) FocusList();
   const std::string readingBefore = Reading();

@@ -156,7 +156,7 @@ TEST_F(DpiTest, LabelsSizeToTheirScaledText) {
 }
 
 TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
-  form_->NumEB->SetText("99999");
+  SetField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
 
@@ -177,7 +177,7 @@ TEST_F(DpiTest, LongestReadingAndHelpLineFitInTheWindow) {
 }
 
 TEST_F(DpiTest, NoTwoControlsOverlap) {
-  form_->NumEB->SetText("99999");
+  SetField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
   const auto& controls = form_->Controls();
@@ -202,7 +202,7 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
     KeySym key;  // with Ctrl
     reading::Script script;
   };
-  form_->NumEB->SetText("99999");
+  SetField("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
   for (const Row row : {Row{"hiragana", XK_2, reading::Script::Hiragana}, Row{"kanji", XK_3, reading::Script::Kanji}}) {
@@ -309,7 +309,7 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
         GuiTest::PressKey(XK_Return);  // the next number: no reading on show
         ASSERT_TRUE(GuiTest::WaitUntil([&] { return !form_->Session().Translated(); }));
       }
-      form_->NumEB->SetText(longest);
+      SetField(longest);
       GuiTest::PressKey(XK_Return);
       ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().Reading() == reading; }));
 
@@ -1127,6 +1127,58 @@ TEST_F(DpiTest, TheListsArrowIsScaled) {
   RecordProperty("arrowHeight", arrow.Height());
   EXPECT_NEAR(arrow.Width(), Scaled(11), 1) << ppi_ << " ppi";
   EXPECT_NEAR(arrow.Height(), Scaled(6), 1) << ppi_ << " ppi";
+}
+
+// Say the number in romaji: the number asked stands as the field shows it, a price with
+// its 円 and a count with its counter; each is a glyph, not the empty box of a font that
+// lacks it (the romaji reading's own face has neither).
+TEST_F(DpiTest, TheNumberAskedInRomajiDrawsItsYenAndItsCounterAsGlyphs) {
+  size_t hon = 0;
+  for (size_t i = 0; i < reading::CounterList().size(); ++i) hon = reading::CounterList()[i].text == "本" ? i : hon;
+  ASSERT_EQ(reading::CounterList()[hon].text, "本");
+  struct Row {
+    KeySym topic;  // with Ctrl
+    reading::Topic id;
+    std::vector<int> draws;
+    const char* shown;
+  };
+  // A price drawn as a till's total (30,144円); the count 3 of 本, drawn as 1 to 10.
+  const Row rows[] = {{XK_6, reading::Topic::Price, {0, 30144 - 100}, "30,144円"},
+                      {XK_9, reading::Topic::Counter, {static_cast<int>(hon), 2, 1}, "3本"}};
+  bool saying = false;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.shown) + " at " + std::to_string(ppi_) + " ppi");
+    if (saying) {
+      for (const int drawn : row.draws) draws_.Give({drawn});
+      GuiTest::PressKey(row.topic, false, true);
+    } else {
+      GuiTest::PressKey(row.topic, false, true);
+      ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == row.id; }));
+      PickEntry(4);
+      for (const int drawn : row.draws) draws_.Give({drawn});
+      GuiTest::PressKey(XK_y, false, true);
+      saying = true;
+    }
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == row.shown; }))
+        << form_->ResultLbl->Caption();
+    ASSERT_EQ(form_->Session().ReadingScript(), reading::Script::Romaji);
+    const TLabel& label = *form_->ResultLbl;
+    Box glyph, lastGlyph;
+    int inkInTheMiddle = -1;
+    ASSERT_TRUE(GuiTest::WaitUntil([&] {
+      Fl::flush();
+      XSync(fl_display, False);
+      const Capture capture(window_, label.Left(), label.Top(), label.Width(), label.Height());
+      glyph = LastGlyph(capture, 0, 0, capture.Width(), capture.Height());
+      inkInTheMiddle = InkInTheMiddle(capture, glyph);
+      // Drawn whole: the same in two captures running.
+      const bool settled = !glyph.Empty() && glyph == lastGlyph;
+      lastGlyph = glyph;
+      return settled;
+    })) << "the number was not seen drawn";
+    EXPECT_GT(inkInTheMiddle, 0) << "the last character is drawn as an empty box, " << glyph.Width() << " x "
+                                 << glyph.Height();
+  }
 }
 
 }  // namespace

@@ -401,7 +401,7 @@ class ScriptShown : public PracticeTest, public ::testing::WithParamInterface<Sc
 
 TEST_P(ScriptShown, TheSameReadingInTheNewScriptCentredAndDrawn) {
   const ScriptRow& row = GetParam();
-  form_->NumEB->SetText(row.Number);
+  SetField(row.Number);
   ReadField();
   EXPECT_EQ(Reading(), reading::ReadNumberText(row.Number).text);
   Ctrl(row.Key);
@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptShown, ::testing::Values(
 // clang-format on
 
 TEST_F(PracticeTest, RomajiAfterKanjiIsTheDefaultReadingAgain) {
-  form_->NumEB->SetText("321");
+  SetField("321");
   Ctrl(XK_3);
   ReadField();
   ASSERT_EQ(Reading(), "三百二十一");

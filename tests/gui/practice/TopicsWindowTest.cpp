@@ -77,7 +77,7 @@ TEST_F(TopicsWindowTest, AfterAReadingOnTwoLinesTheDrillsOwnReadingStandsWhereDe
   const int definedTop = form_->DesignScale()(Defined("ResultLbl").Top);
   GuiTest::PressKeyAndHandle(XK_2, false, true);  // hiragana
   Choose(XK_5, reading::Topic::LargeNumber);
-  form_->NumEB->SetText("");
+  SetField("");
   GuiTest::TypeText("1010101010101010");  // two lines in the reading's own size
   GuiTest::PressKeyAndHandle(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading().find('\n') != std::string::npos; })) << Reading();
@@ -142,7 +142,7 @@ TEST_P(LongReading, StandsWholeInsideTheWindowCentredBetweenItsCaptionAndTheHelp
   GuiTest::PressKeyAndHandle(row.script, false, true);
   GuiTest::PressKeyAndHandle(row.topic, false, true);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().NumberTopic() != reading::Topic::Number; }));
-  form_->NumEB->SetText("");
+  SetField("");
   GuiTest::TypeText(row.typed);
   GuiTest::PressKeyAndHandle(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));

@@ -57,7 +57,7 @@ class SpeakingWindow : public GuiTest::MainWindowFixture<> {
       GuiTest::PressKeyAndHandle(XK_Return);
       EXPECT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty(); }));
     }
-    form_->NumEB->SetText(number);
+    SetField(number);
     const TClock::time_point pressed = TClock::now();
     GuiTest::PressKey(XK_Return);
     EXPECT_TRUE(GuiTest::WaitUntil([this] { return !Reading().empty(); })) << "no reading of " << number;

@@ -12,6 +12,9 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -394,7 +397,7 @@ TEST_F(MainWindowTest, EachMaximumBoundsTheDraws) {
 }
 
 TEST_F(MainWindowTest, ADrawEmptiesTheReadingAndLeavesItsPlace) {
-  form_->NumEB->SetText("3000");
+  SetField("3000");
   form_->Translate();
   ASSERT_EQ(form_->ResultLbl->Caption(), "san-zen");
   const int left = form_->ResultLbl->Left();
@@ -419,6 +422,66 @@ TEST_F(MainWindowTest, PickingAnotherMaximumLeavesTheShownNumberAlone) {
   draws_.Give({999});
   form_->GenRand();
   EXPECT_EQ(form_->NumEB->Text(), "999");
+}
+
+// What a key costs the window, by the forms' counters: texts measured and writes to the
+// controls (each repaints its control). A digit typed changes the field alone, so the
+// window measures nothing and writes no control: the field drew the digit itself.
+// Enter writes what it changes: the reading shown, then the number drawn and the
+// reading gone, and no caption, list or help line that stayed as it was.
+TEST_F(MainWindowTest, AKeyWritesOnlyWhatItChanges) {
+  struct Cost {
+    long measures;
+    std::map<std::string, long, std::less<>> writes;
+  };
+  const auto costOf = [](const std::function<void()>& act) {
+    const TFormsCounters before = FormsCounters();
+    act();
+    Cost cost{FormsCounters().Measures - before.Measures, {}};
+    for (const auto& [control, count] : FormsCounters().WritesTo) {
+      const auto was = before.WritesTo.find(control);
+      const long more = count - (was == before.WritesTo.end() ? 0 : was->second);
+      if (more > 0) cost.writes[control] = more;
+    }
+    return cost;
+  };
+  const auto record = [this](const char* name, const Cost& cost) {
+    long writes = 0;
+    std::string to;
+    for (const auto& [control, count] : cost.writes) {
+      writes += count;
+      to += " " + control + "=" + std::to_string(count);
+    }
+    RecordProperty(std::string(name) + "Measures", static_cast<int>(cost.measures));
+    RecordProperty(std::string(name) + "Writes", static_cast<int>(writes));
+    std::printf("%s: %ld measures, %ld writes:%s\n", name, cost.measures, writes, to.c_str());
+  };
+  SetField("12");
+
+  const Cost digit = costOf([this] {
+    GuiTest::TypeText("3");
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().FieldText() == "123"; })) << Field();
+  });
+  record("digit", digit);
+  EXPECT_EQ(digit.measures, 0);
+  EXPECT_TRUE(digit.writes.empty()) << "a control was written for a digit typed";
+
+  const Cost read = costOf([this] {
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == "hyaku ni-juu san"; })) << Reading();
+  });
+  record("enterRead", read);
+  for (const auto& [control, count] : read.writes) EXPECT_EQ(control, "ResultLbl") << "written for a reading shown";
+
+  draws_.Give({45});
+  const Cost drawn = costOf([this] {
+    GuiTest::PressKey(XK_Return);
+    ASSERT_TRUE(GuiTest::WaitUntil([this] { return Field() == "45" && Reading().empty(); })) << Field();
+  });
+  record("enterDraw", drawn);
+  for (const auto& [control, count] : drawn.writes) {
+    EXPECT_TRUE(control == "NumEB" || control == "ResultLbl") << control << " written for the next number drawn";
+  }
 }
 
 }  // namespace
