@@ -93,8 +93,7 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
   bool settle = true;
   bool spoke = false;  // whether anything was handed to the service
   while (problem == TSpeechProblem::NoProblem) {
-    shared->Changed.wait(lock,
-                         [&] { return shared->StopAsked || shared->CancelAsked || shared->ToSpeak || settle; });
+    shared->Changed.wait(lock, [&] { return shared->StopAsked || shared->CancelAsked || shared->ToSpeak || settle; });
     if (shared->StopAsked) break;
     std::optional<TSpeech::TShared::TReading> reading = std::move(shared->ToSpeak);
     shared->ToSpeak.reset();
