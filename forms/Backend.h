@@ -117,6 +117,31 @@ struct TTextBoxLayout {
   TFont ButtonFont;
 };
 
+// A key event as a toolkit delivers it, in the core's terms: the key the form's rules
+// name (TKey::Other for the rest, and where the toolkit reports only the character),
+// the TShiftState flags held, and what the key produces, as TypedCharacter takes it
+// (Enter '\r', Esc 0x1B, Backspace '\b', Tab '\t', text its first byte; 0 where it
+// produces nothing, or where the toolkit reports only the key).
+struct TKeyEvent {
+  TKey Key = TKey::Other;
+  unsigned Shift = 0;
+  unsigned char Code = 0;
+};
+
+// What becomes of a key event; the backend carries it out, and nothing else routes it.
+enum class TKeyAction {
+  PassOn,     // not the form's: the toolkit handles it as its own (editing keys, arrows)
+  ShortCut,   // the form's rules took it (a shortcut ran, the menu opened, the focus moved)
+  Typed,      // a typed character the handlers let through unchanged: it goes in as typed
+  Swallowed,  // a typed character a handler discarded: nobody else sees the key
+  Replaced,   // a typed character a handler replaced: Character goes in instead
+};
+struct TKeyDecision {
+  TKeyAction Action = TKeyAction::PassOn;
+  char Character = '\0';  // Typed, Replaced: the character that goes in
+  friend bool operator==(const TKeyDecision&, const TKeyDecision&) = default;
+};
+
 // Identifies one of the program's top-level windows (a form's or a message box's)
 // by the backend's own object for it: compared, never followed, by the core.
 using TWindowId = const void*;
@@ -164,9 +189,12 @@ class TNativeForm {
 // What the core is told about one form's window; TForm implements it.
 class TNativeFormEvents {
  public:
-  // A typed character (see TypedCharacter) for the control, or for the form when no
-  // control has the focus. Returns the character to insert, '\0' when discarded.
-  virtual char KeyTyped(TNativeControl* control, char key) = 0;
+  // A key event in the window, whatever has the focus (the control with it, null for
+  // none): the form's keyboard rules (forms/Menus.h: a shortcut runs, the context-menu
+  // keys open the menu, Tab moves the focus) and then its handlers of typed characters
+  // decide what becomes of it, once. A toolkit that reports a key and the character it
+  // types apart (Win32: WM_KEYDOWN, then WM_CHAR) gives each half as it comes.
+  virtual TKeyDecision KeyEvent(TNativeControl* control, const TKeyEvent& event) = 0;
   // The close button, the window menu or the window manager asks to close the window.
   virtual void CloseRequested() = 0;
   // The user asks for the window's context menu: a right-click at (x, y) of the client area
@@ -174,11 +202,6 @@ class TNativeFormEvents {
   // own editing menu on right-click), or a request the system makes from the keyboard, where
   // byKeyboard is true and x, y are ignored.
   virtual void ContextMenuRequested(int x, int y, bool byKeyboard) = 0;
-  // A key pressed in the window, whatever has the focus; shift is TShiftState flags.
-  // The form's keyboard rules (forms/Menus.h) decide what it does: a shortcut runs, the
-  // context-menu keys open the menu, Tab moves the focus. Returns true when the form
-  // took the key: the backend then gives it to nobody else.
-  virtual bool KeyPressed(TKey key, unsigned shift) = 0;
   // The user picked another entry of a list (not the program setting it).
   virtual void SelectionChanged(TNativeControl* control) = 0;
   // An edit's text changed (a backend may report the program's own changes too: the

@@ -175,12 +175,21 @@ void TForm::TextChanged(TNativeControl* control) {
   }
 }
 
-char TForm::KeyTyped(TNativeControl* control, char key) {
+TKeyDecision TForm::KeyEvent(TNativeControl* control, const TKeyEvent& event) {
   TControl* target = nullptr;
   for (const auto& candidate : controls_) {
     if (candidate->Native() == control) target = candidate.get();
   }
-  return RouteKeyPress(target, key);
+  return DecideKey(target, event);
+}
+
+TKeyDecision TForm::DecideKey(TControl* target, const TKeyEvent& event) {
+  if (event.Key != TKey::Other && KeyPressed(event.Key, event.Shift)) return {TKeyAction::ShortCut};
+  const char key = Native::TypedCharacter(event.Code, event.Shift);
+  if (key == '\0') return {TKeyAction::PassOn};
+  const char routed = RouteKeyPress(target, key);
+  if (routed == '\0') return {TKeyAction::Swallowed};
+  return {routed == key ? TKeyAction::Typed : TKeyAction::Replaced, routed};
 }
 
 void TForm::DefinitionError(const char* what, std::string_view name) {

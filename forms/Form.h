@@ -82,6 +82,10 @@ class TForm : public TObject, private TNativeFormEvents {
   // Runs a typed character through the form's preview and then the control's own
   // handler. Returns the character to insert, or '\0' when it was discarded.
   char RouteKeyPress(TControl* target, char key);
+  // What becomes of a key event with the target focused (null: none): taken by the
+  // form's keyboard rules, else, when it types a character, routed through the
+  // handlers (RouteKeyPress) once.
+  TKeyDecision DecideKey(TControl* target, const TKeyEvent& event);
   // The focusable controls, in the definition's tab order.
   std::vector<TControl*> TabOrder() const;
 
@@ -94,10 +98,11 @@ class TForm : public TObject, private TNativeFormEvents {
 
  private:
   // What the window reports.
-  char KeyTyped(TNativeControl* control, char key) override;
+  TKeyDecision KeyEvent(TNativeControl* control, const TKeyEvent& event) override;
   void CloseRequested() override { Close(); }
   void ContextMenuRequested(int x, int y, bool byKeyboard) override;
-  bool KeyPressed(TKey key, unsigned shift) override;
+  // The form's keyboard rules: whether they took the key.
+  bool KeyPressed(TKey key, unsigned shift);
   void SelectionChanged(TNativeControl* control) override;
   void TextChanged(TNativeControl* control) override;
   TMenuKey MenuKeyPressed(TKey key, unsigned shift, TMenuPlace place) override;

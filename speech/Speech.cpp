@@ -18,12 +18,6 @@ namespace {
 // connection before it interrupts the thread, and how long it then waits for it.
 constexpr std::chrono::milliseconds kCloseGrace{60};
 constexpr std::chrono::milliseconds kInterruptGrace{40};
-// How long after the first reading the voice check waits. speech-dispatcher hands a
-// reading to its output module from a thread of its own, a few milliseconds after
-// taking it; while it answers a voice list it hands over nothing, so a check sent at
-// once can hold the first reading back by the whole listing (0.1 to 0.3 s here, seconds
-// on a loaded machine). Texts asked for meanwhile wait, as they do for the check.
-constexpr std::chrono::milliseconds kCheckAfter{500};
 
 }  // namespace
 
@@ -37,15 +31,14 @@ struct TSpeech::TShared {
   TSpeechProblem Problem = TSpeechProblem::NoProblem;
   TSpeechRate Rate = TSpeechRate::Normal;
   bool Checked = false;  // the voice check is behind (Ready and settled)
-  // The mailbox: the latest text to speak (with its rate), a cancel asked for, the
-  // voice check asked for before any reading, the end asked for.
+  // The mailbox: the latest text to speak (with its rate), a cancel asked for, the end
+  // asked for.
   struct TReading {
     std::string Text;
     TSpeechRate Rate;
   };
   std::optional<TReading> ToSpeak;
   bool CancelAsked = false;
-  bool CheckAsked = false;
   bool StopAsked = false;
   bool Done = false;  // the thread has finished with the engine
   // Set by the thread once made, for StopCheck and Interrupt from the destructor.
@@ -69,7 +62,7 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
     std::lock_guard lock(shared->Mutex);
     shared->Engine = engine;
   }
-  const TSpeechProblem problem = engine->Connect();
+  TSpeechProblem problem = engine->Connect();
   std::unique_lock lock(shared->Mutex);
   if (!shared->StopAsked) {
     if (problem == TSpeechProblem::NoProblem) {
@@ -80,13 +73,27 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
     }
   }
 
-  // The voice check comes after the first reading (a text that waited for the
-  // connection is spoken at once), or when someone waits for the speech to settle.
-  bool checked = false;
+  // The voice check comes first, before anything is handed to the service: while it
+  // answers the voice list (seconds on a loaded machine) it takes no other command, so
+  // a reading of ours playing meanwhile could not be cancelled, not even by the end.
+  // Texts asked for meanwhile wait in the mailbox: were they spoken, a service without
+  // a Japanese voice would be heard reading in a voice that cannot read them.
+  if (problem == TSpeechProblem::NoProblem && !shared->StopAsked) {
+    lock.unlock();
+    const TSpeechProblem voice = engine->CheckVoice();
+    lock.lock();
+    if (!shared->StopAsked && voice != TSpeechProblem::NoProblem) {
+      MakeUnavailable(*shared, voice);
+      problem = voice;
+    }
+  }
+
+  // The speech is settled once the check is behind and a text that waited for it has
+  // been handed to the service.
+  bool settle = true;
+  bool spoke = false;  // whether anything was handed to the service
   while (problem == TSpeechProblem::NoProblem) {
-    shared->Changed.wait(lock, [&] {
-      return shared->StopAsked || shared->CancelAsked || shared->ToSpeak || (!checked && shared->CheckAsked);
-    });
+    shared->Changed.wait(lock, [&] { return shared->StopAsked || shared->CancelAsked || shared->ToSpeak || settle; });
     if (shared->StopAsked) break;
     std::optional<TSpeech::TShared::TReading> reading = std::move(shared->ToSpeak);
     shared->ToSpeak.reset();
@@ -95,40 +102,18 @@ void Work(const std::shared_ptr<TSpeech::TShared>& shared) {
     lock.unlock();
     if (reading) {
       engine->Speak(reading->Text, reading->Rate);
-    } else if (cancel) {
+      spoke = true;
+    } else if (cancel && spoke) {
       engine->Cancel();
     }
-    if (!checked && (reading || !cancel)) {
-      // Texts asked for meanwhile wait in the mailbox: were they spoken, a service
-      // without a Japanese voice would be heard reading more than once.
-      if (reading) {
-        lock.lock();
-        shared->Changed.wait_for(lock, kCheckAfter, [&] { return shared->StopAsked; });
-        const bool stop = shared->StopAsked;
-        lock.unlock();
-        if (stop) {
-          lock.lock();
-          break;
-        }
-      }
-      const TSpeechProblem voice = engine->CheckVoice();
-      lock.lock();
-      if (shared->StopAsked) break;
-      checked = true;
-      if (voice != TSpeechProblem::NoProblem) {
-        MakeUnavailable(*shared, voice);
-        lock.unlock();
-        engine->Cancel();  // the one reading heard in a voice that cannot read it
-        lock.lock();
-        break;
-      }
+    lock.lock();
+    if (settle) {
+      settle = false;
       shared->Checked = true;
       shared->Changed.notify_all();
-      continue;
     }
-    lock.lock();
   }
-  const bool cancel = shared->State == TSpeechState::Ready;
+  const bool cancel = spoke && shared->State == TSpeechState::Ready;
   lock.unlock();
   if (cancel) engine->Cancel();
   engine->Close();
@@ -257,8 +242,6 @@ void TSpeech::Cancel() {
 
 bool TSpeech::WaitUntilSettled(std::chrono::milliseconds timeout) {
   std::unique_lock lock(Shared->Mutex);
-  Shared->CheckAsked = true;
-  Shared->Changed.notify_all();
   return Shared->Changed.wait_for(lock, timeout, [&] {
     return Shared->State == TSpeechState::Unavailable || (Shared->State == TSpeechState::Ready && Shared->Checked);
   });

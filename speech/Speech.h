@@ -9,14 +9,14 @@
 #include <string_view>
 
 // Where a TSpeech stands. It starts Closed and contacts the service only when first
-// asked to (Open or Speak). Once connected it is Ready and speaks at once; whether the
-// service has a Japanese voice is checked after the first reading (so the check, which
-// can take seconds, never delays it), and when there is none the speech becomes
-// Unavailable. Unavailable is final.
+// asked to (Open or Speak). Once connected it is Ready; whether the service has a
+// Japanese voice is then checked at once, before anything is spoken (the check can take
+// seconds, during which the service takes no other command, a cancel neither), and when
+// there is none the speech becomes Unavailable. Unavailable is final.
 enum class TSpeechState {
   Closed,       // nothing asked yet: no thread, no connection, nothing loaded
   Opening,      // the service is being reached (and started, if need be) in the background
-  Ready,        // connected: Speak is heard (the voice check may still be to come)
+  Ready,        // connected: Speak is heard (once the voice check, perhaps under way, is behind)
   Unavailable,  // no speaking in this run; Problem() says why
 };
 
@@ -92,19 +92,16 @@ class TSpeech {
 
   // Speaks `text` (UTF-8; for a Japanese voice, hiragana reads right where romaji
   // does not) at the rate set, first cancelling what this TSpeech is still speaking.
-  // Opens the service when Closed. While Opening the text waits and is spoken as soon
-  // as the connection is made (a later Speak or Cancel replaces or drops it). The
-  // first text spoken is followed, half a second later, by the voice check: a text
-  // asked for meanwhile waits for it, and is dropped if the check finds no Japanese
-  // voice (so at most one reading is heard in a wrong voice). When Unavailable it does
-  // nothing.
+  // Opens the service when Closed. Until the connection is made and the voice checked
+  // the text waits (a later Speak or Cancel replaces or drops it, and so does the end),
+  // and is spoken then; it is dropped if the check finds no Japanese voice, so no
+  // reading is heard in a wrong voice. When Unavailable it does nothing.
   void Speak(std::string_view text);
   // Stops what is being spoken, and drops a text still waiting; harmless at any time.
   void Cancel();
 
   // Blocks until the speech has settled, at most `timeout`: Unavailable, or Ready with
-  // the voice checked (a check still put off until the first reading is made at once);
-  // true when it has. Does not open the speech. For tests and tools: a UI looks at
+  // the voice checked; true when it has. Does not open the speech. For tests and tools: a UI looks at
   // State() when it shows what depends on it.
   bool WaitUntilSettled(std::chrono::milliseconds timeout);
 

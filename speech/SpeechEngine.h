@@ -14,7 +14,7 @@ class TSpeechEngine {
   // makes it ready to speak Japanese. Returns NoProblem when it can speak, else why not.
   virtual TSpeechProblem Connect() = 0;
   // After Connect: whether the service has a Japanese voice (NoProblem), else why not.
-  // Can take seconds (and hold the service meanwhile); made after the first reading.
+  // Can take seconds (and hold the service meanwhile); made before the first reading.
   virtual TSpeechProblem CheckVoice() = 0;
   // Cancels what is being spoken and speaks `text` (UTF-8) at `rate`.
   virtual void Speak(const std::string& text, TSpeechRate rate) = 0;

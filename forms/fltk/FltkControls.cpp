@@ -40,21 +40,6 @@ class ControlWidget : public TNativeControl {
 
   TNativeFormEvents& Events() { return events_; }
 
-  // Routes a typed character through the form and then the control. Returns 1
-  // when the key was consumed (discarded or replaced), 0 when it should go on to
-  // the widget's own handling unchanged, -1 when it types nothing.
-  int RouteTyped(Fl_Input* input) {
-    const char key = TypedKey();
-    if (key == '\0') return -1;
-    const char routed = events_.KeyTyped(this, key);
-    if (routed == '\0') return 1;
-    if (routed != key && input != nullptr) {
-      input->replace(input->position(), input->mark(), &routed, 1);
-      return 1;
-    }
-    return 0;
-  }
-
  private:
   Fl_Widget& self_;
   TNativeFormEvents& events_;
@@ -163,11 +148,10 @@ class EditWidget : public Fl_Input, public ControlWidget {
   int handle(int event) override {
     if (event == FL_KEYBOARD || event == FL_PUSH || event == FL_PASTE) kept_.reset();
     if (event == FL_KEYBOARD) {
-      const int routed = RouteTyped(this);
-      if (routed == 1) return 1;  // discarded or replaced
-      if (routed == 0) {
-        // A typed character the handlers let through. Keys the field has no use
-        // for (Enter, Esc) are swallowed too: they were routed once already.
+      if (TypedKey() != '\0') {
+        // A typed character the form let through (see DispatchEvent in FltkForm.cpp).
+        // Keys the field has no use for (Enter, Esc) are swallowed too: the form
+        // has had them.
         Fl_Input::handle(event);
         return 1;
       }
@@ -210,10 +194,12 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
     MakeMenu();
     // Fl_Choice calls back when the user picks another entry from the dropped list, and
     // the keys of the closed list below do so too; setting value() never does.
-    callback([](Fl_Widget*, void* self) {
-      auto* combo = static_cast<ComboWidget*>(self);
-      combo->Events().SelectionChanged(combo);
-    }, this);
+    callback(
+        [](Fl_Widget*, void* self) {
+          auto* combo = static_cast<ComboWidget*>(self);
+          combo->Events().SelectionChanged(combo);
+        },
+        this);
   }
 
   void SetItems(std::span<const std::string> items) override {
@@ -304,9 +290,8 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
 
   int handle(int event) override {
     if (event == FL_KEYBOARD) {
-      const int routed = RouteTyped(nullptr);
-      if (routed == 1) return 1;
-      if (routed == -1 && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
+      const bool typed = TypedKey() != '\0';
+      if (!typed && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
         // The keys of a drop-down list pick an entry without opening the list.
         const std::optional<int> next = EntryAfterKey(Fl::event_key());
         if (next) {
@@ -317,9 +302,9 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
           return 1;
         }
       }
-      if (routed == 0) {
+      if (typed) {
         Fl_Choice::handle(event);
-        return 1;  // routed already: no second trip through the window
+        return 1;  // the form has had it: no second trip through the window
       }
     }
     return Fl_Choice::handle(event);
@@ -345,7 +330,7 @@ class ComboWidget : public Fl_Choice, public ControlWidget {
 
 }  // namespace
 
-char TypedKey() {
+unsigned char TypedCode() {
   unsigned char code = 0;
   switch (Fl::event_key()) {
     case FL_Enter:
@@ -365,10 +350,19 @@ char TypedKey() {
       if (Fl::event_length() > 0) code = static_cast<unsigned char>(Fl::event_text()[0]);
       break;
   }
-  return Native::TypedCharacter(code, EventShift());
+  return code;
 }
 
-bool IsControl(const Fl_Widget* widget) { return dynamic_cast<const ControlWidget*>(widget) != nullptr; }
+char TypedKey() { return Native::TypedCharacter(TypedCode(), EventShift()); }
+
+TNativeControl* ControlOfWidget(Fl_Widget* widget) { return dynamic_cast<ControlWidget*>(widget); }
+
+bool InsertTyped(Fl_Widget* widget, char character) {
+  auto* edit = dynamic_cast<EditWidget*>(widget);
+  if (edit == nullptr) return false;
+  edit->replace(edit->position(), edit->mark(), &character, 1);
+  return true;
+}
 
 std::vector<TRect> CaptionsOnScreen(const Fl_Window& window) {
   std::vector<TRect> captions;

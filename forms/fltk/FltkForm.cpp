@@ -116,13 +116,6 @@ int FormWindow::handle(int event) {
     events_.ContextMenuRequested(Fl::event_x(), Fl::event_y(), false);
     return 1;
   }
-  if (event == FL_KEYBOARD) {
-    if (!IsControl(Fl::focus())) {
-      // No control has the focus: the form alone sees the typed character.
-      const char key = TypedKey();
-      if (key != '\0' && events_.KeyTyped(nullptr, key) == '\0') return 1;
-    }
-  }
   return Fl_Double_Window::handle(event);
 }
 
@@ -151,16 +144,29 @@ unsigned EventShift() {
 
 namespace {
 
-// Sees every event before FLTK hands it to a widget: a key goes to the form first,
-// whatever control has the focus, and to the form's rules for its open popup menu.
+// Sees every event before FLTK hands it to a widget: a key goes to the form's rules for
+// its open popup menu, else to the form, whatever control has the focus, which decides
+// once what becomes of it; FLTK then hands the widgets only what they are to do.
 int DispatchEvent(int event, Fl_Window* window) {
   if (event == FL_KEYBOARD && window != nullptr) {
     int handled = 0;
     if (HandleOpenMenuKey(window, handled)) return handled;
     auto* form = dynamic_cast<FormWindow*>(window->top_window());
-    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form) &&
-        form->Events().KeyPressed(EventKey(), EventShift())) {
-      return 1;
+    if (form != nullptr && (Fl::modal() == nullptr || Fl::modal() == form)) {
+      Fl_Widget* focus = Fl::focus();
+      TNativeControl* control = focus != nullptr && focus->top_window() == form ? ControlOfWidget(focus) : nullptr;
+      const TKeyDecision decision = form->Events().KeyEvent(control, {EventKey(), EventShift(), TypedCode()});
+      switch (decision.Action) {
+        case TKeyAction::ShortCut:
+        case TKeyAction::Swallowed:
+          return 1;
+        case TKeyAction::Replaced:
+          if (InsertTyped(focus, decision.Character)) return 1;
+          break;  // a control that takes no text: the key goes on as it came
+        case TKeyAction::Typed:
+        case TKeyAction::PassOn:
+          break;
+      }
     }
   }
   return Fl::handle_(event, window);

@@ -57,11 +57,16 @@ void RegisterFormFonts(const TFormSettings& settings);
 // shown, it waits (briefly) for the window manager's frame and centres that.
 void CentreOnScreen(Fl_Window& window);
 
-// The character a key event types (Native::TypedCharacter of the key's code).
+// What the current key event produces, as Native::TypedCharacter takes it, and the
+// character it types (TypedCharacter of that).
+unsigned char TypedCode();
 char TypedKey();
 
-// Whether the widget stands behind a control of a form.
-bool IsControl(const Fl_Widget* widget);
+// The control the widget stands behind, null when none.
+TNativeControl* ControlOfWidget(Fl_Widget* widget);
+// Puts the character in place of the selection of the edit the widget stands behind;
+// false when it stands behind no edit.
+bool InsertTyped(Fl_Widget* widget, char character);
 // Where the window's labels that show text stand on the screen: the captions a hint
 // must leave uncovered.
 std::vector<TRect> CaptionsOnScreen(const Fl_Window& window);

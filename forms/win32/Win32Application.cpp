@@ -31,12 +31,15 @@ namespace {
 // too (F10's would open the window menu).
 WPARAM gSwallowedKeyUp = 0;
 
-// The form's keyboard rules (shortcuts, the context-menu keys), before any window
-// sees the key. Taken by the form, the key is neither dispatched nor translated: it
-// types no character either (Ctrl+R would type 0x12).
+// The key half of a key event (Windows reports the character it types apart, in the
+// WM_CHAR that translation makes of it), before any window sees it. Taken by the
+// form's rules, the key is neither dispatched nor translated: it types no character
+// either (Ctrl+R would type 0x12).
 bool PreTranslateKeyDown(Win32Form& form, const MSG& message) {
   const TKeyDown down = KeyDownOf(message);
-  if (!form.Events.KeyPressed(down.Key, down.Shift)) return false;
+  const TKeyDecision decision =
+      form.Events.KeyEvent(ControlOf(message.hwnd), {.Key = down.Key, .Shift = down.Shift, .Code = 0});
+  if (decision.Action != TKeyAction::ShortCut) return false;
   if (IsContextMenuKey(down.Key, down.Shift)) gSwallowedKeyUp = message.wParam;
   return true;
 }
@@ -67,16 +70,25 @@ bool PreTranslateFormMessage(MSG& message) {
                                                : unit < 0x800                    ? 0xC0 | (unit >> 6)
                                                : unit >= 0xD800 && unit < 0xE000 ? 0xF0
                                                                                  : 0xE0 | (unit >> 12));
-  const char key = Native::TypedCharacter(code, ShiftHeld());
-  if (key == '\0') return false;
   // With its list dropped down a combo box keeps Enter and Esc to close the list.
-  if (control != nullptr && control->Kind == TControlClass::ComboBox && (key == '\r' || key == 0x1B) &&
+  if (control != nullptr && control->Kind == TControlClass::ComboBox && (code == '\r' || code == 0x1B) &&
       SendMessageA(control->Handle, CB_GETDROPPEDSTATE, 0, 0)) {
     return false;
   }
-  const char routed = form->Events.KeyTyped(control, key);
-  if (routed == '\0') return true;
-  if (routed != key) message.wParam = static_cast<unsigned char>(routed);
+  // The character half of the key event.
+  const TKeyDecision decision =
+      form->Events.KeyEvent(control, {.Key = TKey::Other, .Shift = ShiftHeld(), .Code = code});
+  switch (decision.Action) {
+    case TKeyAction::ShortCut:
+    case TKeyAction::Swallowed:
+      return true;
+    case TKeyAction::Replaced:
+      message.wParam = static_cast<unsigned char>(decision.Character);
+      return false;
+    case TKeyAction::Typed:
+    case TKeyAction::PassOn:
+      return false;
+  }
   return false;
 }
 

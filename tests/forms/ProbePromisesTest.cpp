@@ -49,18 +49,18 @@ char Upper(char key) { return static_cast<char>(std::toupper(static_cast<unsigne
 TEST_F(ProbeTest, EitherHandlerCanDiscardOrReplaceTheCharacter) {
   const RoutingRow rows[] = {
       {"the form discards x: the field's handler and the field never see it",
-       [](char& key) { key = key == 'x' ? '\0' : key; }, nullptr, "", "axb",
-       "form:a field:a form:x form:b field:b ", "ab"},
+       [](char& key) { key = key == 'x' ? '\0' : key; }, nullptr, "", "axb", "form:a field:a form:x form:b field:b ",
+       "ab"},
       {"the field's handler discards digits: they stay out of the field", nullptr,
        [](char& key) { key = key >= '0' && key <= '9' ? '\0' : key; }, "", "a7b",
        "form:a field:a form:7 field:7 form:b field:b ", "ab"},
       {"the form replaces: the field's handler sees the new one and the field gets it",
        [](char& key) { key = Upper(key); }, nullptr, "", "ab", "form:a field:A form:b field:B ", "AB"},
       {"the field's handler replaces b: the new one is inserted", nullptr,
-       [](char& key) { key = key == 'b' ? 'c' : key; }, "", "abb",
-       "form:a field:a form:b field:b form:b field:b ", "acc"},
-      {"the form discards Backspace: the text stays", [](char& key) { key = key == '\b' ? '\0' : key; }, nullptr,
-       "ab", "\b", "form:Backspace ", "ab"},
+       [](char& key) { key = key == 'b' ? 'c' : key; }, "", "abb", "form:a field:a form:b field:b form:b field:b ",
+       "acc"},
+      {"the form discards Backspace: the text stays", [](char& key) { key = key == '\b' ? '\0' : key; }, nullptr, "ab",
+       "\b", "form:Backspace ", "ab"},
   };
   for (const RoutingRow& row : rows) {
     SCOPED_TRACE(row.Name);
@@ -72,6 +72,100 @@ TEST_F(ProbeTest, EitherHandlerCanDiscardOrReplaceTheCharacter) {
     EXPECT_EQ(form_->log, row.Log);
     EXPECT_EQ(form_->FieldEB->Text(), row.Text);
   }
+}
+
+// One key event, one decision: the form's rules first, then the handlers of a typed
+// character, each once; what the backend is told to do, and what the handlers and the
+// menu saw. A toolkit that reports the key and its character apart gives each half.
+TEST_F(ProbeTest, AKeyEventBecomesOneDecision) {
+  const auto discardX = [](char& key) { key = key == 'x' ? '\0' : key; };
+  const auto bToC = [](char& key) { key = key == 'b' ? 'c' : key; };
+  const struct {
+    const char* Name;
+    TKeyEvent Event;
+    std::function<void(char&)> Preview, Filter;
+    TKeyDecision Decision;
+    std::string_view Log;
+  } rows[] = {
+      {"a letter types itself",
+       {KeyOfCharacter('A'), 0, 'a'},
+       nullptr,
+       nullptr,
+       {TKeyAction::Typed, 'a'},
+       "form:a field:a "},
+      {"the character half alone",
+       {TKey::Other, 0, 'z'},
+       nullptr,
+       nullptr,
+       {TKeyAction::Typed, 'z'},
+       "form:z field:z "},
+      {"Enter is a typed character",
+       {TKey::Enter, 0, '\r'},
+       nullptr,
+       nullptr,
+       {TKeyAction::Typed, '\r'},
+       "form:Enter field:Enter "},
+      {"a shortcut runs its item and types nothing",
+       {KeyOfCharacter('R'), ssCtrl, 'r'},
+       nullptr,
+       nullptr,
+       {TKeyAction::ShortCut},
+       "menu:Count "},
+      {"the key half of a shortcut alone",
+       {KeyOfCharacter('R'), ssCtrl, 0},
+       nullptr,
+       nullptr,
+       {TKeyAction::ShortCut},
+       "menu:Count "},
+      {"a shortcut of a disabled sub-menu does nothing", {TKey::F6, 0, 0}, nullptr, nullptr, {TKeyAction::PassOn}, ""},
+      {"Tab moves the focus", {TKey::Tab, 0, '\t'}, nullptr, nullptr, {TKeyAction::ShortCut}, ""},
+      {"Ctrl and a letter that is no shortcut: the toolkit's",
+       {KeyOfCharacter('A'), ssCtrl, 'a'},
+       nullptr,
+       nullptr,
+       {TKeyAction::PassOn},
+       ""},
+      {"a key that types nothing: the toolkit's", {TKey::F5, 0, 0}, nullptr, nullptr, {TKeyAction::PassOn}, ""},
+      {"AltGr types its character",
+       {TKey::Other, ssCtrl | ssAlt, '@'},
+       nullptr,
+       nullptr,
+       {TKeyAction::Typed, '@'},
+       "form:@ field:@ "},
+      {"the form's preview discards",
+       {KeyOfCharacter('X'), 0, 'x'},
+       discardX,
+       nullptr,
+       {TKeyAction::Swallowed},
+       "form:x "},
+      {"the field's handler discards",
+       {KeyOfCharacter('X'), 0, 'x'},
+       nullptr,
+       discardX,
+       {TKeyAction::Swallowed},
+       "form:x field:x "},
+      {"the field's handler replaces",
+       {KeyOfCharacter('B'), 0, 'b'},
+       nullptr,
+       bToC,
+       {TKeyAction::Replaced, 'c'},
+       "form:b field:b "},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.Name);
+    form_->FieldEB->SetFocus();
+    ASSERT_TRUE(ProbeDriver::WaitUntil([&] { return form_->FieldEB->Focused(); }));
+    form_->log.clear();
+    form_->preview = row.Preview;
+    form_->filter = row.Filter;
+    EXPECT_EQ(form_->DecideKey(form_->FieldEB, row.Event), row.Decision);
+    EXPECT_EQ(form_->log, row.Log);
+  }
+  // With no control focused, only the form's preview sees the character.
+  form_->log.clear();
+  form_->preview = nullptr;
+  EXPECT_EQ(form_->DecideKey(nullptr, {TKey::Other, 0, 'q'}), (TKeyDecision{TKeyAction::Typed, 'q'}));
+  EXPECT_EQ(form_->log, "form:q ");
 }
 
 TEST_F(ProbeTest, WithoutKeyPreviewOnlyTheControlSeesTheCharacter) {

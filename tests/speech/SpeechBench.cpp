@@ -5,8 +5,8 @@
 //            ready (every reading but the first); speak-call: how long Speak() itself
 //            took
 //   first    first: the same for the first reading of a fresh TSpeech, the service
-//            running (speaking just turned on: connection included, the voice check
-//            after it); settled: Speak() to the voice checked; after-check: the
+//            running (speaking just turned on: connection and voice check included);
+//            settled: Speak() to the voice checked; after-check: the
 //            reading asked for next, once the first has ended
 //   cold     cold: the same with no service running: it is started on demand through
 //            the starter
@@ -17,8 +17,8 @@
 //   program  program-end: a speaking program (vantunum_speech_say) from the end of its
 //            input, 0.5 s into its reading, to its exit; program-quiet: to the last
 //            sound of its reading; program-check-end, program-check-quiet: the same
-//            for a program that spoke at once and ends 1.5 s into its reading, during
-//            the voice check
+//            for a program that spoke at once (its reading waiting for the connection
+//            and the voice check) and ends 1.5 s into its reading
 //   service-end          service-end: a program that started the service (through its
 //                        starter, under the guard) and spoke, from its exit to the
 //                        service's end (its idle timeout); in a session with no service
@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
       const std::optional<TClock::time_point> heard = sink.WaitForSound(asked, 60s);
       if (!heard) Fail("no sound in run " + std::to_string(run + 1) + " " + speech.Reason());
       Print(mode.c_str(), Ms(*heard - asked));
-      // The voice check follows the first reading; the next run begins once it is
-      // over (it holds the service meanwhile) and the reading has ended.
+      // The first reading follows the voice check; the next run begins once the
+      // reading has ended.
       if (!speech.WaitUntilSettled(60s) || !speech.Available()) Fail(speech.Reason());
       if (mode == "first") Print("settled", Ms(TClock::now() - asked));
       sink.WaitForQuiet(*heard, 30s);
@@ -179,8 +179,8 @@ int main(int argc, char** argv) {
       const char* Quiet;
     } ways[] = {
         {{"--starter", kTwoLong}, {"ready", "spoke"}, 0.5, "program-end", "program-quiet"},
-        // The check begins half a second after the first reading (the speech's own
-        // delay) and lasts until that reading is over.
+        // The reading asked for at once, before the connection and the voice check,
+        // which it waits for.
         {{"--starter", "--at-once", kTwoLong}, {"spoke"}, 1.5, "program-check-end", "program-check-quiet"},
     };
     for (int run = 0; run < runs; ++run) {

@@ -219,8 +219,9 @@ TEST(RunningService, TheFirstReadingAndEachAfterItAreHeard) {
 }
 
 // Where the first reading stands against the voice check, read from what the program
-// sends the service (strace): the reading first, then the voice list asked for.
-TEST(RunningService, TheVoiceCheckComesAfterTheFirstReading) {
+// sends the service (strace): the voice list asked for first, then the reading, even
+// one asked for before the connection was made.
+TEST(RunningService, TheVoiceCheckComesBeforeTheFirstReading) {
   const char* session = std::getenv("SOUND_SESSION_DIR");
   ASSERT_NE(session, nullptr) << "run in a sound session";
   const std::filesystem::path log = std::filesystem::path(session) / "sends";
@@ -246,7 +247,7 @@ TEST(RunningService, TheVoiceCheckComesAfterTheFirstReading) {
   }
   ASSERT_NE(reading, 0) << "no reading sent";
   ASSERT_NE(check, 0) << "no voice check sent";
-  EXPECT_LT(reading, check) << "the voice check went before the first reading";
+  EXPECT_LT(check, reading) << "the first reading went before the voice check";
 }
 
 TEST(RunningService, ALongerReadingGivesLongerSound) {
@@ -391,9 +392,11 @@ TEST(RunningService, SpeechComesBackWhenTheServiceHasGone) {
 }
 
 // The program ends while it speaks, with status 0 and its reading with it: whether its
-// speech is destroyed or it leaves by exit() without, and also when it ends during the
-// voice check that follows its first reading (the service busy answering the voice
-// list while the reading goes on).
+// speech is destroyed or it leaves by exit() without, and also when its reading was
+// asked at once, before the connection and the voice check (the service busy answering
+// the voice list takes no cancel meanwhile: the reading waits for the check). Ended
+// while the reading still waits, during the connection or the check, it is heard not
+// at all.
 TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
@@ -412,10 +415,7 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
   } cases[] = {
       {"the speech destroyed", {kTwoLong}, {"ready", "spoke"}, 0.3},
       {"exit() with the speech alive", {"--exit", kTwoLong}, {"ready", "spoke"}, 0.3},
-      // The check begins half a second after the first reading (the speech's own delay)
-      // and lasts until that reading is over (the service answers the voice list then):
-      // a second and a half of the reading said is past its start, well before its end.
-      {"during the voice check", {"--at-once", kTwoLong}, {"spoke"}, 1.5},
+      {"asked before the voice check", {"--at-once", kTwoLong}, {"spoke"}, 0.3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -434,6 +434,17 @@ TEST(RunningService, AProgramSpeakingEndsWithStatusZeroAndItsReadingWithIt) {
     const std::optional<TSound> sound = sink.SoundBetween(*heard, *end);
     ASSERT_TRUE(sound);
     EXPECT_LT(sound->LoudSeconds, whole->LoudSeconds - kCutShortBySeconds) << "its reading went on after it ended";
+  }
+  {
+    SCOPED_TRACE("ended while its reading waits for the voice check");
+    const TClock::time_point started = TClock::now();
+    TSayProgram say({"--at-once", kTwoLong});
+    ASSERT_EQ(say.ReadLine(kSettleDeadline), "spoke");
+    say.CloseInput();
+    const std::optional<int> status = say.Wait(kEndDeadline);
+    ASSERT_TRUE(status) << "the program did not end";
+    EXPECT_EQ(*status, 0);
+    EXPECT_FALSE(sink.WaitForSound(started, kSilenceWatch)) << "its reading was heard after it ended";
   }
 }
 
@@ -593,10 +604,10 @@ TEST(NoService, TheStarterFindsNoServiceToStart) {
 }
 
 // A service without a Japanese voice: the speech connects and is Ready, and the voice
-// check makes it Unavailable. A reading asked for at once is spoken before the check
-// (in the module's wrong voice: the dummy module plays a message of its own); at most
-// that one is heard (cancelled once the check finds no voice), and none after it.
-TEST(NoVoice, SpeechIsUnavailableWithoutAJapaneseVoiceAfterOneReadingAtMost) {
+// check makes it Unavailable. A reading asked for at once waits for the check and is
+// dropped (the dummy module would play a message of its own in its place): nothing is
+// heard, whatever is asked.
+TEST(NoVoice, SpeechIsUnavailableWithoutAJapaneseVoiceAndNothingIsHeard) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
   const struct {
@@ -605,6 +616,7 @@ TEST(NoVoice, SpeechIsUnavailableWithoutAJapaneseVoiceAfterOneReadingAtMost) {
   } cases[] = {{"settled first", false}, {"a reading asked for at once", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
+    const TClock::time_point started = TClock::now();
     TSpeech speech;
     if (c.SpeakAtOnce) {
       speech.Speak(kLong);
@@ -617,13 +629,8 @@ TEST(NoVoice, SpeechIsUnavailableWithoutAJapaneseVoiceAfterOneReadingAtMost) {
     EXPECT_EQ(speech.State(), TSpeechState::Unavailable);
     EXPECT_EQ(speech.Problem(), TSpeechProblem::NoJapaneseVoice);
     EXPECT_EQ(speech.Reason(), "No Japanese voice found");
-    // What was heard has ended; nothing more comes, whatever is asked.
-    const std::optional<TClock::time_point> quiet = sink.WaitForQuiet(TClock::now(), kSoundDeadline);
-    ASSERT_TRUE(quiet) << "the wrong voice went on";
-    const TClock::time_point asked = TClock::now();
     speech.Speak(kMedium);
-    EXPECT_FALSE(sink.WaitForSound(std::max(*quiet + 1ms, asked), kSilenceWatch))
-        << "sound once the voice was found missing";
+    EXPECT_FALSE(sink.WaitForSound(started, kSilenceWatch)) << "a reading heard in the wrong voice";
     EXPECT_TRUE(sink.Recording()) << "the sink was not listened to all along";
   }
 }

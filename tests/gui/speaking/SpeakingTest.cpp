@@ -252,12 +252,10 @@ TEST_F(NoVoice, ItemsDisabledWithTheReasonAndTheDrillAsBefore) { Check("No Japan
 
 // The real program, speaking a long reading: Esc ends it at once, with status 0.
 //
-// The long reading is the second one. The speech checks its voice after the first reading
-// of a run, and while the service lists its voices it takes no request, a cancel
-// included: Esc in that span would let the reading play out whole. A reading asked for
-// during the check waits for it, so once the second reading is heard the check is over,
-// however loaded the machine (an Esc sent at the first sound of the first reading was
-// cut short only when it beat the check, which a busy machine often did not).
+// The long reading is the second one. The speech checks its voice before the first
+// reading of a run (while the service lists its voices it takes no request, a cancel
+// included), and a reading asked for during the check waits for it: once a reading is
+// heard the check is over, however loaded the machine.
 TEST(Program, EscWhileSpeakingEndsTheProgramAtOnceWithStatusZero) {
   TSinkRecorder sink;
   ASSERT_TRUE(sink.Recording());
