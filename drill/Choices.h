@@ -20,7 +20,8 @@ struct TScriptRow {
   std::string_view Caption;
   char ShortCut;
   std::string_view HelpText;
-  // Whether readings in it are drawn in the Japanese font.
+  // Whether it writes Japanese (kana, kanji): its words stand without blanks between
+  // them. (The font a text is drawn in follows its characters, not its script.)
   bool Japanese;
   // The script the say-it drill shows the expected reading in (kanji would repeat the number).
   reading::Script Said;
