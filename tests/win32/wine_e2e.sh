@@ -389,9 +389,9 @@ probe caption "$form_caption"
 probe label Label4 "$Label4_text"
 probe drawn
 
-# Esc ends the program from the writing drill too.
+# Esc ends the program from the writing drill too, its score as it was left.
 key ctrl+r
-probe caption "$form_caption - 0 of 0 right"
+probe caption "$form_caption - 1 of 4 right"
 key Escape
 ended_with 0 "Esc in the writing drill"
 
