@@ -115,38 +115,61 @@ inline constexpr Special JikanWords[] = {
     Ending(9, {"く-じかん"}, "Genki, みんな"),
 };
 
-// 人前: 4 and 7 as 人 reads them [類推]. 1 is いちにんまえ, the serving (ひとりまえ is heard but not accepted here).
+// 人前: 4 and 7 as 人 reads them [類推]. 1 is いちにんまえ, the serving, with ひとりまえ beside it (「ひとりまえ」とも)
+// [大辞林].
 inline constexpr Special NinmaeWords[] = {
     Ending(4, {"よ-にんまえ"}, "類推"),
     Ending(7, {"しち-にんまえ", "なな-にんまえ"}, "類推"),
+    AlsoAcceptedWhole(1, "ひとり-まえ", "大辞林"),
 };
 
 // 畳: よじょう for 4 (四畳半 よじょうはん) [大辞林], よんじょう accepted [類推].
 inline constexpr Special JouWords[] = {Ending(4, {"よ-じょう", "よん-じょう"}, "大辞林, 類推")};
 
 // 羽: わ after every count, the older ば and ぱ accepted where NHK lists them: さんば, ろっぱ, はっぱ, じゅっぱ and
-// じっぱ [NHK手帳]. Not after a longer tens, the hundreds or the thousands (にじゅうわ, ひゃくわ, せんわ only), where
-// they are rarer still [類推].
+// じっぱ [NHK手帳]; ひゃっぱ and せんば beside them as the forms test answers and announcers use (千羽鶴 せんばづる)
+// [飯田]. Not after a longer tens or another hundreds or thousands (にじゅうわ, にひゃくわ, にせんわ only), where they
+// are rarer still [類推].
 inline constexpr Special WaWords[] = {
     AlsoAccepted(3, "さん-ば", "NHK手帳"),
     AlsoAccepted(6, "ろっ-ぱ", "NHK手帳"),
     AlsoAccepted(8, "はっ-ぱ", "NHK手帳"),
     {10, false, true, {"じゅっ-ぱ", "じっ-ぱ"}, {}, Change::NoChange, {}, "NHK手帳, 常用"},
+    AlsoAccepted(100, "ひゃっ-ぱ", "飯田"),
+    AlsoAccepted(1000, "せん-ば", "飯田"),
 };
 
-// 軒: さんげん for 3 [大辞林][明鏡][NHK辞典]; after the thousands the family's けん (せんけん) [類推].
-inline constexpr Special GenWords[] = {Ending(3, {"さん-げん"}, "大辞林, 明鏡, NHK辞典")};
+// 軒: さんげん for 3 [大辞林][明鏡][NHK辞典], さんけん heard beside it as さんかい is beside さんがい [会話]; after the
+// thousands the family's けん (せんけん) [類推]. はちけん beside はっけん [NHK手帳].
+inline constexpr Special GenWords[] = {
+    Ending(3, {"さん-げん", "さん-けん"}, "大辞林, 明鏡, NHK辞典; さんけん: 会話"),
+    AlsoAccepted(8, "はち-けん", "NHK手帳"),
+};
 
-// 足: さんぞく for 3 [大辞林][明鏡][NHK辞典]; after the thousands the family's そく (せんそく) [類推].
-inline constexpr Special SokuWords[] = {Ending(3, {"さん-ぞく"}, "大辞林, 明鏡, NHK辞典")};
+// 足: さんぞく for 3 [大辞林][明鏡][NHK辞典], さんそく heard beside it as さんかい is beside さんがい [会話]; after the
+// thousands the family's そく (せんそく) [類推].
+inline constexpr Special SokuWords[] = {Ending(3, {"さん-ぞく", "さん-そく"}, "大辞林, 明鏡, NHK辞典; さんそく: 会話")};
+
+// はち and the plain counter beside はっ where NHK's handbook allows it: 件, か所, か月, 校, 週間 and the h counters
+// 泊, 発, 歩, 票 [NHK手帳]. 冊, 歳, 着 and 点 keep はっ alone.
+inline constexpr Special KenWords[] = {AlsoAccepted(8, "はち-けん", "NHK手帳")};
+inline constexpr Special KashoWords[] = {AlsoAccepted(8, "はち-かしょ", "NHK手帳")};
+inline constexpr Special KagetsuWords[] = {AlsoAccepted(8, "はち-かげつ", "NHK手帳")};
+inline constexpr Special KouWords[] = {AlsoAccepted(8, "はち-こう", "NHK手帳")};
+inline constexpr Special ShuukanWords[] = {AlsoAccepted(8, "はち-しゅうかん", "NHK手帳")};
+inline constexpr Special HyouWords[] = {AlsoAccepted(8, "はち-ひょう", "NHK手帳")};
 
 // 泊, 発, 歩: p after every ん as 分 (さんぱく [大辞林]); after よん the h is heard too (よんはく) [類推].
-inline constexpr Special HakuWords[] = {AlsoAccepted(4, "よん-はく", "類推")};
-inline constexpr Special HatsuWords[] = {AlsoAccepted(4, "よん-はつ", "類推")};
-inline constexpr Special HoWords[] = {AlsoAccepted(4, "よん-ほ", "類推")};
+inline constexpr Special HakuWords[] = {AlsoAccepted(4, "よん-はく", "類推"), AlsoAccepted(8, "はち-はく", "NHK手帳")};
+inline constexpr Special HatsuWords[] = {AlsoAccepted(4, "よん-はつ", "類推"), AlsoAccepted(8, "はち-はつ", "NHK手帳")};
+inline constexpr Special HoWords[] = {AlsoAccepted(4, "よん-ほ", "類推"), AlsoAccepted(8, "はち-ほ", "NHK手帳")};
 
-// 分間: the minutes of the clock with かん (reading/TimeTable.h): はちふんかん beside はっぷんかん [NHK辞典].
-inline constexpr Special FunkanWords[] = {AlsoAccepted(8, "はち-ふんかん", "NHK辞典")};
+// 分間: the minutes of the clock with かん (reading/TimeTable.h): はちふんかん beside はっぷんかん, and 7 alone
+// しちふんかん beside ななふんかん, as the clock takes them.
+inline constexpr Special FunkanWords[] = {
+    AlsoAccepted(8, "はち-ふんかん", "NHK手帳"),
+    AlsoAcceptedWhole(7, "しち-ふんかん", "会話"),
+};
 
 // 日 as a length of days: the native words of the calendar's days 2 to 10 and 20 and the よっか of every count ending
 // in 4, なぬか accepted [NHK手帳][常用: 付表, はつか]; every other count is the number with にち, 7 read しち and 9
@@ -183,9 +206,11 @@ inline constexpr Special NichikanWords[] = {
 };
 
 // 箱 and 袋: ひと and ふた for 1 and 2 alone; from 3 the family's words (ろっぱこ, じゅっぱこ; さんふくろ) [類推].
+// はこ is a native word, whose doubling is not firm: ろくはこ, はちはこ and じゅうはこ are heard as well [会話].
 inline constexpr Special HakoWords[] = {
-    Whole(1, {"ひと-はこ"}, "一箱", "類推"),
-    Whole(2, {"ふた-はこ"}, "二箱", "類推"),
+    Whole(1, {"ひと-はこ"}, "一箱", "類推"), Whole(2, {"ふた-はこ"}, "二箱", "類推"),
+    AlsoAccepted(6, "ろく-はこ", "会話"),    AlsoAccepted(8, "はち-はこ", "会話"),
+    AlsoAccepted(10, "じゅう-はこ", "会話"),
 };
 inline constexpr Special FukuroWords[] = {
     Whole(1, {"ひと-ふくろ"}, "一袋", "類推"),
@@ -229,13 +254,13 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"袋", "ふくろ", "bags, sacks", SoundFamily::NoChange, 9999, FukuroWords},
     // k and h doubled after 1, 6, 8, 10, 100.
     {"課", "か", "lessons of a textbook", SoundFamily::Doubled, 99},
-    {"件", "けん", "cases, matters, items of business", SoundFamily::Doubled, 9999},
+    {"件", "けん", "cases, matters, items of business", SoundFamily::Doubled, 9999, KenWords},
     {"曲", "きょく", "pieces of music, songs", SoundFamily::Doubled, 9999},
     {"缶", "かん", "cans", SoundFamily::Doubled, 9999},
     {"巻", "かん", "volumes of a series", SoundFamily::Doubled, 9999},
-    {"か月", "かげつ", "months, as a length of time", SoundFamily::Doubled, 999},
-    {"か所", "かしょ", "places, spots", SoundFamily::Doubled, 9999},
-    {"校", "こう", "schools", SoundFamily::Doubled, 9999},
+    {"か月", "かげつ", "months, as a length of time", SoundFamily::Doubled, 999, KagetsuWords},
+    {"か所", "かしょ", "places, spots", SoundFamily::Doubled, 9999, KashoWords},
+    {"校", "こう", "schools", SoundFamily::Doubled, 9999, KouWords},
     {"機", "き", "aircraft", SoundFamily::Doubled, 9999},
     {"級", "きゅう", "grades of a proficiency test", SoundFamily::Doubled, 10},
     {"軒", "けん", "houses, shops, buildings", SoundFamily::Doubled, 9999, GenWords},
@@ -246,7 +271,7 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"着", "ちゃく", "clothes: suits, dresses; places in a race", SoundFamily::DoubledOneEightTen, 9999},
     {"通", "つう", "letters, e-mails", SoundFamily::DoubledOneEightTen, 9999},
     {"点", "てん", "points, marks; items", SoundFamily::DoubledOneEightTen, 9999},
-    {"週間", "しゅうかん", "weeks, as a length of time", SoundFamily::DoubledOneEightTen, 9999},
+    {"週間", "しゅうかん", "weeks, as a length of time", SoundFamily::DoubledOneEightTen, 9999, ShuukanWords},
     {"社", "しゃ", "companies", SoundFamily::DoubledOneEightTen, 9999},
     {"席", "せき", "seats", SoundFamily::DoubledOneEightTen, 9999},
     {"隻", "せき", "ships", SoundFamily::DoubledOneEightTen, 9999},
@@ -256,7 +281,7 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"棟", "とう", "buildings: blocks of flats, wards", SoundFamily::DoubledOneEightTen, 9999},
     {"滴", "てき", "drops", SoundFamily::DoubledOneEightTen, 9999},
     // h: b or p after ん.
-    {"票", "ひょう", "votes", SoundFamily::VoicedOrP, 9999},
+    {"票", "ひょう", "votes", SoundFamily::VoicedOrP, 9999, HyouWords},
     {"泊", "はく", "nights of a stay", SoundFamily::PAfterN, 99, HakuWords},
     {"発", "はつ", "shots, bullets, fireworks", SoundFamily::PAfterN, 9999, HatsuWords},
     {"歩", "ほ", "steps", SoundFamily::PAfterN, 9999, HoWords},

@@ -132,6 +132,7 @@ struct Record {
   std::string kana;   // the word as written, in kana with joins
   std::string plain;  // the word with its change undone, in kana with joins
   std::string_view source;
+  std::vector<std::string> others = {};  // forms as right that no slot holds (a number's しち), kana with joins
 };
 
 // --- The words in each script, made at compile time ---
@@ -277,7 +278,11 @@ class Walk {
       }
     }
     if (digits.empty()) {
+      const std::size_t at = text_.size;
       text_.AppendWord(ScriptZero<S>.bytes, ScriptZero<S>.size);
+      if constexpr (Recording) {
+        if (last == nullptr) NoteOther(at, ZeroWord.kana, {ZeroWord.other});
+      }
       if (last != nullptr) Follow(*last);
       return;
     }
@@ -297,7 +302,7 @@ class Walk {
       }
       const auto place = static_cast<Place>(end - 1 - lowest);
       if (group == 0 && last == nullptr) {
-        Word(place, digits[lowest] - '0');
+        Word(place, digits[lowest] - '0', digits.size() == 1);
       } else {
         LastWord(place, digits[lowest] - '0', group == 0 ? *last : GroupUnits[group - 1], group);
       }
@@ -359,8 +364,8 @@ class Walk {
     return slot;
   }
 
-  // The word of `digit` in `place` on its own.
-  void Word(std::size_t place, int digit) {
+  // The word of `digit` in `place` on its own; `alone` when it is the whole number.
+  void Word(std::size_t place, int digit, bool alone = false) {
     Space();
     const std::size_t at = text_.size;
     const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
@@ -368,7 +373,17 @@ class Walk {
     if constexpr (Recording) {
       const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
       if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
+      const std::string_view aloneOther = alone ? AloneOther[static_cast<std::size_t>(digit)] : std::string_view();
+      if (!word.other.empty() || !aloneOther.empty()) {
+        NoteOther(at, word.kana, {word.other.empty() ? aloneOther : word.other});
+      }
     }
+  }
+
+  // A word with forms as right as it that no slot holds, kana with joins ("しち" beside "なな").
+  void NoteOther(std::size_t at, std::string_view kana, std::initializer_list<std::string_view> others) {
+    Note(at, Change::NoChange, kana, std::string(kana), {});
+    for (std::string_view other : others) records_->back().others.emplace_back(other);
   }
 
   // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
@@ -407,10 +422,14 @@ class Walk {
       if constexpr (Recording) {
         // The note runs on into the unit, as the text written does (さんびゃく-まん), so the unit stands in
         // its undone form and its description too.
+        const std::string_view unitKana = FollowerAt(group - 1).kana;
         if (word.change != Change::NoChange) {
-          const std::string_view unitKana = FollowerAt(group - 1).kana;
           Note(at, word.change, std::string(word.kana) + "-" + std::string(unitKana),
                std::string(word.plain) + "-" + std::string(unitKana), {});
+        }
+        if (!word.other.empty()) {
+          const std::string kana = std::string(word.kana) + "-" + std::string(unitKana);
+          NoteOther(at, kana, {std::string(word.other) + "-" + std::string(unitKana)});
         }
       }
       return;
@@ -440,6 +459,10 @@ class Walk {
         if (word.change != Change::NoChange) {
           Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
                std::string(PlainOf(word)) + "-" + std::string(follower.kana), {});
+        }
+        if (group != 0 && !word.other.empty()) {  // 兆: 7兆 しちちょう as 7万 しちまん
+          NoteOther(at, std::string(word.kana) + "-" + std::string(follower.kana),
+                    {std::string(word.other) + "-" + std::string(follower.kana)});
         }
       }
       return;
@@ -518,6 +541,10 @@ class Walk {
           plain = (special.whole ? PlainCount(digits) : std::string(PlainOf(word))) + "-" + std::string(follower.kana);
         }
         Note(at, special.change, special.kana.standard, std::move(plain), special.source);
+        // A group of exactly 1000 before 万, 億, 兆: せんまん is as right as いっせんまん (Words.h: ManSpecial).
+        if (IndexOf(follower) < GroupUnits.size() && !special.whole && special.count == 1000) {
+          records_->back().others.push_back("せん-" + std::string(follower.kana));
+        }
       }
     }
   }
@@ -767,25 +794,38 @@ std::vector<std::string_view> PartsOf(std::string_view kana) {
   return parts;
 }
 
-// "ひゃく becomes びゃく after さん: さんびゃく" from the parts that differ.
-std::string Describe(Change change, std::string_view standard, std::string_view plain) {
-  const std::string whole = Joinless(standard);
+// A word of kana with joins in a script's letters: hiragana without the joins, or romaji. A part that ends in a
+// small っ is written with the consonant of `next`, the part after it ("ろっ" before "ぴゃく" is "rop").
+std::string InLetters(bool romaji, std::string_view kana, std::string_view next = {}) {
+  if (!romaji) return Joinless(kana);
+  if (!kana.ends_with("っ") || next.empty()) return Romaji(kana);
+  std::string both = Romaji(std::string(kana) + "-" + std::string(next));
+  return both.substr(0, both.rfind('-'));
+}
+
+// "ひゃく becomes びゃく after さん: さんびゃく" from the parts that differ, in hiragana or in romaji ("hyaku becomes
+// byaku after san: san-byaku").
+std::string Describe(Change change, std::string_view standard, std::string_view plain, bool romaji) {
+  const std::string whole = InLetters(romaji, standard);
   const std::vector<std::string_view> is = PartsOf(standard);
   const std::vector<std::string_view> was = PartsOf(plain);
+  const auto part = [romaji](const std::vector<std::string_view>& parts, std::size_t i) {
+    return InLetters(romaji, parts[i], i + 1 < parts.size() ? parts[i + 1] : std::string_view());
+  };
   std::string told;
   if ((change == Change::VoicingAfterN || change == Change::Gemination) && is.size() == was.size()) {
     for (std::size_t i = 0; i < is.size(); ++i) {
       if (is[i] == was[i]) continue;
       if (!told.empty()) told += ", and ";
-      told += std::string(was[i]) + " becomes " + std::string(is[i]);
-      if (change == Change::VoicingAfterN && i > 0) told += " after " + std::string(is[i - 1]);
+      told += part(was, i) + " becomes " + part(is, i);
+      if (change == Change::VoicingAfterN && i > 0) told += " after " + part(is, i - 1);
       if (change == Change::Gemination && i + 1 < is.size() && is[i].ends_with("っ")) {
-        told += " before " + std::string(is[i + 1]);
+        told += " before " + part(is, i + 1);
       }
     }
   }
   if (told.empty()) {
-    const std::string undone = Joinless(plain);
+    const std::string undone = InLetters(romaji, plain);
     switch (change) {
       case Change::SpecialWord:
         told = "a word of its own, not " + undone;
@@ -808,7 +848,8 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
 struct Recorded {
   std::string text;
   std::vector<Record> records;
-  std::vector<std::vector<std::string>> forms;  // by record
+  std::vector<std::vector<std::string>> forms;   // by record
+  std::vector<std::vector<std::string>> others;  // by record: the forms only the judge takes
 };
 
 template <Script S>
@@ -838,6 +879,10 @@ Recorded RecordReading(const Parsed& parsed) {
       if (slot.at != record.at) continue;
       for (std::size_t f = 0; f < slot.count; ++f) forms.emplace_back(slot.Form(f));
     }
+    std::vector<std::string>& others = recorded.others.emplace_back();
+    for (const std::string& other : record.others) {
+      others.push_back(S == Script::Romaji ? Romaji(other) : Joinless(other));
+    }
   }
   recorded.text = text.View(0, text.size);
   return recorded;
@@ -864,10 +909,13 @@ ReadingPieces ReadPieces(std::string_view text, Topic topic) {
     piece.romaji = romaji.text.substr(inRomaji.at, inRomaji.size);
     piece.acceptedHiragana = std::move(kana.forms[i]);
     piece.acceptedRomaji = std::move(romaji.forms[i]);
+    piece.alsoRightHiragana = std::move(kana.others[i]);
+    piece.alsoRightRomaji = std::move(romaji.others[i]);
     piece.undoneHiragana = Joinless(inKana.plain);
     piece.undoneRomaji = inKana.change == Change::NoChange ? piece.romaji : Romaji(inKana.plain);
     piece.change = inKana.change;
-    piece.description = Describe(inKana.change, inKana.kana, inKana.plain);
+    piece.description = Describe(inKana.change, inKana.kana, inKana.plain, false);
+    piece.descriptionRomaji = Describe(inKana.change, inKana.kana, inKana.plain, true);
     piece.source = inKana.source;
     pieces.pieces.push_back(std::move(piece));
   }

@@ -193,7 +193,8 @@ struct SaidVerdict {
   Kind kind;
   std::string expected;  // the standard reading, in the script the answer was given in (romaji or hiragana)
   std::string missed;    // when Wrong: the sound change(s) the answer misses, in words a learner reads,
-                         // e.g. "ひゃく becomes びゃく after さん: 300 さんびゃく"; empty when none is recognised
+                       // e.g. "ひゃく becomes びゃく after さん: 300 さんびゃく"; empty when none is recognised
+  std::string nearest = {};  // the right reading nearest the answer (standard or accepted), in its script
 };
 
 SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);

@@ -87,8 +87,10 @@ TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMisse
   };
   const std::string next = " - Enter for the next number";
   const std::string rule = next + "\nひゃく becomes びゃく after さん: 300 さんびゃく" + std::string(kSayMoreOften);
+  // The rule is told in the answer's script.
+  const std::string romajiRule = next + "\nhyaku becomes byaku after san: 300 san-byaku" + std::string(kSayMoreOften);
   const std::vector<Case> cases = {
-      {Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + rule},
+      {Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + romajiRule},
       {Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule},
       // The script chosen shows the right reading; the answer's own script follows, marked.
       {Script::Romaji, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB san-byaku (さん[び]ゃく)" + rule},

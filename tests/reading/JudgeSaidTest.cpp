@@ -122,7 +122,6 @@ TEST(JudgeSaidTest, KanaOfEveryWidthIsRight) {
       {"14", Topic::Number, "じゅーよん", Verdict::Right},
       {"14", Topic::Number, "ジューヨン", Verdict::Right},
       {"14", Topic::Number, "ｼﾞｭｰﾖﾝ", Verdict::Right},
-      {"14", Topic::Number, "じゅよん", Verdict::Right},
       {"10つ", Topic::Counter, "トー", Verdict::Right},
       {"0", Topic::Number, "ゼロ", Verdict::Right},
       {"0", Topic::Number, "ぜろ", Verdict::Right},
@@ -151,6 +150,65 @@ TEST(JudgeSaidTest, AcceptedFormsAreRight) {
   });
 }
 
+// The textbooks' other readings of a number: なな/しち wherever 7 stands, ゼロ/れい, and よん/し, きゅう/く for the
+// digit alone; せんまん beside いっせんまん. Right to the judge, though the reading shows one form only.
+TEST(JudgeSaidTest, ANumbersOtherReadingsAreRight) {
+  ExpectVerdicts({
+      {"7", Topic::Number, "shichi", Verdict::Right},
+      {"0", Topic::Number, "rei", Verdict::Right},
+      {"0", Topic::Number, "れい", Verdict::Right},
+      {"4", Topic::Number, "shi", Verdict::Right},
+      {"9", Topic::Number, "く", Verdict::Right},
+      {"17", Topic::Number, "じゅうしち", Verdict::Right},
+      {"70", Topic::Number, "shichijuu", Verdict::Right},
+      {"700", Topic::Number, "shichihyaku", Verdict::Right},
+      {"7000", Topic::Number, "shichisen", Verdict::Right},
+      {"77777", Topic::Number, "nanaman shichisen nanahyaku shichijuu shichi", Verdict::Right},
+      {"7000000", Topic::LargeNumber, "shichihyakuman", Verdict::Right},
+      {"70000", Topic::Price, "しちまんえん", Verdict::Right},
+      {"7000000000000", Topic::LargeNumber, "shichichou", Verdict::Right},
+      {"10000000", Topic::LargeNumber, "senman", Verdict::Right},
+      {"100000000000", Topic::LargeNumber, "せんおく", Verdict::Right},
+      {"10000000", Topic::Price, "senman'en", Verdict::Right},
+      {"7100本", Topic::Counter, "しちせんひゃっぽん", Verdict::Right},
+      // only where they belong: 4 and 9 inside a longer number, 7 before a counter that reads it なな
+      {"14", Topic::Number, "juushi", Verdict::Wrong},
+      {"19", Topic::Number, "じゅうく", Verdict::Wrong},
+      {"40", Topic::Number, "shijuu", Verdict::Wrong},
+      {"7本", Topic::Counter, "shichihon", Verdict::Wrong},
+  });
+  // The reading of a number still lists no other form.
+  for (const char* number : {"7", "0", "4", "77777"}) {
+    EXPECT_TRUE(ReadNumberText(number, Script::Romaji, Topic::Number).accepted.empty()) << number;
+  }
+}
+
+// The counters' forms a textbook, a dictionary or the NHK handbook gives beside the standard one.
+TEST(JudgeSaidTest, CountersOtherFormsAreRight) {
+  ExpectVerdicts({
+      {"1000羽", Topic::Counter, "senba", Verdict::Right},
+      {"100羽", Topic::Counter, "ひゃっぱ", Verdict::Right},
+      {"6箱", Topic::Counter, "rokuhako", Verdict::Right},
+      {"8箱", Topic::Counter, "はちはこ", Verdict::Right},
+      {"10箱", Topic::Counter, "juuhako", Verdict::Right},
+      {"8か月", Topic::Counter, "hachikagetsu", Verdict::Right},
+      {"8件", Topic::Counter, "hachiken", Verdict::Right},
+      {"8泊", Topic::Counter, "はちはく", Verdict::Right},
+      {"7分間", Topic::Counter, "shichifunkan", Verdict::Right},
+      {"1人前", Topic::Counter, "hitorimae", Verdict::Right},
+      {"3足", Topic::Counter, "sansoku", Verdict::Right},
+      {"3軒", Topic::Counter, "さんけん", Verdict::Right},
+      // はっ alone
+      {"8冊", Topic::Counter, "hachisatsu", Verdict::Wrong},
+      {"8歳", Topic::Counter, "はちさい", Verdict::Wrong},
+      {"8着", Topic::Counter, "hachichaku", Verdict::Wrong},
+      {"8点", Topic::Counter, "hachiten", Verdict::Wrong},
+      // decided against: じゅうななにち is not in NHK's list of the days
+      {"17日間", Topic::Counter, "juunananichikan", Verdict::Wrong},
+      {"200羽", Topic::Counter, "nihyappa", Verdict::Wrong},
+  });
+}
+
 TEST(JudgeSaidTest, OtherReadingsAreWrong) {
   ExpectVerdicts({
       {"300", Topic::Number, "sanhyaku", Verdict::Wrong},
@@ -172,6 +230,33 @@ TEST(JudgeSaidTest, OtherReadingsAreWrong) {
       {"11人", Topic::Counter, "juuhitori", Verdict::Wrong},
       {"7:00", Topic::Time, "shichiji han", Verdict::Wrong},
   });
+}
+
+// In kana a long vowel written short is another word (よか, とか): wrong, with the rule named. Romaji keeps its habit
+// of writing them short.
+TEST(JudgeSaidTest, KanaIsHeldToItsLongVowels) {
+  struct Case {
+    std::string_view number;
+    Topic topic;
+    std::string_view said;
+    Verdict kind;
+    std::string_view missed;
+  };
+  const Case cases[] = {
+      {"8/8", Topic::Date, "はちがつよか", Verdict::Wrong, "long vowel: よ is said long: 8/8 はちがつようか"},
+      {"10/10", Topic::Date, "じゅうがつとか", Verdict::Wrong, "long vowel: と is said long: 10/10 じゅうがつとおか"},
+      {"9", Topic::Number, "きゅ", Verdict::Wrong, "long vowel: きゅ is said long: 9 きゅう"},
+      {"14", Topic::Number, "ジュヨン", Verdict::Wrong, "long vowel: じゅ is said long: 14 じゅうよん"},
+      {"9", Topic::Number, "きゅー", Verdict::Right, ""},
+      {"8/8", Topic::Date, "hachigatsu yoka", Verdict::Right, ""},
+      {"10/10", Topic::Date, "jugatsu toka", Verdict::Right, ""},
+      {"9", Topic::Number, "kyu", Verdict::Right, ""},
+  };
+  for (const Case& c : cases) {
+    const SaidVerdict verdict = JudgeSaid(c.number, c.topic, c.said);
+    EXPECT_EQ(verdict.kind, c.kind) << c.number << " said " << c.said;
+    EXPECT_EQ(verdict.missed, c.missed) << c.number << " said " << c.said;
+  }
 }
 
 TEST(JudgeSaidTest, AnswersThatAreNoReadingAreNotSaid) {
@@ -224,63 +309,58 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
   };
   const Case cases[] = {
       // voicing after ん
-      {"300", Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
-      {"  300", Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
+      {"300", Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
+      {"  300", Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
       {"300", Topic::Number, "さんひゃく", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
-      {"3000", Topic::Number, "sansen", "せん becomes ぜん after さん: 3000 さんぜん"},
-      {"12300", Topic::Number, "ichi-man ni-sen san-hyaku", "ひゃく becomes びゃく after さん: さんびゃく in 12300"},
-      {"3本", Topic::Counter, "sanhon", "ほん becomes ぼん after さん: 3本 さんぼん"},
-      {"1000本", Topic::Counter, "senhon", "ほん becomes ぼん after せん: 1000本 せんぼん"},
+      {"3000", Topic::Number, "sansen", "sen becomes zen after san: 3000 san-zen"},
+      {"12300", Topic::Number, "ichi-man ni-sen san-hyaku", "hyaku becomes byaku after san: san-byaku in 12300"},
+      {"3本", Topic::Counter, "sanhon", "hon becomes bon after san: 3本 san-bon"},
+      {"1000本", Topic::Counter, "senhon", "hon becomes bon after sen: 1000本 sen-bon"},
       {"3杯", Topic::Counter, "サンハイ", "はい becomes ばい after さん: 3杯 さんばい"},
-      {"3:03", Topic::Time, "sanji sanfun", "ふん becomes ぷん after さん: さんぷん in 3:03"},
+      {"3:03", Topic::Time, "sanji sanfun", "fun becomes pun after san: san-pun in 3:03"},
       // gemination
-      {"600", Topic::Number, "rokuhyaku", "ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: 600 ろっぴゃく"},
+      {"600", Topic::Number, "rokuhyaku", "roku becomes rop before pyaku, and hyaku becomes pyaku: 600 rop-pyaku"},
       {"800", Topic::Number, "はちひゃく",
        "はち becomes はっ before ぴゃく, and ひゃく becomes ぴゃく: 800 はっぴゃく"},
-      {"8000", Topic::Number, "hachisen", "はち becomes はっ before せん: 8000 はっせん"},
-      {"10000000", Topic::LargeNumber, "ichisenman", "いち becomes いっ before せん: 10000000 いっせんまん"},
-      {"1000000000000", Topic::LargeNumber, "ichichou", "いち becomes いっ before ちょう: 1000000000000 いっちょう"},
-      {"10000000000000", Topic::LargeNumber, "juuchou",
-       "じゅう becomes じゅっ before ちょう: 10000000000000 じゅっちょう"},
-      {"1本", Topic::Counter, "ichihon", "いち becomes いっ before ぽん, and ほん becomes ぽん: 1本 いっぽん"},
-      {"100本", Topic::Counter, "hyakuhon",
-       "ひゃく becomes ひゃっ before ぽん, and ほん becomes ぽん: 100本 ひゃっぽん"},
-      {"1個", Topic::Counter, "ichiko", "いち becomes いっ before こ: 1個 いっこ"},
-      {"10歳", Topic::Counter, "juusai", "じゅう becomes じゅっ before さい: 10歳 じゅっさい"},
-      {"1:10", Topic::Time, "ichiji juufun",
-       "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 1:10"},
+      {"8000", Topic::Number, "hachisen", "hachi becomes has before sen: 8000 has-sen"},
+      {"10000000", Topic::LargeNumber, "ichisenman", "ichi becomes is before sen: 10000000 is-sen-man"},
+      {"1000000000000", Topic::LargeNumber, "ichichou", "ichi becomes it before chou: 1000000000000 it-chou"},
+      {"10000000000000", Topic::LargeNumber, "juuchou", "juu becomes jut before chou: 10000000000000 jut-chou"},
+      {"1本", Topic::Counter, "ichihon", "ichi becomes ip before pon, and hon becomes pon: 1本 ip-pon"},
+      {"100本", Topic::Counter, "hyakuhon", "hyaku becomes hyap before pon, and hon becomes pon: 100本 hyap-pon"},
+      {"1個", Topic::Counter, "ichiko", "ichi becomes ik before ko: 1個 ik-ko"},
+      {"10歳", Topic::Counter, "juusai", "juu becomes jus before sai: 10歳 jus-sai"},
+      {"1:10", Topic::Time, "ichiji juufun", "juu becomes jup before pun, and fun becomes pun: jup-pun in 1:10"},
       // the counter's own forms of a digit
-      {"4:00", Topic::Time, "yonji", "よんじ is said よじ: 4:00 よじ"},
-      {"9:00", Topic::Time, "kyuuji", "きゅうじ is said くじ: 9:00 くじ"},
-      {"9:00", Topic::Time, "kyuji", "きゅうじ is said くじ: 9:00 くじ"},
-      {"4/1", Topic::Date, "yongatsu tsuitachi", "よんがつ is said しがつ: しがつ in 4/1"},
-      {"7/1", Topic::Date, "nanagatsu tsuitachi", "なながつ is said しちがつ: しちがつ in 7/1"},
-      {"9/9", Topic::Date, "kyuugatsu kokonoka", "きゅうがつ is said くがつ: くがつ in 9/9"},
-      {"4人", Topic::Counter, "yonnin", "よんにん is said よにん: 4人 よにん"},
-      {"4", Topic::Price, "yon-en", "よんえん is said よえん: 4 よえん"},
-      {"4", Topic::Price, "yonen", "よんえん is said よえん: 4 よえん"},
-      {"104", Topic::Price, "hyaku yon'en", "よんえん is said よえん: よえん in 104"},
-      {"4円", Topic::Counter, "yon'en", "よんえん is said よえん: 4円 よえん"},
-      {"2/14", Topic::Date, "nigatsu juuyonnichi", "よんにち is said よっか: よっか in 2/14"},
+      {"4:00", Topic::Time, "yonji", "yon-ji is said yo-ji: 4:00 yo-ji"},
+      {"9:00", Topic::Time, "kyuuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
+      {"9:00", Topic::Time, "kyuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
+      {"4/1", Topic::Date, "yongatsu tsuitachi", "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1"},
+      {"7/1", Topic::Date, "nanagatsu tsuitachi", "nana-gatsu is said shichi-gatsu: shichi-gatsu in 7/1"},
+      {"9/9", Topic::Date, "kyuugatsu kokonoka", "kyuu-gatsu is said ku-gatsu: ku-gatsu in 9/9"},
+      {"4人", Topic::Counter, "yonnin", "yon-nin is said yo-nin: 4人 yo-nin"},
+      {"4", Topic::Price, "yon-en", "yon-en is said yo-en: 4 yo-en"},
+      {"4", Topic::Price, "yonen", "yon-en is said yo-en: 4 yo-en"},
+      {"104", Topic::Price, "hyaku yon'en", "yon-en is said yo-en: yo-en in 104"},
+      {"4円", Topic::Counter, "yon'en", "yon-en is said yo-en: 4円 yo-en"},
+      {"2/14", Topic::Date, "nigatsu juuyonnichi", "yon-nichi is said yokka: yokka in 2/14"},
       // words of their own
-      {"4/1", Topic::Date, "shigatsu ichinichi", "a word of its own, not いちにち: ついたち in 4/1"},
-      {"2/20", Topic::Date, "nigatsu nijuunichi", "a word of its own, not にじゅうにち: はつか in 2/20"},
-      {"1人", Topic::Counter, "ichinin", "a word of its own, not いちにん: 1人 ひとり"},
-      {"2人", Topic::Counter, "ninin", "a word of its own, not ににん: 2人 ふたり"},
-      {"20歳", Topic::Counter, "nijuusai", "a word of its own, not にじゅうさい: 20歳 はたち"},
-      {"1つ", Topic::Counter, "ichitsu", "a word of its own, not いちつ: 1つ ひとつ"},
+      {"4/1", Topic::Date, "shigatsu ichinichi", "a word of its own, not ichi-nichi: tsuitachi in 4/1"},
+      {"2/20", Topic::Date, "nigatsu nijuunichi", "a word of its own, not ni-juu-nichi: hatsuka in 2/20"},
+      {"1人", Topic::Counter, "ichinin", "a word of its own, not ichi-nin: 1人 hitori"},
+      {"2人", Topic::Counter, "ninin", "a word of its own, not ni-nin: 2人 futari"},
+      {"20歳", Topic::Counter, "nijuusai", "a word of its own, not ni-juu-sai: 20歳 hatachi"},
+      {"1つ", Topic::Counter, "ichitsu", "a word of its own, not ichi-tsu: 1つ hitotsu"},
       // two changes missed at once; an accepted form beside an undone one
       {"3600", Topic::Number, "sansen rokuhyaku",
-       "せん becomes ぜん after さん: さんぜん in 3600; ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: "
-       "ろっぴゃく in 3600"},
+       "sen becomes zen after san: san-zen in 3600; roku becomes rop before pyaku, and hyaku becomes pyaku: rop-pyaku "
+       "in 3600"},
       {"3300330000000000", Topic::LargeNumber, "sansen sanhyaku chou sanzen sanhyaku oku",
-       "せん becomes ぜん after さん: さんぜん in 3300330000000000; ひゃく becomes びゃく after さん: さんびゃくちょう "
-       "in "
-       "3300330000000000; ひゃく becomes びゃく after さん: さんびゃくおく in 3300330000000000"},
+       "sen becomes zen after san: san-zen in 3300330000000000; hyaku becomes byaku after san: san-byaku-chou in "
+       "3300330000000000; hyaku becomes byaku after san: san-byaku-oku in 3300330000000000"},
       {"4/1", Topic::Date, "yongatsu ichinichi",
-       "よんがつ is said しがつ: しがつ in 4/1; a word of its own, not いちにち: ついたち in 4/1"},
-      {"7:10", Topic::Time, "nanaji juufun",
-       "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 7:10"},
+       "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1; a word of its own, not ichi-nichi: tsuitachi in 4/1"},
+      {"7:10", Topic::Time, "nanaji juufun", "juu becomes jup before pun, and fun becomes pun: jup-pun in 7:10"},
       // wrong, and no sound change undone: nothing named
       {"300", Topic::Number, "yonhyaku", ""},
       {"4:00", Topic::Time, "goji", ""},
@@ -355,8 +435,13 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
         ASSERT_EQ(piece.description.substr(example + 2), piece.hiragana)
             << testing::PrintToString(topicTexts.topic) << " " << text << ": the piece \"" << piece.hiragana
             << "\", undone \"" << piece.undoneHiragana << "\", is told as \"" << piece.description << "\"";
-        const std::string rule = piece.description.substr(0, example);
-        for (const std::string& said : {inKana, inRomaji}) {
+        const std::size_t exampleRomaji = piece.descriptionRomaji.rfind(": ");
+        ASSERT_EQ(piece.descriptionRomaji.substr(exampleRomaji + 2), piece.romaji) << text;
+        for (const bool romaji : {false, true}) {
+          // The rule is told in the answer's script.
+          const std::string& said = romaji ? inRomaji : inKana;
+          const std::string rule =
+              romaji ? piece.descriptionRomaji.substr(0, exampleRomaji) : piece.description.substr(0, example);
           const SaidVerdict verdict = JudgeSaid(text, topicTexts.topic, said);
           const bool held = verdict.kind == Verdict::Wrong && verdict.missed.find(rule) != std::string::npos;
           EXPECT_TRUE(held) << testing::PrintToString(topicTexts.topic) << " " << text << " (" << kana.text

@@ -248,7 +248,8 @@ void ExpectPiecesFit(Topic topic, const std::string& text) {
     EXPECT_EQ(pieces.romaji.substr(piece.romajiAt, piece.romajiSize), piece.romaji) << text;
     if (piece.change == Change::NoChange) {
       EXPECT_EQ(piece.undoneHiragana, piece.hiragana) << text << ": nothing to undo";
-      EXPECT_FALSE(piece.acceptedHiragana.empty()) << text << ": a plain word is a piece for its other forms only";
+      EXPECT_FALSE(piece.acceptedHiragana.empty() && piece.alsoRightHiragana.empty())
+          << text << ": a plain word is a piece for its other forms only";
     }
     for (const std::string& form : piece.acceptedHiragana) {
       std::string whole = pieces.hiragana;
