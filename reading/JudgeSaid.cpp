@@ -105,7 +105,7 @@ class TSearch {
       const reading::ReadingPiece& piece = *slots_[i].piece;
       const std::size_t at = romaji ? piece.romajiAt : piece.hiraganaAt;
       text.append(reading, from, at - from);
-      const TWordForm& form = chosen_[i] != nullptr && chosen_[i]->right ? *chosen_[i] : slots_[i].forms.front();
+      const TWordForm& form = chosen_[i] == nullptr ? slots_[i].forms.front() : NearestRight(slots_[i], *chosen_[i]);
       text += romaji ? form.romaji : form.kana;
       from = at + (romaji ? piece.romajiSize : piece.hiraganaSize);
     }
@@ -114,6 +114,30 @@ class TSearch {
   }
 
  private:
+  // The right form of a word nearest `said`: itself when right, else the one sharing the most kana with it at its
+  // start and end (にじゅっさい for にじゅうさい, not はたち).
+  static const TWordForm& NearestRight(const TWordSlot& slot, const TWordForm& said) {
+    if (said.right) return said;
+    const TWordForm* nearest = &slot.forms.front();
+    std::size_t most = 0;
+    for (const TWordForm& form : slot.forms) {
+      if (!form.right) continue;
+      const std::string_view a = said.kana;
+      const std::string_view b = form.kana;
+      std::size_t head = 0;
+      while (head < a.size() && head < b.size() && a[head] == b[head]) ++head;
+      std::size_t tail = 0;
+      while (tail < a.size() - head && tail < b.size() - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) {
+        ++tail;
+      }
+      if (head + tail > most) {
+        most = head + tail;
+        nearest = &form;
+      }
+    }
+    return *nearest;
+  }
+
   bool Says(std::string_view candidate) const {
     return std::any_of(spellings_.begin(), spellings_.end(), [this, candidate](const std::string& spelling) {
       return reading_said::SameReading(spelling, candidate, romaji_);

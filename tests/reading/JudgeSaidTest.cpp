@@ -349,7 +349,8 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
       {"2/20", Topic::Date, "nigatsu nijuunichi", "a word of its own, not ni-juu-nichi: hatsuka in 2/20"},
       {"1人", Topic::Counter, "ichinin", "a word of its own, not ichi-nin: 1人 hitori"},
       {"2人", Topic::Counter, "ninin", "a word of its own, not ni-nin: 2人 futari"},
-      {"20歳", Topic::Counter, "nijuusai", "a word of its own, not ni-juu-sai: 20歳 hatachi"},
+      {"20歳", Topic::Counter, "nijuusai",
+       "juu becomes jus before sai (ni-jus-sai), or hatachi, a word of its own: 20歳 hatachi"},
       {"1つ", Topic::Counter, "ichitsu", "a word of its own, not ichi-tsu: 1つ hitotsu"},
       // two changes missed at once; an accepted form beside an undone one
       {"3600", Topic::Number, "sansen rokuhyaku",

@@ -215,12 +215,61 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
   }
 }
 
-TEST(PiecesTest, PlainWordsAreNoPieces) {
+// A word without a change or another form is a piece only for the near misses a learner may give of it (2本 にぼん,
+// 12 いちじゅうに).
+TEST(PiecesTest, PlainWordsArePiecesOnlyForTheirNearMisses) {
   for (const auto& [topic, text] : {std::pair{Topic::Number, "12"}, std::pair{Topic::Counter, "2本"},
                                     std::pair{Topic::Time, "2:05"}, std::pair{Topic::LargeNumber, "20000"}}) {
     const ReadingPieces pieces = ReadPieces(text, topic);
     EXPECT_EQ(pieces.kind, Kind::Reading) << text;
-    EXPECT_TRUE(pieces.pieces.empty()) << text << " has a piece " << pieces.pieces.front().hiragana;
+    for (const ReadingPiece& piece : pieces.pieces) {
+      EXPECT_EQ(piece.change, Change::NoChange) << text << ": " << piece.hiragana;
+      EXPECT_TRUE(piece.acceptedHiragana.empty() && piece.alsoRightHiragana.empty()) << text << ": " << piece.hiragana;
+      EXPECT_FALSE(piece.nearMisses.empty()) << text << ": " << piece.hiragana;
+    }
+  }
+}
+
+// The near misses of a word, each with the rule it misses in both scripts.
+TEST(PiecesTest, NearMissesNameTheRuleTheyMiss) {
+  struct Case {
+    Topic topic;
+    std::string_view text;
+    std::string_view word;
+    std::string_view miss;
+    std::string_view rule;
+    std::string_view ruleRomaji;
+  };
+  const Case cases[] = {
+      {Topic::Counter, "300本", "さんびゃっぽん", "さんびゃくほん",
+       "びゃく becomes びゃっ before ぽん, and ほん becomes ぽん after びゃっ",
+       "byaku becomes byap before pon, and hon becomes pon after byap"},
+      {Topic::Counter, "300本", "さんびゃっぽん", "さんひゃっぽん", "ひゃっ becomes びゃっ after さん",
+       "hyap becomes byap after san"},
+      {Topic::Counter, "3本", "さんぼん", "さんぽん", "ほん becomes ぼん after さん, not ぽん",
+       "hon becomes bon after san, not pon"},
+      {Topic::Counter, "4本", "よんほん", "よんぼん", "ほん stays ほん after よん", "hon stays hon after yon"},
+      {Topic::Counter, "1本", "いっぽん", "いっほん", "ほん becomes ぽん after いっ", "hon becomes pon after ip"},
+      {Topic::Number, "100", "ひゃく", "いちひゃく", "いち is not said before ひゃく", "ichi is not said before hyaku"},
+      {Topic::LargeNumber, "10000", "いちまん", "まん", "いち is said before まん", "ichi is said before man"},
+      {Topic::Time, "4:00", "よじ", "しじ", "しじ is said よじ", "shi-ji is said yo-ji"},
+      {Topic::Number, "14", "よん", "し", "し is said よん", "shi is said yon"},
+      {Topic::Counter, "1人", "ひとり", "ひとにん", "a word of its own, not ひとにん",
+       "a word of its own, not hito-nin"},
+      {Topic::Counter, "1日", "いちにち", "ついたち",
+       "ついたち counts days of the month, not days, as a length of time",
+       "tsuitachi counts days of the month, not days, as a length of time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::string(c.miss));
+    const ReadingPieces pieces = ReadPieces(c.text, c.topic);
+    const ReadingPiece* piece = PieceOf(pieces, c.word);
+    ASSERT_NE(piece, nullptr) << "no piece " << c.word << " in " << pieces.hiragana;
+    const auto miss = std::find_if(piece->nearMisses.begin(), piece->nearMisses.end(),
+                                   [&c](const reading::NearMiss& m) { return m.hiragana == c.miss; });
+    ASSERT_NE(miss, piece->nearMisses.end());
+    EXPECT_EQ(miss->rule, c.rule);
+    EXPECT_EQ(miss->ruleRomaji, c.ruleRomaji);
   }
 }
 
@@ -248,8 +297,12 @@ void ExpectPiecesFit(Topic topic, const std::string& text) {
     EXPECT_EQ(pieces.romaji.substr(piece.romajiAt, piece.romajiSize), piece.romaji) << text;
     if (piece.change == Change::NoChange) {
       EXPECT_EQ(piece.undoneHiragana, piece.hiragana) << text << ": nothing to undo";
-      EXPECT_FALSE(piece.acceptedHiragana.empty() && piece.alsoRightHiragana.empty())
-          << text << ": a plain word is a piece for its other forms only";
+      EXPECT_FALSE(piece.acceptedHiragana.empty() && piece.alsoRightHiragana.empty() && piece.nearMisses.empty())
+          << text << ": a plain word is a piece for its other forms or its near misses only";
+    }
+    for (const reading::NearMiss& miss : piece.nearMisses) {
+      EXPECT_NE(miss.hiragana, piece.hiragana) << text << ": the standard form is no near miss";
+      EXPECT_FALSE(miss.rule.empty() || miss.ruleRomaji.empty()) << text << ": " << miss.hiragana;
     }
     for (const std::string& form : piece.acceptedHiragana) {
       std::string whole = pieces.hiragana;
