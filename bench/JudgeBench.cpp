@@ -22,17 +22,17 @@ namespace {
 struct Answer {
   const char* name;
   std::string_view number;
-  Topic topic;
+  reading::Topic topic;
   std::string_view said;
 };
 
 // What a learner may type: each kind of verdict, in the drill's own numbers and in a time.
 constexpr Answer Answers[] = {
-    {"right-romaji", "12345", Topic::Number, "ichi-man ni-sen san-byaku yon-juu go"},
-    {"right-accepted-kana", "7:10", Topic::Time, "ななじじっぷん"},
-    {"wrong-missed-voicing", "300", Topic::Number, "sanhyaku"},
-    {"wrong-missed-time", "9:10", Topic::Time, "kyuuji juppun"},
-    {"not-said", "300", Topic::Number, "三百"},
+    {"right-romaji", "12345", reading::Topic::Number, "ichi-man ni-sen san-byaku yon-juu go"},
+    {"right-accepted-kana", "7:10", reading::Topic::Time, "ななじじっぷん"},
+    {"wrong-missed-voicing", "300", reading::Topic::Number, "sanhyaku"},
+    {"wrong-missed-time", "9:10", reading::Topic::Time, "kyuuji juppun"},
+    {"not-said", "300", reading::Topic::Number, "三百"},
 };
 
 constexpr int Repeats = 10000;
@@ -43,7 +43,7 @@ constexpr int Repeats = 10000;
 // exactly these judgments, the destruction of each verdict included.
 [[gnu::noinline]] void JudgeEveryAnswer(const Answer& answer) {
   for (int i = 0; i < Repeats; ++i) {
-    SaidVerdict verdict = JudgeSaid(answer.number, answer.topic, answer.said);
+    reading::SaidVerdict verdict = reading::JudgeSaid(answer.number, answer.topic, answer.said);
     benchmark::DoNotOptimize(verdict);
   }
 }
@@ -52,7 +52,7 @@ namespace {
 
 void BM_JudgeSaid(benchmark::State& state, const Answer& answer) {
   for (auto _ : state) {
-    SaidVerdict verdict = JudgeSaid(answer.number, answer.topic, answer.said);
+    reading::SaidVerdict verdict = reading::JudgeSaid(answer.number, answer.topic, answer.said);
     benchmark::DoNotOptimize(verdict);
   }
 }

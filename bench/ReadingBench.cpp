@@ -51,7 +51,7 @@ const std::vector<std::string>& PrecomputedReadings() {
   static const std::vector<std::string> readings = [] {
     std::vector<std::string> made;
     made.reserve(TextCount);
-    for (const std::string& text : NumberTexts()) made.push_back(ReadNumberText(text).text);
+    for (const std::string& text : NumberTexts()) made.push_back(reading::ReadNumberText(text).text);
     return made;
   }();
   return readings;
@@ -82,7 +82,7 @@ const std::vector<std::string>& PrecomputedLargeNumberReadings() {
     std::vector<std::string> made;
     made.reserve(TextCount);
     for (const std::string& text : LargeNumberTexts()) {
-      made.push_back(ReadNumberText(text, Script::Romaji, Topic::LargeNumber).text);
+      made.push_back(reading::ReadNumberText(text, reading::Script::Romaji, reading::Topic::LargeNumber).text);
     }
     return made;
   }();
@@ -91,7 +91,7 @@ const std::vector<std::string>& PrecomputedLargeNumberReadings() {
 
 // The texts of each topic the reading reads: every time of the day, every day of the year
 // (29 February included), every count of every counter.
-const std::vector<std::string>& TopicTexts(Topic topic) {
+const std::vector<std::string>& TopicTexts(reading::Topic topic) {
   static const std::vector<std::string> times = [] {
     std::vector<std::string> made;
     for (int hour = 0; hour < 24; ++hour) {
@@ -104,20 +104,20 @@ const std::vector<std::string>& TopicTexts(Topic topic) {
   static const std::vector<std::string> dates = [] {
     std::vector<std::string> made;
     for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= DaysInMonth(month); ++day)
+      for (int day = 1; day <= reading::DaysInMonth(month); ++day)
         made.push_back(std::to_string(month) + "/" + std::to_string(day));
     }
     return made;
   }();
   static const std::vector<std::string> counts = [] {
     std::vector<std::string> made;
-    for (const CounterEntry& counter : CounterList()) {
+    for (const reading::CounterEntry& counter : reading::CounterList()) {
       for (int count = 1; count <= counter.most; ++count)
         made.push_back(std::to_string(count) + std::string(counter.text));
     }
     return made;
   }();
-  return topic == Topic::Time ? times : topic == Topic::Date ? dates : counts;
+  return topic == reading::Topic::Time ? times : topic == reading::Topic::Date ? dates : counts;
 }
 
 }  // namespace
@@ -126,21 +126,22 @@ const std::vector<std::string>& TopicTexts(Topic topic) {
 // --toggle-collect can count exactly one pass, the destruction of each result included.
 [[gnu::noinline]] void ReadEveryText(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
-    ReadingOutcome outcome = ReadNumberText(text);
+    reading::ReadingOutcome outcome = reading::ReadNumberText(text);
     benchmark::DoNotOptimize(outcome);
   }
 }
 
-[[gnu::noinline]] void ReadEveryTextIn(Script script, const std::vector<std::string>& texts) {
+[[gnu::noinline]] void ReadEveryTextIn(reading::Script script, const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
-    ReadingOutcome outcome = ReadNumberText(text, script);
+    reading::ReadingOutcome outcome = reading::ReadNumberText(text, script);
     benchmark::DoNotOptimize(outcome);
   }
 }
 
-[[gnu::noinline]] void ReadEveryTextAs(Topic topic, Script script, const std::vector<std::string>& texts) {
+[[gnu::noinline]] void ReadEveryTextAs(reading::Topic topic, reading::Script script,
+                                       const std::vector<std::string>& texts) {
   for (const std::string& text : texts) {
-    ReadingOutcome outcome = ReadNumberText(text, script, topic);
+    reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
     benchmark::DoNotOptimize(outcome);
   }
 }
@@ -168,28 +169,28 @@ BENCHMARK(BM_ReadNumberText)->Unit(benchmark::kMillisecond);
 
 void BM_ReadNumberTextInHiragana(benchmark::State& state) {
   const auto& texts = NumberTexts();
-  for (auto _ : state) ReadEveryTextIn(Script::Hiragana, texts);
+  for (auto _ : state) ReadEveryTextIn(reading::Script::Hiragana, texts);
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadNumberTextInHiragana)->Unit(benchmark::kMillisecond);
 
 void BM_ReadNumberTextInKanji(benchmark::State& state) {
   const auto& texts = NumberTexts();
-  for (auto _ : state) ReadEveryTextIn(Script::Kanji, texts);
+  for (auto _ : state) ReadEveryTextIn(reading::Script::Kanji, texts);
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadNumberTextInKanji)->Unit(benchmark::kMillisecond);
 
 void BM_ReadLargeNumber(benchmark::State& state) {
   const auto& texts = LargeNumberTexts();
-  for (auto _ : state) ReadEveryTextAs(Topic::LargeNumber, Script::Romaji, texts);
+  for (auto _ : state) ReadEveryTextAs(reading::Topic::LargeNumber, reading::Script::Romaji, texts);
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadLargeNumber)->Unit(benchmark::kMillisecond);
 
 void BM_ReadPrice(benchmark::State& state) {
   const auto& texts = LargeNumberTexts();
-  for (auto _ : state) ReadEveryTextAs(Topic::Price, Script::Romaji, texts);
+  for (auto _ : state) ReadEveryTextAs(reading::Topic::Price, reading::Script::Romaji, texts);
   state.counters["time_per_reading"] = PerReading();
 }
 BENCHMARK(BM_ReadPrice)->Unit(benchmark::kMillisecond);
@@ -209,32 +210,32 @@ void BM_CopyPrecomputedReading(benchmark::State& state) {
 BENCHMARK(BM_CopyPrecomputedReading)->Unit(benchmark::kMillisecond);
 
 // A topic in a script: times, dates and counters in romaji, hiragana and kanji.
-template <Topic T, Script S>
+template <reading::Topic T, reading::Script S>
 void BM_ReadTopicText(benchmark::State& state) {
   const auto& texts = TopicTexts(T);
   for (auto _ : state) ReadEveryTextAs(T, S, texts);
   state.counters["time_per_reading"] = benchmark::Counter(
       static_cast<double>(texts.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Romaji>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Hiragana>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTopicText<Topic::Time, Script::Kanji>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Romaji>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Hiragana>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTopicText<Topic::Date, Script::Kanji>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Romaji>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Hiragana>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadTopicText<Topic::Counter, Script::Kanji>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Time, reading::Script::Romaji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Time, reading::Script::Hiragana>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Time, reading::Script::Kanji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Date, reading::Script::Romaji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Date, reading::Script::Hiragana>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Date, reading::Script::Kanji>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Counter, reading::Script::Romaji>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Counter, reading::Script::Hiragana>)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTopicText<reading::Topic::Counter, reading::Script::Kanji>)->Unit(benchmark::kMillisecond);
 
-constexpr std::pair<Topic, const char*> TopicNames[] = {
-    {Topic::Time, "time"}, {Topic::Date, "date"}, {Topic::Counter, "counter"}};
-constexpr std::pair<Script, const char*> ScriptNames[] = {
-    {Script::Romaji, "romaji"}, {Script::Hiragana, "hiragana"}, {Script::Kanji, "kanji"}};
+constexpr std::pair<reading::Topic, const char*> TopicNames[] = {
+    {reading::Topic::Time, "time"}, {reading::Topic::Date, "date"}, {reading::Topic::Counter, "counter"}};
+constexpr std::pair<reading::Script, const char*> ScriptNames[] = {
+    {reading::Script::Romaji, "romaji"}, {reading::Script::Hiragana, "hiragana"}, {reading::Script::Kanji, "kanji"}};
 
 // Allocations per reading of the texts read in a topic and script over one pass, the most
 // in one reading, and how many readings carry accepted forms (each such reading makes a
 // second string when its forms do not fit std::string's in-place buffer).
-void ReportAllocations(Topic topic, const char* topicName, Script script, const char* scriptName,
+void ReportAllocations(reading::Topic topic, const char* topicName, reading::Script script, const char* scriptName,
                        const std::vector<std::string>& texts) {
   std::size_t before = AllocationCount();
   ReadEveryTextAs(topic, script, texts);
@@ -243,7 +244,7 @@ void ReportAllocations(Topic topic, const char* topicName, Script script, const 
   std::size_t withAccepted = 0;
   for (const std::string& text : texts) {
     before = AllocationCount();
-    ReadingOutcome outcome = ReadNumberText(text, script, topic);
+    reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
     benchmark::DoNotOptimize(outcome);
     if (AllocationCount() - before > most) most = AllocationCount() - before;
     withAccepted += outcome.accepted.empty() ? 0 : 1;
@@ -283,7 +284,7 @@ void ReportAllocations() {
   std::size_t readMost = 0;
   for (const std::string& text : texts) {
     before = AllocationCount();
-    ReadingOutcome outcome = ReadNumberText(text);
+    reading::ReadingOutcome outcome = reading::ReadNumberText(text);
     benchmark::DoNotOptimize(outcome);
     if (AllocationCount() - before > readMost) readMost = AllocationCount() - before;
   }
@@ -300,7 +301,8 @@ void ReportAllocations() {
 
   // The other scripts: allocations over one pass, the most in one reading, and how many
   // readings (UTF-8 bytes) do not fit the in-place buffer.
-  for (const auto& [script, name] : {std::pair{Script::Hiragana, "hiragana"}, std::pair{Script::Kanji, "kanji"}}) {
+  for (const auto& [script, name] :
+       {std::pair{reading::Script::Hiragana, "hiragana"}, std::pair{reading::Script::Kanji, "kanji"}}) {
     before = AllocationCount();
     ReadEveryTextIn(script, texts);
     const std::size_t total = AllocationCount() - before;
@@ -308,7 +310,7 @@ void ReportAllocations() {
     std::size_t longerInScript = 0;
     for (const std::string& text : texts) {
       before = AllocationCount();
-      ReadingOutcome outcome = ReadNumberText(text, script);
+      reading::ReadingOutcome outcome = reading::ReadNumberText(text, script);
       benchmark::DoNotOptimize(outcome);
       if (AllocationCount() - before > most) most = AllocationCount() - before;
       longerInScript += outcome.text.size() > inPlace ? 1 : 0;
@@ -322,7 +324,7 @@ void ReportAllocations() {
   // string of its own.
   const auto& largeTexts = LargeNumberTexts();
   for (const auto& [topic, topicName] :
-       {std::pair{Topic::LargeNumber, "large numbers"}, std::pair{Topic::Price, "prices"}}) {
+       {std::pair{reading::Topic::LargeNumber, "large numbers"}, std::pair{reading::Topic::Price, "prices"}}) {
     for (const auto& [script, scriptName] : ScriptNames) {
       ReportAllocations(topic, topicName, script, scriptName, largeTexts);
     }
@@ -341,14 +343,15 @@ int main(int argc, char** argv) {
     }
     if (mode == "--pass=hiragana" || mode == "--pass=kanji") {
       const auto& texts = NumberTexts();
-      ReadEveryTextIn(mode == "--pass=hiragana" ? Script::Hiragana : Script::Kanji, texts);
+      ReadEveryTextIn(mode == "--pass=hiragana" ? reading::Script::Hiragana : reading::Script::Kanji, texts);
       return 0;
     }
     if (mode.starts_with("--pass=large") || mode.starts_with("--pass=price")) {
-      const Topic topic = mode.starts_with("--pass=price") ? Topic::Price : Topic::LargeNumber;
-      const Script script = mode.ends_with("-hiragana") ? Script::Hiragana
-                            : mode.ends_with("-kanji")  ? Script::Kanji
-                                                        : Script::Romaji;
+      const reading::Topic topic =
+          mode.starts_with("--pass=price") ? reading::Topic::Price : reading::Topic::LargeNumber;
+      const reading::Script script = mode.ends_with("-hiragana") ? reading::Script::Hiragana
+                                     : mode.ends_with("-kanji")  ? reading::Script::Kanji
+                                                                 : reading::Script::Romaji;
       const auto& texts = LargeNumberTexts();
       ReadEveryTextAs(topic, script, texts);
       return 0;

@@ -12,7 +12,7 @@
 #include "speech/Speech.h"
 
 struct TScriptRow {
-  Script Id;
+  reading::Script Id;
   // The context menu's item: its name (for tools that inspect the menu), caption and
   // shortcut (with Ctrl); the help box's text of it, after the shortcut.
   std::string_view MenuName;
@@ -22,13 +22,13 @@ struct TScriptRow {
   // Whether readings in it are drawn in the Japanese font.
   bool Japanese;
   // The script the say-it drill shows the expected reading in (kanji would repeat the number).
-  Script Said;
+  reading::Script Said;
 };
 
 inline constexpr std::array<TScriptRow, 3> kScripts = {{
-    {Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false, Script::Romaji},
-    {Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true, Script::Hiragana},
-    {Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true, Script::Hiragana},
+    {reading::Script::Romaji, "RomajiMI", "Romaji", '1', "Romaji", false, reading::Script::Romaji},
+    {reading::Script::Hiragana, "HiraganaMI", "Hiragana", '2', "Hiragana", true, reading::Script::Hiragana},
+    {reading::Script::Kanji, "KanjiMI", "Kanji", '3', "Kanji", true, reading::Script::Hiragana},
 }};
 
 enum class TDrillMode { Read, Write, Say };
@@ -74,7 +74,7 @@ inline constexpr std::array<TSpeedRow, 3> kSpeeds = {{
 }};
 
 // What the drill starts with.
-inline constexpr Script kStartScript = Script::Romaji;
+inline constexpr reading::Script kStartScript = reading::Script::Romaji;
 inline constexpr TDrillMode kStartMode = TDrillMode::Read;
 inline constexpr TSpeechRate kStartRate = TSpeechRate::Normal;
 
@@ -86,5 +86,5 @@ constexpr const Row& RowOf(const std::array<Row, N>& table, Id id) {
   }
   return table.front();
 }
-constexpr const TScriptRow& ScriptRow(Script script) { return RowOf(kScripts, script); }
+constexpr const TScriptRow& ScriptRow(reading::Script script) { return RowOf(kScripts, script); }
 constexpr const TDrillRow& DrillRow(TDrillMode mode) { return RowOf(kDrills, mode); }

@@ -71,13 +71,13 @@ TDrillSession::TActions TDrillSession::Translate(std::string_view fieldText) {
   // The drill's own numbers keep their grammar; beyond them full-width digits count.
   const std::string typed = TopicOn().AsDesigned ? std::string(fieldText) : HalfWidth(fieldText);
   const std::string numberText = TopicOn().Readable(typed, counter_);
-  ReadingOutcome outcome = ReadNumberText(numberText, script_, NumberTopic());
+  reading::ReadingOutcome outcome = reading::ReadNumberText(numberText, script_, NumberTopic());
   switch (outcome.kind) {
-    case ReadingOutcome::Kind::NotANumber:
+    case reading::ReadingOutcome::Kind::NotANumber:
       return Refused(TRefusal::NotANumber, numberText);
-    case ReadingOutcome::Kind::TooLarge:
+    case reading::ReadingOutcome::Kind::TooLarge:
       return Refused(TRefusal::TooLarge, numberText);
-    case ReadingOutcome::Kind::Reading:
+    case reading::ReadingOutcome::Kind::Reading:
       break;
   }
   ShowReading(numberText, std::move(outcome));
@@ -118,17 +118,17 @@ TDrillSession::TActions TDrillSession::Answer(std::string_view answerText) {
 
 TDrillSession::TActions TDrillSession::Say(std::string_view answerText) {
   if (!sayAsking_) return AskToSay();
-  const Topic topic = NumberTopic();
-  SaidVerdict verdict = JudgeSaid(sayAsked_, topic, answerText);
+  const reading::Topic topic = NumberTopic();
+  reading::SaidVerdict verdict = reading::JudgeSaid(sayAsked_, topic, answerText);
   const bool empty = answerText.find_first_not_of(' ') == std::string_view::npos;
-  if (verdict.kind == SaidVerdict::Kind::NotSaid && !empty) {
+  if (verdict.kind == reading::SaidVerdict::Kind::NotSaid && !empty) {
     sayNotSaid_ = true;
     return {.FocusField = true};
   }
   sayNotSaid_ = false;
   sayAsking_ = false;
   ++sayCount_;
-  if (verdict.kind == SaidVerdict::Kind::Right) {
+  if (verdict.kind == reading::SaidVerdict::Kind::Right) {
     ++sayRight_;
   } else {
     returning_.push_back({sayAsked_, topic_, sayCount_ + kAskedAgainAfter});
@@ -144,7 +144,7 @@ TDrillSession::TActions TDrillSession::Say(std::string_view answerText) {
   return {.Say = Speak(sayAsked_)};
 }
 
-Script TDrillSession::SaidScript() const { return ScriptRow(script_).Said; }
+reading::Script TDrillSession::SaidScript() const { return ScriptRow(script_).Said; }
 
 TDrillSession::TActions TDrillSession::AskToSay() {
   const std::string number = NextAsked(sayCount_);
@@ -162,7 +162,7 @@ TDrillSession::TActions TDrillSession::AskToSay() {
   return {.FieldText = std::string(), .FocusField = true};
 }
 
-void TDrillSession::SetScript(Script script) {
+void TDrillSession::SetScript(reading::Script script) {
   script_ = script;
   if (Saying()) return;  // the number shown stays; the verdict follows the script
   ShowReadingOf(std::move(readingOf_));
@@ -185,7 +185,7 @@ TDrillSession::TActions TDrillSession::SetMode(TMode mode) {
   return Writing() ? AskNext() : Draw();
 }
 
-TDrillSession::TActions TDrillSession::SetTopic(Topic topic) {
+TDrillSession::TActions TDrillSession::SetTopic(reading::Topic topic) {
   const size_t index = TopicIndex(topic);
   if (index == topic_) return {};
   topic_ = index;
@@ -241,8 +241,8 @@ std::string TDrillSession::Caption(std::string_view defined) const {
 
 TDrillSession::TLook TDrillSession::VerdictLook() const {
   if (Saying()) {
-    if (!sayVerdict_ || sayNotSaid_ || sayVerdict_->kind == SaidVerdict::Kind::NotSaid) return TLook::Plain;
-    return sayVerdict_->kind == SaidVerdict::Kind::Right ? TLook::Right : TLook::Wrong;
+    if (!sayVerdict_ || sayNotSaid_ || sayVerdict_->kind == reading::SaidVerdict::Kind::NotSaid) return TLook::Plain;
+    return sayVerdict_->kind == reading::SaidVerdict::Kind::Right ? TLook::Right : TLook::Wrong;
   }
   if (!Writing() || !verdict_) return TLook::Plain;
   if (*verdict_ == TWriteDrill::TVerdict::Right) return TLook::Right;
@@ -252,7 +252,7 @@ TDrillSession::TLook TDrillSession::VerdictLook() const {
 std::string TDrillSession::Help() const {
   // In counters the line first says what the counter counts: "本: long, thin things".
   std::string counts;
-  if (const CounterEntry* row = CounterRow(counter_); row != nullptr && TopicOn().NamesCounter) {
+  if (const reading::CounterEntry* row = CounterRow(counter_); row != nullptr && TopicOn().NamesCounter) {
     counts = std::string(row->text) + ": " + std::string(row->counts);
   }
   const auto after = [&counts](std::string help) {
@@ -263,7 +263,7 @@ std::string TDrillSession::Help() const {
     if (sayNotSaid_) return std::string(kSayNotSaidHelp);
     if (!sayVerdict_) return sayAsking_ ? after(std::string(kSayAskingHelp)) : std::string();
     // The verdict in the script chosen and the next step.
-    const ReadingOutcome shown = ReadNumberText(sayAsked_, SaidScript(), NumberTopic());
+    const reading::ReadingOutcome shown = reading::ReadNumberText(sayAsked_, SaidScript(), NumberTopic());
     std::string help = SaidVerdictText(*sayVerdict_, sayAnswer_, shown.text, shown.accepted) + std::string(kNextHelp);
     // The missed rule on a line of its own, with what the draw now favours.
     if (!sayVerdict_->missed.empty()) help += "\n" + sayVerdict_->missed + std::string(kSayMoreOften);
@@ -276,7 +276,7 @@ std::string TDrillSession::Help() const {
   if (accepted_.empty()) return after({});
   // The other forms as right as the one shown: "Also right: a, b"; of a long reading only
   // the words that differ ("Also right: jit-chou…").
-  const bool wordsOnly = ReadingWordStarts(readingOf_, script_, NumberTopic()).size() >= kWholeFormWords;
+  const bool wordsOnly = reading::ReadingWordStarts(readingOf_, script_, NumberTopic()).size() >= kWholeFormWords;
   std::string help(kAlsoRight);
   for (size_t i = 0; i < accepted_.size(); ++i) {
     if (i > 0) help += ", ";
@@ -346,19 +346,20 @@ std::vector<TLineBreak> TDrillSession::ReadingBreaks() const {
 }
 
 void TDrillSession::ShowReadingOf(std::string numberText) {
-  ReadingOutcome outcome =
-      numberText.empty() ? ReadingOutcome{} : ReadNumberText(numberText, script_, NumberTopic());
+  reading::ReadingOutcome outcome =
+      numberText.empty() ? reading::ReadingOutcome{} : reading::ReadNumberText(numberText, script_, NumberTopic());
   ShowReading(std::move(numberText), std::move(outcome));
 }
 
-void TDrillSession::ShowReading(std::string numberText, ReadingOutcome outcome) {
+void TDrillSession::ShowReading(std::string numberText, reading::ReadingOutcome outcome) {
   readingOf_ = std::move(numberText);
   reading_ = std::move(outcome.text);
   accepted_ = std::move(outcome.accepted);
 }
 
 std::string TDrillSession::Speak(std::string numberText) {
-  std::string say = speaking_ ? ReadNumberText(numberText, Script::Hiragana, NumberTopic()).text : std::string();
+  std::string say =
+      speaking_ ? reading::ReadNumberText(numberText, reading::Script::Hiragana, NumberTopic()).text : std::string();
   spokenOf_ = std::move(numberText);
   return say;
 }

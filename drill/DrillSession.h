@@ -60,9 +60,9 @@ class TDrillSession {
 
   // What each item of the context menu shows.
   struct TMenuView {
-    Script CheckedScript = kStartScript;
+    reading::Script CheckedScript = kStartScript;
     TMode CheckedMode = kStartMode;
-    Topic CheckedTopic = kStartTopic;
+    reading::Topic CheckedTopic = kStartTopic;
     bool SpeakChecked = false;
     bool SpeakEnabled = true;
     bool AgainEnabled = false;
@@ -96,14 +96,14 @@ class TDrillSession {
   // the next number. An answer neither romaji nor kana (digits, kanji) is not judged:
   // the help line says what to type. An empty one shows the reading and counts as missed.
   TActions Say(std::string_view answerText);
-  void SetScript(Script script);
+  void SetScript(reading::Script script);
   // Starts the other drill: the writing drill asks its first number, the reading drill
   // draws a fresh one. Choosing the drill already running does nothing.
   TActions SetMode(TMode mode);
   // Another topic: the list's entry last picked in it (at first its default) comes back,
   // and a number of the topic is drawn (reading) or asked (writing, the score kept).
   // Choosing the topic already on does nothing.
-  TActions SetTopic(Topic topic);
+  TActions SetTopic(reading::Topic topic);
   // The user picked another entry of the list of maxima; it counts from the next draw on.
   void SelectMaximum(int index);
   void SetSpeaking(bool on);
@@ -128,8 +128,8 @@ class TDrillSession {
   // the rest (the help line's own colour).
   enum class TLook { Plain, Right, Wrong };
   TLook VerdictLook() const;
-  Script ReadingScript() const { return script_; }
-  Topic NumberTopic() const { return TopicOn().Id; }
+  reading::Script ReadingScript() const { return script_; }
+  reading::Topic NumberTopic() const { return TopicOn().Id; }
   const TTopicRow& TopicOn() const { return kTopics[topic_]; }
   const TDrillRow& DrillOn() const { return DrillRow(mode_); }
   // The entry of the list of maxima picked in the current topic, and its largest number.
@@ -164,11 +164,11 @@ class TDrillSession {
   // else a draw, which prefers numbers making a sound change the learner missed.
   std::string NextAsked(int askedSoFar);
   // The reading shown as right in the speaking drill: in romaji or hiragana.
-  Script SaidScript() const;
+  reading::Script SaidScript() const;
   // Shows the reading of the number text in the current script; an empty text shows none.
   void ShowReadingOf(std::string numberText);
   // Shows a reading already read: the number text and its outcome.
-  void ShowReading(std::string numberText, ReadingOutcome outcome);
+  void ShowReading(std::string numberText, reading::ReadingOutcome outcome);
   // Makes the number text the one spoken; the hiragana to say now, empty while not speaking.
   std::string Speak(std::string numberText);
   // Reveals the asked reading when it is hidden and listening has stopped.
@@ -180,7 +180,7 @@ class TDrillSession {
 
   TDrawSource& draws_;
   TMode mode_ = kStartMode;
-  Script script_ = kStartScript;
+  reading::Script script_ = kStartScript;
   size_t topic_ = TopicIndex(kStartTopic);
   std::array<int, kTopics.size()> maximumIndex_;
   bool translated_ = false;
@@ -201,7 +201,7 @@ class TDrillSession {
   bool sayAsking_ = false;
   int sayRight_ = 0;
   int sayCount_ = 0;
-  std::optional<SaidVerdict> sayVerdict_;
+  std::optional<reading::SaidVerdict> sayVerdict_;
   std::string sayAnswer_;
   bool sayNotSaid_ = false;
   std::vector<std::string> weakRules_;

@@ -5,36 +5,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "reading/Pieces.h"
-
 namespace {
-
-// The rule's words of a description: without the example that ends it.
-std::string RuleOf(std::string_view description, std::string_view example) {
-  std::string rule(description);
-  const std::string tail = ": " + std::string(example);
-  if (rule.ends_with(tail)) rule.resize(rule.size() - tail.size());
-  return rule;
-}
-std::string RuleOf(const reading::ReadingPiece& piece) { return RuleOf(piece.description, piece.hiragana); }
-
-// Whether a verdict's `missed` names the change of `piece`: its rule or one of its near misses' rules, in either
-// script.
-bool NamesPiece(std::string_view missed, const reading::ReadingPiece& piece) {
-  const auto named = [missed](const std::string& rule) {
-    return !rule.empty() && missed.find(rule + ": ") != std::string_view::npos;
-  };
-  if (named(RuleOf(piece)) || named(RuleOf(piece.descriptionRomaji, piece.romaji))) return true;
-  return std::any_of(piece.nearMisses.begin(), piece.nearMisses.end(),
-                     [&named](const reading::NearMiss& miss) { return named(miss.rule) || named(miss.ruleRomaji); });
-}
-
-// A word's changes the draw can favour: a piece with a change whose undone form is not right anyway.
-bool Favoured(const reading::ReadingPiece& piece) {
-  if (piece.change == reading::Change::NoChange || piece.undoneHiragana.empty()) return false;
-  return std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) ==
-         piece.acceptedHiragana.end();
-}
 
 // A marked text longer than any reading the drill asks (99,999 and 99,999円 in romaji are
 // 42 and 45 characters) keeps this many characters either side of its brackets.
@@ -151,25 +122,12 @@ std::string BracketedUnits(const std::vector<std::string_view>& characters, cons
 
 }  // namespace
 
-std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic) {
-  std::vector<std::string> rules;
-  for (const reading::ReadingPiece& piece : reading::ReadPieces(numberText, topic).pieces) {
-    if (!Favoured(piece)) continue;
-    std::string rule = RuleOf(piece);
-    if (std::find(rules.begin(), rules.end(), rule) == rules.end()) rules.push_back(std::move(rule));
-  }
-  return rules;
+std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic) {
+  return reading::SoundChanges(numberText, topic);
 }
 
-std::vector<std::string> MissedRules(std::string_view numberText, Topic topic, std::string_view missed) {
-  std::vector<std::string> rules;
-  if (missed.empty()) return rules;
-  for (const reading::ReadingPiece& piece : reading::ReadPieces(numberText, topic).pieces) {
-    if (!Favoured(piece) || !NamesPiece(missed, piece)) continue;
-    std::string rule = RuleOf(piece);
-    if (std::find(rules.begin(), rules.end(), rule) == rules.end()) rules.push_back(std::move(rule));
-  }
-  return rules;
+std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed) {
+  return reading::MissedSoundChanges(numberText, topic, missed);
 }
 
 TMarked MarkDifference(std::string_view answer, std::string_view right) {
@@ -225,10 +183,10 @@ std::string AroundTheMarks(std::string_view marked, size_t around) {
   return kept;
 }
 
-std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
+std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_view answer, std::string_view shown,
                             const std::vector<std::string>& accepted) {
   const std::string right = "\u25CB ";  // ○
-  if (verdict.kind == SaidVerdict::Kind::Right) {
+  if (verdict.kind == reading::SaidVerdict::Kind::Right) {
     std::string text = "\u25CB Right: " + std::string(shown);
     if (!accepted.empty()) {
       text += " (also right: ";
@@ -237,7 +195,7 @@ std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer,
     }
     return text;
   }
-  if (verdict.kind == SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
+  if (verdict.kind == reading::SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
   // Marked against the right reading nearest the answer (an accepted form the answer keeps is no difference).
   const std::string_view nearest = verdict.nearest.empty() ? std::string_view(verdict.expected) : verdict.nearest;
   TMarked marked = MarkDifference(answer, nearest);

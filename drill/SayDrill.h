@@ -12,10 +12,10 @@
 // The sound changes the reading of `numberText` (a text of `topic`) makes, each in the
 // learner's words without its example ("ひゃく becomes びゃく after さん"); a change whose
 // undone form is right anyway is left out. Empty for a reading without one, or a refusal.
-std::vector<std::string> SoundChangesOf(std::string_view numberText, Topic topic);
+std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic);
 
 // The changes of `numberText` that a verdict's `missed` names.
-std::vector<std::string> MissedRules(std::string_view numberText, Topic topic, std::string_view missed);
+std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed);
 
 // `answer` and `right` with where they differ marked: the part between what they share at
 // the start and at the end put in brackets ("san[h]yaku", "san-[b]yaku"). Blanks, hyphens,
@@ -39,7 +39,7 @@ TMarked MarkDifference(std::string_view answer, std::string_view right);
 //   given up (an empty answer): "The reading was ○ san-byaku".
 // A marked text longer than the drill's readings ever are (an answer typed on and on) keeps
 // only the characters nearest its brackets (AroundTheMarks), so the verdict fits the window.
-std::string SaidVerdictText(const SaidVerdict& verdict, std::string_view answer, std::string_view shown,
+std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_view answer, std::string_view shown,
                             const std::vector<std::string>& accepted);
 
 // `marked` (of MarkDifference) with at most `around` characters before its first bracket and

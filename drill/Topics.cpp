@@ -113,7 +113,9 @@ std::string DrawTime(TDrawSource& draws, long long step) {
 std::string DrawDate(TDrawSource& draws, long long lastDay) {
   // Each day of the year up to the day given equally likely (29 February too): a day of
   // the year drawn, its month found.
-  const auto daysOf = [lastDay](int month) { return std::min(DaysInMonth(month + 1), static_cast<int>(lastDay)); };
+  const auto daysOf = [lastDay](int month) {
+    return std::min(reading::DaysInMonth(month + 1), static_cast<int>(lastDay));
+  };
   int days = 0;
   for (int month = 0; month < 12; ++month) days += daysOf(month);
   int day = draws.Next(days);
@@ -124,14 +126,14 @@ std::string DrawDate(TDrawSource& draws, long long lastDay) {
 
 std::string DrawCount(TDrawSource& draws, long long choice) {
   // A counter of the choice (every counter, or those of one family), each equally likely.
-  std::vector<const CounterEntry*> counters;
-  for (const CounterEntry& entry : CounterList()) {
+  std::vector<const reading::CounterEntry*> counters;
+  for (const reading::CounterEntry& entry : reading::CounterList()) {
     if (choice == kAllCounters || static_cast<long long>(entry.family) == choice) counters.push_back(&entry);
   }
   if (counters.empty()) {
-    for (const CounterEntry& entry : CounterList()) counters.push_back(&entry);
+    for (const reading::CounterEntry& entry : reading::CounterList()) counters.push_back(&entry);
   }
-  const CounterEntry& counter = *counters[static_cast<size_t>(draws.Next(static_cast<int>(counters.size())))];
+  const reading::CounterEntry& counter = *counters[static_cast<size_t>(draws.Next(static_cast<int>(counters.size())))];
   // Four draws in five are 1 to 10, where the sound changes are; the others a round
   // hundred or thousand (300, 600, 800, 3000, 8000), where they come back.
   int count = 1 + draws.Next(std::min(10, counter.most));
@@ -210,35 +212,35 @@ std::string CountReadable(std::string_view fieldText, std::string_view counter) 
   return std::string(fieldText) + std::string(countAlone ? counter : std::string_view());
 }
 
-std::string FieldTextOf(Topic topic, long long value) { return FieldTextOf(topic, IntToStr(value)); }
+std::string FieldTextOf(reading::Topic topic, long long value) { return FieldTextOf(topic, IntToStr(value)); }
 
-std::string FieldTextOf(Topic topic, std::string_view text) { return TopicRow(topic).FieldText(text); }
+std::string FieldTextOf(reading::Topic topic, std::string_view text) { return TopicRow(topic).FieldText(text); }
 
-std::string ReadableText(Topic topic, std::string_view fieldText, std::string_view counter) {
+std::string ReadableText(reading::Topic topic, std::string_view fieldText, std::string_view counter) {
   return TopicRow(topic).Readable(fieldText, counter);
 }
 
-bool TakesCharacter(Topic topic, char key) {
+bool TakesCharacter(reading::Topic topic, char key) {
   return key != '\0' && TopicRow(topic).Takes.find(key) != std::string_view::npos;
 }
 
 std::string_view CounterOf(std::string_view countText) {
   // The longest counter the text ends with (番目 before 目, were there one).
   std::string_view found;
-  for (const CounterEntry& entry : CounterList()) {
+  for (const reading::CounterEntry& entry : reading::CounterList()) {
     if (countText.ends_with(entry.text) && entry.text.size() > found.size()) found = entry.text;
   }
   return found;
 }
 
-const CounterEntry* CounterRow(std::string_view counter) {
-  for (const CounterEntry& entry : CounterList()) {
+const reading::CounterEntry* CounterRow(std::string_view counter) {
+  for (const reading::CounterEntry& entry : reading::CounterList()) {
     if (entry.text == counter) return &entry;
   }
   return nullptr;
 }
 
-std::string TopicCaption(std::string_view defined, Topic topic, Script script) {
+std::string TopicCaption(std::string_view defined, reading::Topic topic, reading::Script script) {
   // The drill's own numbers keep the caption as designed, in every script.
   std::string caption(defined);
   if (topic == kStartTopic) return caption;
@@ -281,7 +283,7 @@ std::string CountRefusal(std::string_view numberText, bool tooLarge) {
   const std::string_view counter = CounterOf(text);
   const std::string_view count = text.substr(0, text.size() - counter.size());
   const bool digits = !count.empty() && std::all_of(count.begin(), count.end(), IsDigit);
-  if (const CounterEntry* row = CounterRow(counter); row != nullptr && digits) {
+  if (const reading::CounterEntry* row = CounterRow(counter); row != nullptr && digits) {
     if (tooLarge || count.find_first_not_of('0') == std::string_view::npos) {
       return std::string(counter) + " counts from 1 to " + IntToStr(row->most);
     }
@@ -289,14 +291,14 @@ std::string CountRefusal(std::string_view numberText, bool tooLarge) {
   return std::string(kNotACountMessage);
 }
 
-std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, Script script, Topic topic) {
-  const std::string reading = ReadNumberText(numberText, script, topic).text;
+std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, reading::Script script, reading::Topic topic) {
+  const std::string reading = reading::ReadNumberText(numberText, script, topic).text;
   const bool romaji = !ScriptRow(script).Japanese;
   std::vector<TLineBreak> breaks;
-  for (const size_t start : ReadingWordStarts(numberText, script, topic)) {
+  for (const size_t start : reading::ReadingWordStarts(numberText, script, topic)) {
     const size_t end = romaji ? start - 1 : start;
     const std::string_view first = std::string_view(reading).substr(0, end);
-    const std::span<const std::string_view> units = GroupUnitWords(script);
+    const std::span<const std::string_view> units = reading::GroupUnitWords(script);
     const bool afterGroup =
         std::any_of(units.begin(), units.end(), [first](std::string_view unit) { return first.ends_with(unit); });
     breaks.push_back({end, start, afterGroup});
@@ -304,8 +306,8 @@ std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, Script script,
   return breaks;
 }
 
-std::string DifferingWords(std::string_view numberText, Script script, Topic topic, std::string_view standard,
-                           std::string_view form) {
+std::string DifferingWords(std::string_view numberText, reading::Script script, reading::Topic topic,
+                           std::string_view standard, std::string_view form) {
   size_t same = 0;  // bytes alike at the start
   while (same < standard.size() && same < form.size() && standard[same] == form[same]) ++same;
   size_t sameEnd = 0;  // and at the end, not into those
@@ -317,7 +319,7 @@ std::string DifferingWords(std::string_view numberText, Script script, Topic top
   // ends at or after the last.
   size_t begin = 0, end = standard.size();
   const bool romaji = !ScriptRow(script).Japanese;
-  for (const size_t start : ReadingWordStarts(numberText, script, topic)) {
+  for (const size_t start : reading::ReadingWordStarts(numberText, script, topic)) {
     if (start <= same) begin = start;
     const size_t wordEnd = romaji ? start - 1 : start;
     if (wordEnd >= standard.size() - sameEnd && wordEnd < end) end = wordEnd;

@@ -38,7 +38,7 @@ struct TMaximum {
 };
 
 struct TTopicRow {
-  Topic Id;
+  reading::Topic Id;
   // The context menu's item: its name (for tools that inspect the menu), caption and
   // shortcut (with Ctrl); what the help box says of it, after the shortcut.
   std::string_view MenuName;
@@ -137,43 +137,43 @@ inline constexpr std::array<TMaximum, 2> kDateSpans = {{
 inline constexpr long long kAllCounters = -1;
 inline constexpr std::array<TMaximum, 8> kCounterChoices = {{
     {"All counters", kAllCounters},
-    {"No change", static_cast<long long>(SoundFamily::NoChange)},
-    {"Native: tsu", static_cast<long long>(SoundFamily::Native)},
-    {"Like hon", static_cast<long long>(SoundFamily::VoicedOrP)},
-    {"Like haku", static_cast<long long>(SoundFamily::PAfterN)},
-    {"Like ko", static_cast<long long>(SoundFamily::Doubled)},
-    {"Like kai", static_cast<long long>(SoundFamily::DoubledVoicedAfterN)},
-    {"Like satsu", static_cast<long long>(SoundFamily::DoubledOneEightTen)},
+    {"No change", static_cast<long long>(reading::SoundFamily::NoChange)},
+    {"Native: tsu", static_cast<long long>(reading::SoundFamily::Native)},
+    {"Like hon", static_cast<long long>(reading::SoundFamily::VoicedOrP)},
+    {"Like haku", static_cast<long long>(reading::SoundFamily::PAfterN)},
+    {"Like ko", static_cast<long long>(reading::SoundFamily::Doubled)},
+    {"Like kai", static_cast<long long>(reading::SoundFamily::DoubledVoicedAfterN)},
+    {"Like satsu", static_cast<long long>(reading::SoundFamily::DoubledOneEightTen)},
 }};
 
 // clang-format off
 inline constexpr std::array<TTopicRow, 6> kTopics = {{
-    {.Id = Topic::Number, .MenuName = "NumbersMI", .Caption = "Numbers", .ShortCut = '4',
+    {.Id = reading::Topic::Number, .MenuName = "NumbersMI", .Caption = "Numbers", .ShortCut = '4',
      .HelpText = "Numbers, 0 to 99,999", .ListCaption = "", .Maxima = kNumberMaxima, .DefaultMaximum = 3,
      .Draw = DrawPlain, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = "",
      .AskingHelp = kAskingHelp, .Refusal = NumberRefusal, .LongestFieldText = "99999",
      .WideField = false, .AsDesigned = true},
-    {.Id = Topic::LargeNumber, .MenuName = "LargeMI", .Caption = "Large numbers", .ShortCut = '5',
+    {.Id = reading::Topic::LargeNumber, .MenuName = "LargeMI", .Caption = "Large numbers", .ShortCut = '5',
      .HelpText = "Large numbers, up to sixteen digits", .ListCaption = "Largest number", .Maxima = kLargeMaxima, .DefaultMaximum = 4,
      .Draw = DrawLarge, .FieldText = GroupedFieldText, .Readable = GroupedReadable, .Takes = ",",
      .AskingHelp = kAskingHelp, .Refusal = LargeRefusal,
      .LongestFieldText = "9999,9999,9999,9999", .WideField = true, .AsDesigned = false},
-    {.Id = Topic::Price, .MenuName = "PricesMI", .Caption = "Prices", .ShortCut = '6',
+    {.Id = reading::Topic::Price, .MenuName = "PricesMI", .Caption = "Prices", .ShortCut = '6',
      .HelpText = "Prices, in yen, as shops write them: 1,980円", .ListCaption = "Largest price", .Maxima = kPriceMaxima, .DefaultMaximum = 2,
      .Draw = DrawPrice, .FieldText = PriceFieldText, .Readable = PriceReadable, .Takes = ",",
      .AskingHelp = kAskingHelp, .Refusal = PriceRefusal,
      .LongestFieldText = "9,999,999,999,999,999円", .WideField = true, .AsDesigned = false},
-    {.Id = Topic::Time, .MenuName = "TimesMI", .Caption = "Times", .ShortCut = '7',
+    {.Id = reading::Topic::Time, .MenuName = "TimesMI", .Caption = "Times", .ShortCut = '7',
      .HelpText = "Times of the day, such as 7:30", .ListCaption = "Minutes", .Maxima = kTimeSteps, .DefaultMaximum = 4,
      .Draw = DrawTime, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = ":",
      .AskingHelp = kAskingTimeHelp, .Refusal = TimeRefusal, .LongestFieldText = "99999",
      .WideField = false, .AsDesigned = false},
-    {.Id = Topic::Date, .MenuName = "DatesMI", .Caption = "Dates", .ShortCut = '8',
+    {.Id = reading::Topic::Date, .MenuName = "DatesMI", .Caption = "Dates", .ShortCut = '8',
      .HelpText = "Dates, such as 12/24", .ListCaption = "Days", .Maxima = kDateSpans, .DefaultMaximum = 1,
      .Draw = DrawDate, .FieldText = PlainFieldText, .Readable = PlainReadable, .Takes = "/",
      .AskingHelp = kAskingDateHelp, .Refusal = DateRefusal, .LongestFieldText = "99999",
      .WideField = false, .AsDesigned = false},
-    {.Id = Topic::Counter, .MenuName = "CountersMI", .Caption = "Counters", .ShortCut = '9',
+    {.Id = reading::Topic::Counter, .MenuName = "CountersMI", .Caption = "Counters", .ShortCut = '9',
      .HelpText = "Counters: a count with the thing it counts, by family", .ListCaption = "Counters", .Maxima = kCounterChoices, .DefaultMaximum = 0,
      .Draw = DrawCount, .FieldText = PlainFieldText, .Readable = CountReadable, .Takes = "",
      .AskingHelp = kAskingCountHelp, .Refusal = CountRefusal, .LongestFieldText = "9999週間",
@@ -182,26 +182,26 @@ inline constexpr std::array<TTopicRow, 6> kTopics = {{
 // clang-format on
 
 // The topic the drill starts in.
-inline constexpr Topic kStartTopic = Topic::Number;
+inline constexpr reading::Topic kStartTopic = reading::Topic::Number;
 
 // The row of a topic, and its place in the table.
-constexpr size_t TopicIndex(Topic topic) {
+constexpr size_t TopicIndex(reading::Topic topic) {
   for (size_t i = 0; i < kTopics.size(); ++i) {
     if (kTopics[i].Id == topic) return i;
   }
   return 0;
 }
-constexpr const TTopicRow& TopicRow(Topic topic) { return kTopics[TopicIndex(topic)]; }
+constexpr const TTopicRow& TopicRow(reading::Topic topic) { return kTopics[TopicIndex(topic)]; }
 
 // The number as the field shows it, from its value or its reading's text.
-std::string FieldTextOf(Topic topic, long long value);
-std::string FieldTextOf(Topic topic, std::string_view text);
+std::string FieldTextOf(reading::Topic topic, long long value);
+std::string FieldTextOf(reading::Topic topic, std::string_view text);
 // The text to read of what the field holds: in the topics that group digits, the commas
 // between digits and a price's closing 円 taken away; a count typed alone given the
 // counter shown; anything else is left as it is, for the reading to refuse.
-std::string ReadableText(Topic topic, std::string_view fieldText, std::string_view counter = {});
+std::string ReadableText(reading::Topic topic, std::string_view fieldText, std::string_view counter = {});
 // Whether the field takes the typed character beside digits and backspace.
-bool TakesCharacter(Topic topic, char key);
+bool TakesCharacter(reading::Topic topic, char key);
 
 // The text with full-width digits (U+FF10 to U+FF19, what a Japanese input method types)
 // and the full-width comma, colon and slash made their ASCII selves; the rest as it is.
@@ -210,11 +210,11 @@ std::string HalfWidth(std::string_view text);
 // The counter of a count's text ("本" of "3本", "番目" of "2番目"), empty for any other text.
 std::string_view CounterOf(std::string_view countText);
 // The row of the reading's counter table of a counter as typed, null for none.
-const CounterEntry* CounterRow(std::string_view counter);
+const reading::CounterEntry* CounterRow(std::string_view counter);
 
 // The window's caption: the defined one, then the topic and the script beyond the drill's
 // own numbers ("Vantu - Numbers - Times - hiragana"); in them the defined one alone.
-std::string TopicCaption(std::string_view defined, Topic topic, Script script);
+std::string TopicCaption(std::string_view defined, reading::Topic topic, reading::Script script);
 
 // Where the reading of `numberText` in `script` may be broken onto another line: before each
 // of its words (ReadingWordStarts). The first line ends at FirstEnd, the next starts at
@@ -226,14 +226,14 @@ struct TLineBreak {
   size_t SecondStart;
   bool AfterGroup;
 };
-std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, Script script, Topic topic);
+std::vector<TLineBreak> LineBreaksOf(std::string_view numberText, reading::Script script, reading::Topic topic);
 
 // Of `form`, an accepted form of the reading `standard` of `numberText` (in `script`), the
 // words that differ from the standard's, with "…" for the words left out before and after
 // them: 10,1000,0000,0000 in romaji "jut-chou ichi-oku" with "jit-chou ichi-oku" gives
 // "jit-chou…". The whole form when every word differs.
-std::string DifferingWords(std::string_view numberText, Script script, Topic topic, std::string_view standard,
-                           std::string_view form);
+std::string DifferingWords(std::string_view numberText, reading::Script script, reading::Topic topic,
+                           std::string_view standard, std::string_view form);
 
 // `text` broken into `count` lines at `count` - 1 of `breaks` (in order): those whose widest
 // line, as `width` measures a line, is narrowest; of equals, the first. Empty when there are

@@ -8,7 +8,7 @@
 
 void TWriteDrill::Reset() { *this = TWriteDrill(); }
 
-void TWriteDrill::Ask(std::string asked, Topic topic) {
+void TWriteDrill::Ask(std::string asked, reading::Topic topic) {
   question_ = std::move(asked);
   topic_ = topic;
   asking_ = true;
@@ -20,18 +20,19 @@ TWriteDrill::TVerdict TWriteDrill::Answer(std::string_view answerText) {
   if (answerText.empty()) {
     verdict = TVerdict::Revealed;
   } else {
-    const ReadingOutcome answer = ReadNumberText(answerText, Script::Romaji, topic_);
+    const reading::ReadingOutcome answer = reading::ReadNumberText(answerText, reading::Script::Romaji, topic_);
     switch (answer.kind) {
-      case ReadingOutcome::Kind::NotANumber:
+      case reading::ReadingOutcome::Kind::NotANumber:
         return TVerdict::NotANumber;
-      case ReadingOutcome::Kind::TooLarge:
+      case reading::ReadingOutcome::Kind::TooLarge:
         verdict = TVerdict::Wrong;
         break;
-      case ReadingOutcome::Kind::Reading:
+      case reading::ReadingOutcome::Kind::Reading:
       default:
         // Each value has its own reading in a topic, so equal readings are equal values.
-        verdict =
-            answer.text == ReadNumberText(question_, Script::Romaji, topic_).text ? TVerdict::Right : TVerdict::Wrong;
+        verdict = answer.text == reading::ReadNumberText(question_, reading::Script::Romaji, topic_).text
+                      ? TVerdict::Right
+                      : TVerdict::Wrong;
         break;
     }
   }

@@ -27,20 +27,20 @@ class TWriteDrill {
   void Reset();
   // Asks a number of the topic, by its text as the reading reads it ("4096", "7:45",
   // "3本"); one still unanswered is dropped without counting.
-  void Ask(std::string asked, Topic topic = Topic::Number);
+  void Ask(std::string asked, reading::Topic topic = reading::Topic::Number);
   // Judges the answer to the asked number, as the header comment says. Without a
   // number asked it judges nothing and returns NotANumber.
   TVerdict Answer(std::string_view answerText);
 
   bool Asking() const { return asking_; }
   const std::string& Asked() const { return question_; }
-  Topic NumberTopic() const { return topic_; }
+  reading::Topic NumberTopic() const { return topic_; }
   int RightCount() const { return right_; }
   int AskedCount() const { return asked_; }
 
  private:
   std::string question_;
-  Topic topic_ = Topic::Number;
+  reading::Topic topic_ = reading::Topic::Number;
   bool asking_ = false;
   int right_ = 0;
   int asked_ = 0;

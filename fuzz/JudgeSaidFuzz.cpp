@@ -22,9 +22,9 @@
 namespace {
 
 using fuzz_support::Require;
-using Verdict = SaidVerdict::Kind;
+using Verdict = reading::SaidVerdict::Kind;
 
-bool SameVerdict(const SaidVerdict& a, const SaidVerdict& b) {
+bool SameVerdict(const reading::SaidVerdict& a, const reading::SaidVerdict& b) {
   return a.kind == b.kind && a.expected == b.expected && a.missed == b.missed;
 }
 
@@ -63,7 +63,7 @@ std::string Katakana(std::string_view text) {
 
 // Every form of an outcome: the standard reading, then its accepted forms.
 template <typename Check>
-void ForEachForm(const ReadingOutcome& outcome, Check check) {
+void ForEachForm(const reading::ReadingOutcome& outcome, Check check) {
   check(std::string_view(outcome.text));
   for (const std::string& form : outcome.accepted) check(std::string_view(form));
 }
@@ -72,19 +72,19 @@ void ForEachForm(const ReadingOutcome& outcome, Check check) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const Topic topic = static_cast<Topic>(data[0] % 6);
+  const reading::Topic topic = static_cast<reading::Topic>(data[0] % 6);
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t split = rest.find('\n');
   const std::string_view number = rest.substr(0, split);
   const std::string_view said = split == std::string_view::npos ? rest : rest.substr(split + 1);
 
-  const SaidVerdict verdict = JudgeSaid(number, topic, said);
+  const reading::SaidVerdict verdict = reading::JudgeSaid(number, topic, said);
   Require(verdict.kind == Verdict::Right || verdict.kind == Verdict::Wrong || verdict.kind == Verdict::NotSaid);
   Require(verdict.kind == Verdict::Wrong || verdict.missed.empty());
 
-  const ReadingOutcome romaji = ReadNumberText(number, Script::Romaji, topic);
-  const ReadingOutcome hiragana = ReadNumberText(number, Script::Hiragana, topic);
-  if (romaji.kind != ReadingOutcome::Kind::Reading) {
+  const reading::ReadingOutcome romaji = reading::ReadNumberText(number, reading::Script::Romaji, topic);
+  const reading::ReadingOutcome hiragana = reading::ReadNumberText(number, reading::Script::Hiragana, topic);
+  if (romaji.kind != reading::ReadingOutcome::Kind::Reading) {
     Require(verdict.kind == Verdict::NotSaid && verdict.expected.empty() && verdict.missed.empty());
     return 0;
   }
@@ -96,18 +96,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The reader's own readings are right, each with its script's standard reading expected.
   ForEachForm(romaji, [&](std::string_view form) {
-    const SaidVerdict right = JudgeSaid(number, topic, form);
+    const reading::SaidVerdict right = reading::JudgeSaid(number, topic, form);
     Require(right.kind == Verdict::Right && right.expected == romaji.text && right.missed.empty());
   });
   ForEachForm(hiragana, [&](std::string_view form) {
-    const SaidVerdict right = JudgeSaid(number, topic, form);
+    const reading::SaidVerdict right = reading::JudgeSaid(number, topic, form);
     Require(right.kind == Verdict::Right && right.expected == hiragana.text && right.missed.empty());
   });
-  const SaidVerdict inKatakana = JudgeSaid(number, topic, Katakana(hiragana.text));
+  const reading::SaidVerdict inKatakana = reading::JudgeSaid(number, topic, Katakana(hiragana.text));
   Require(inKatakana.kind == Verdict::Right && inKatakana.expected == hiragana.text);
 
   // Case and leading blanks say nothing.
-  Require(SameVerdict(JudgeSaid(number, topic, UpperCase(said)), verdict));
-  Require(SameVerdict(JudgeSaid(number, topic, "  " + std::string(said)), verdict));
+  Require(SameVerdict(reading::JudgeSaid(number, topic, UpperCase(said)), verdict));
+  Require(SameVerdict(reading::JudgeSaid(number, topic, "  " + std::string(said)), verdict));
   return 0;
 }

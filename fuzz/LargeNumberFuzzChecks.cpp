@@ -18,12 +18,13 @@
 namespace {
 
 using namespace fuzz_support;
-using Kind = ReadingOutcome::Kind;
+using Kind = reading::ReadingOutcome::Kind;
 
-constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
-constexpr std::array<Topic, 2> BothTopics = {Topic::LargeNumber, Topic::Price};
+constexpr std::array<reading::Script, 3> AllScripts = {reading::Script::Romaji, reading::Script::Hiragana,
+                                                       reading::Script::Kanji};
+constexpr std::array<reading::Topic, 2> BothTopics = {reading::Topic::LargeNumber, reading::Topic::Price};
 
-bool SameOutcome(const ReadingOutcome& a, const ReadingOutcome& b) {
+bool SameOutcome(const reading::ReadingOutcome& a, const reading::ReadingOutcome& b) {
   return a.kind == b.kind && a.text == b.text && a.accepted == b.accepted;
 }
 
@@ -37,14 +38,14 @@ bool IsMadeOf(std::string_view text, std::u32string_view allowed, char32_t first
   return true;
 }
 
-bool IsReadingIn(Script script, std::string_view text) {
+bool IsReadingIn(reading::Script script, std::string_view text) {
   switch (script) {
-    case Script::Romaji:
+    case reading::Script::Romaji:
       return IsReadingText(text);
-    case Script::Hiragana:
+    case reading::Script::Hiragana:
       // the hiragana block; 0 is the katakana ゼロ, alone or before the yen
       return text == "ゼロ" || text == "ゼロえん" || IsMadeOf(text, U"", 0x3041, 0x309f);
-    case Script::Kanji:
+    case reading::Script::Kanji:
       return IsMadeOf(text, U"〇一二三四五六七八九十百千万億兆零円");
   }
   return false;
@@ -52,11 +53,11 @@ bool IsReadingIn(Script script, std::string_view text) {
 
 // The accepted forms a reading must carry: with じっちょう in place of its one じゅっちょう,
 // in romaji and hiragana; none otherwise.
-std::vector<std::string> ExpectedAccepted(Script script, std::string_view text) {
-  const std::string_view standard = script == Script::Romaji ? "jut-chou" : "じゅっちょう";
-  const std::string_view accepted = script == Script::Romaji ? "jit-chou" : "じっちょう";
+std::vector<std::string> ExpectedAccepted(reading::Script script, std::string_view text) {
+  const std::string_view standard = script == reading::Script::Romaji ? "jut-chou" : "じゅっちょう";
+  const std::string_view accepted = script == reading::Script::Romaji ? "jit-chou" : "じっちょう";
   const std::size_t at = text.find(standard);
-  if (script == Script::Kanji || at == std::string_view::npos) return {};
+  if (script == reading::Script::Kanji || at == std::string_view::npos) return {};
   Require(text.find(standard, at + 1) == std::string_view::npos);
   std::string form(text);
   form.replace(at, standard.size(), accepted);
@@ -64,22 +65,22 @@ std::vector<std::string> ExpectedAccepted(Script script, std::string_view text) 
 }
 
 // A price reads as its large number, a final 4 shortened to yo (よ), then the yen.
-std::string ExpectedPrice(Script script, std::string_view largeText, bool endsInFour) {
+std::string ExpectedPrice(reading::Script script, std::string_view largeText, bool endsInFour) {
   std::string price(largeText);
   switch (script) {
-    case Script::Romaji:
+    case reading::Script::Romaji:
       if (endsInFour) {
         Require(price.ends_with("yon"));
         price.pop_back();
       }
       return price + "-en";
-    case Script::Hiragana:
+    case reading::Script::Hiragana:
       if (endsInFour) {
         Require(price.ends_with("よん"));
         price.resize(price.size() - std::string_view("ん").size());
       }
       return price + "えん";
-    case Script::Kanji:
+    case reading::Script::Kanji:
       return price + "円";
   }
   return price;
@@ -94,9 +95,9 @@ void CheckLargeNumberTopics(const std::string& input) {
                                                            : Kind::Reading;
   const bool endsInFour = !form.significant.empty() && form.significant.back() == '4';
 
-  for (Script script : AllScripts) {
-    const ReadingOutcome large = ReadNumberText(input, script, Topic::LargeNumber);
-    const ReadingOutcome price = ReadNumberText(input, script, Topic::Price);
+  for (reading::Script script : AllScripts) {
+    const reading::ReadingOutcome large = reading::ReadNumberText(input, script, reading::Topic::LargeNumber);
+    const reading::ReadingOutcome price = reading::ReadNumberText(input, script, reading::Topic::Price);
 
     // The kind the text's form calls for, in both topics; a refusal carries nothing.
     Require(large.kind == expectedKind && price.kind == expectedKind);
@@ -108,22 +109,22 @@ void CheckLargeNumberTopics(const std::string& input) {
       Require(large.accepted == ExpectedAccepted(script, large.text));
       Require(price.accepted == ExpectedAccepted(script, price.text));
       // Up to 99999 a large number reads as the drill's own number.
-      if (form.significant.size() <= 5) Require(large.text == ReadNumberText(input, script).text);
+      if (form.significant.size() <= 5) Require(large.text == reading::ReadNumberText(input, script).text);
     }
 
-    for (Topic topic : BothTopics) {
-      const ReadingOutcome outcome = topic == Topic::Price ? price : large;
+    for (reading::Topic topic : BothTopics) {
+      const reading::ReadingOutcome outcome = topic == reading::Topic::Price ? price : large;
       // A leading blank, or a zero before the first digit, adds nothing; a well-formed
       // text reads as its bare digits do.
-      Require(SameOutcome(ReadNumberText(" " + input, script, topic), outcome));
+      Require(SameOutcome(reading::ReadNumberText(" " + input, script, topic), outcome));
       if (form.signEnd < input.size() && IsDigit(input[form.signEnd])) {
         std::string padded = input;
         padded.insert(form.signEnd, 1, '0');
-        Require(SameOutcome(ReadNumberText(padded, script, topic), outcome));
+        Require(SameOutcome(reading::ReadNumberText(padded, script, topic), outcome));
       }
       if (form.wellFormed) {
         const std::string bare = form.significant.empty() ? "0" : std::string(form.significant);
-        Require(SameOutcome(ReadNumberText(bare, script, topic), outcome));
+        Require(SameOutcome(reading::ReadNumberText(bare, script, topic), outcome));
       }
     }
   }

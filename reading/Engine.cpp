@@ -1245,6 +1245,59 @@ ReadingPieces ReadPieces(std::string_view text, Topic topic) {
   return pieces;
 }
 
+namespace {
+
+// The rule's words of a description: without the example that ends it.
+std::string RuleOf(std::string_view description, std::string_view example) {
+  std::string rule(description);
+  const std::string tail = ": " + std::string(example);
+  if (rule.ends_with(tail)) rule.resize(rule.size() - tail.size());
+  return rule;
+}
+
+// A change a learner can miss: a piece with a change whose undone form is not right anyway (ななじ beside しちじ).
+bool Missable(const ReadingPiece& piece) {
+  if (piece.change == Change::NoChange || piece.undoneHiragana.empty()) return false;
+  return std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) ==
+         piece.acceptedHiragana.end();
+}
+
+// Whether a verdict's `missed` names the change of `piece`: its rule or one of its near misses' rules, in either
+// script ("hyaku becomes byaku after san" for a romaji answer).
+bool NamesPiece(std::string_view missed, const ReadingPiece& piece) {
+  const auto named = [missed](const std::string& rule) {
+    return !rule.empty() && missed.find(rule + ": ") != std::string_view::npos;
+  };
+  if (named(RuleOf(piece.description, piece.hiragana)) || named(RuleOf(piece.descriptionRomaji, piece.romaji))) {
+    return true;
+  }
+  return std::any_of(piece.nearMisses.begin(), piece.nearMisses.end(),
+                     [&named](const NearMiss& miss) { return named(miss.rule) || named(miss.ruleRomaji); });
+}
+
+// The changes of the pieces `keep` takes, each once, in their words without the example.
+template <class Keep>
+std::vector<std::string> ChangesOf(std::string_view numberText, Topic topic, const Keep& keep) {
+  std::vector<std::string> changes;
+  for (const ReadingPiece& piece : ReadPieces(numberText, topic).pieces) {
+    if (!Missable(piece) || !keep(piece)) continue;
+    std::string change = RuleOf(piece.description, piece.hiragana);
+    if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(std::move(change));
+  }
+  return changes;
+}
+
+}  // namespace
+
+std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic) {
+  return ChangesOf(numberText, topic, [](const ReadingPiece&) { return true; });
+}
+
+std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic, std::string_view missed) {
+  if (missed.empty()) return {};
+  return ChangesOf(numberText, topic, [missed](const ReadingPiece& piece) { return NamesPiece(missed, piece); });
+}
+
 std::string_view DescribeChange(Change change) {
   switch (change) {
     case Change::VoicingAfterN:
@@ -1261,30 +1314,28 @@ std::string_view DescribeChange(Change change) {
   return "other forms as right";
 }
 
-}  // namespace reading
-
 ReadingOutcome ReadNumberText(std::string_view numberText) {
-  return reading::ReadParsed<Script::Romaji>(reading::Parse(numberText, Topic::Number));
+  return ReadParsed<Script::Romaji>(Parse(numberText, Topic::Number));
 }
 
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script) {
-  return reading::Read(numberText, script, Topic::Number);
+  return Read(numberText, script, Topic::Number);
 }
 
 ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic) {
-  return reading::Read(numberText, script, topic);
+  return Read(numberText, script, topic);
 }
 
 std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic) {
-  const reading::Parsed parsed = reading::Parse(numberText, topic);
-  return reading::InScript(script, [&parsed]<Script S>() { return reading::WordStartsOf<S>(parsed); });
+  const Parsed parsed = Parse(numberText, topic);
+  return InScript(script, [&parsed]<Script S>() { return WordStartsOf<S>(parsed); });
 }
 
 std::span<const CounterEntry> CounterList() {
   static constexpr auto entries = [] {
-    std::array<CounterEntry, reading::Counters.size()> list = {};
+    std::array<CounterEntry, Counters.size()> list = {};
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const reading::Follower& row = reading::Counters[i];
+      const Follower& row = Counters[i];
       list[i] = {row.text, row.kana, row.counts, row.family, row.most};
     }
     return list;
@@ -1293,7 +1344,7 @@ std::span<const CounterEntry> CounterList() {
 }
 
 std::string_view DescribeFamily(SoundFamily family) {
-  for (const reading::FamilyRules& rules : reading::Families) {
+  for (const FamilyRules& rules : Families) {
     if (rules.family == family) return rules.about;
   }
   return {};
@@ -1302,16 +1353,16 @@ std::string_view DescribeFamily(SoundFamily family) {
 std::span<const std::string_view> GroupUnitWords(Script script) {
   static const std::array<std::string, 3> romajiText = [] {
     std::array<std::string, 3> words;
-    for (std::size_t i = 0; i < words.size(); ++i)
-      words[i] = reading::Romaji("-" + std::string(reading::GroupUnits[i].kana));
+    for (std::size_t i = 0; i < words.size(); ++i) words[i] = Romaji("-" + std::string(GroupUnits[i].kana));
     return words;
   }();
   static const std::array<std::string_view, 3> romaji = {romajiText[0], romajiText[1], romajiText[2]};
-  static constexpr std::array<std::string_view, 3> hiragana = {reading::GroupUnits[0].kana, reading::GroupUnits[1].kana,
-                                                               reading::GroupUnits[2].kana};
-  static constexpr std::array<std::string_view, 3> kanji = {reading::GroupUnits[0].text, reading::GroupUnits[1].text,
-                                                            reading::GroupUnits[2].text};
+  static constexpr std::array<std::string_view, 3> hiragana = {GroupUnits[0].kana, GroupUnits[1].kana,
+                                                               GroupUnits[2].kana};
+  static constexpr std::array<std::string_view, 3> kanji = {GroupUnits[0].text, GroupUnits[1].text, GroupUnits[2].text};
   return script == Script::Hiragana ? std::span(hiragana)
          : script == Script::Kanji  ? std::span(kanji)
                                     : std::span(romaji);
 }
+
+}  // namespace reading

@@ -16,6 +16,7 @@
 #include "reading/Reading.h"
 #include "reading/SaidKana.h"
 
+namespace reading {
 namespace {
 
 using reading_said::SaidScript;
@@ -244,3 +245,5 @@ SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view
   }
   return {Kind::Wrong, expected, {}, expected};
 }
+
+}  // namespace reading

@@ -1,7 +1,7 @@
 // A reading taken apart into the words where a sound change or a word of its own was applied, for telling a learner
 // which change they missed ("ひゃく becomes びゃく after さん: さんびゃく"). The rules are those the reading itself
-// used (reading/Words.h and its tables), never a second list. Internal to reading/ and to parts of the program that
-// judge a learner's reading.
+// used (reading/Words.h and its tables), never a second list. Internal to reading/ and its tests: the rest of the
+// program has what it needs of the pieces through reading/Reading.h (SoundChanges, MissedSoundChanges).
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 // The Japanese reading of the text of a number: ReadNumberText() turns what stands in the drill's field into its
 // reading in romaji, hiragana or kanji, or into one of two refusals. Pure C++, no GUI, no I/O, no state: safe to call
-// from any thread. This is the one header of reading/ for the rest of the program; the others are its own.
+// from any thread. This is the one header of reading/ for the rest of the program; the others are its own. All of
+// reading/ is in namespace reading, this header's names and the internals alike (reading::ReadNumberText).
 //
 // Contract
 //
@@ -86,6 +87,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace reading {
 
 struct ReadingOutcome {
   enum class Kind { Reading, NotANumber, TooLarge };
@@ -198,3 +201,18 @@ struct SaidVerdict {
 };
 
 SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
+
+// The sound changes the standard reading of `numberText` (a text of `topic`) makes, each in the words JudgeSaid's
+// `missed` uses for it, without the example that ends them there ("ひゃく becomes びゃく after さん" for 300; "よんじ
+// is said よじ" for 4:00; "a word of its own, not いちにち" for 4/1): each change once, in the order its word stands
+// in the reading. A change whose undone form is one of the word's accepted forms (ななじ beside しちじ) is no change
+// a learner can miss and is left out. Empty for a reading without a change, and for a text the topic refuses.
+std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic);
+
+// Those of SoundChanges(numberText, topic) that `missed` names: what JudgeSaid(numberText, topic, ...) found an
+// answer missing, as the changes themselves (in hiragana, whatever the script `missed` is in), in the same order; a
+// near miss of a word names its change too (さんびゃくほん for 300本 names that of さんびゃっぽん). Empty when
+// `missed` is.
+std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic, std::string_view missed);
+
+}  // namespace reading

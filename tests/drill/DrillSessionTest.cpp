@@ -154,16 +154,16 @@ TEST_F(DrillSessionTest, TheDrawReachesBothEndsOfEachMaximumAndNoFurther) {
 
 TEST_F(DrillSessionTest, AScriptChosenShowsTheReadingOnShowInIt) {
   ASSERT_EQ(Do(session_.Translate("12345")), TRefusal::Accepted);
-  session_.SetScript(Script::Hiragana);
+  session_.SetScript(reading::Script::Hiragana);
   EXPECT_EQ(session_.Reading(), "いちまんにせんさんびゃくよんじゅうご");
-  session_.SetScript(Script::Kanji);
+  session_.SetScript(reading::Script::Kanji);
   EXPECT_EQ(session_.Reading(), "一万二千三百四十五");
   EXPECT_TRUE(session_.Translated()) << "a script change is no Enter";
-  session_.SetScript(Script::Romaji);
+  session_.SetScript(reading::Script::Romaji);
   EXPECT_EQ(session_.Reading(), "ichi-man ni-sen san-byaku yon-juu go");
 
   Do(session_.Draw());
-  session_.SetScript(Script::Kanji);
+  session_.SetScript(reading::Script::Kanji);
   EXPECT_EQ(session_.Reading(), "") << "no reading was on show";
 }
 
@@ -234,10 +234,10 @@ const MenuCase kMenuCases[] = {
     {"AtStart", [](TDrillSession&) {}, {}},
     {"KanjiWriting",
      [](TDrillSession& s) {
-       s.SetScript(Script::Kanji);
+       s.SetScript(reading::Script::Kanji);
        s.SetMode(TMode::Write);
      },
-     {.CheckedScript = Script::Kanji, .CheckedMode = TMode::Write}},
+     {.CheckedScript = reading::Script::Kanji, .CheckedMode = TMode::Write}},
     {"SpeakingWhileTheServiceIsReached",
      [](TDrillSession& s) { s.SetSpeaking(true); },
      {.SpeakChecked = true, .AgainEnabled = true}},
@@ -310,7 +310,7 @@ TEST_F(DrillSessionTest, SpeaksEachReadingInHiraganaOnlyWhileSpeakingIsOn) {
   EXPECT_TRUE(said_.empty()) << "spoke while off";
 
   session_.SetSpeaking(true);
-  session_.SetScript(Script::Kanji);
+  session_.SetScript(reading::Script::Kanji);
   Do(session_.SayAgain());
   Do(session_.Draw());
   ASSERT_EQ(Do(session_.Translate("8000")), TRefusal::Accepted);
@@ -344,7 +344,7 @@ TEST_F(DrillSessionTest, ListeningHidesTheAskedReadingUntilJudgedOrListeningStop
   EXPECT_EQ(said_.back(), "ろくじゅうよん");
 
   // Speaking turned off reveals it; a script change while hidden shows nothing.
-  session_.SetScript(Script::Hiragana);
+  session_.SetScript(reading::Script::Hiragana);
   EXPECT_EQ(session_.Reading(), "");
   session_.SetSpeaking(false);
   EXPECT_EQ(session_.Reading(), "ろくじゅうよん");
@@ -412,7 +412,7 @@ TEST_F(DrillSessionTest, FullWidthDigitsAnswerBeyondTheDrillsOwnGrammar) {
   StartWritingAsked(42);
   EXPECT_EQ(Do(session_.Answer(fullWidth42)), TRefusal::Accepted);
   EXPECT_EQ(session_.Verdict(), TWriteDrill::TVerdict::Right);
-  Do(session_.SetTopic(Topic::Time));
+  Do(session_.SetTopic(reading::Topic::Time));
   Do(session_.SetMode(TMode::Read));
   EXPECT_EQ(Do(session_.Translate("\uFF17\uFF1A\uFF14\uFF15")), TRefusal::Accepted);  // ７：４５
   EXPECT_EQ(session_.Reading(), "shichi-ji yon-juu go-fun");

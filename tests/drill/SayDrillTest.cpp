@@ -81,7 +81,7 @@ TEST_F(SayDrillTest, AsksShowsTheNumberJudgesScoresAndAsksTheNext) {
 
 TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMissed) {
   struct Case {
-    Script script;
+    reading::Script script;
     std::string answer;
     std::string verdict;
   };
@@ -90,14 +90,15 @@ TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMisse
   // The rule is told in the answer's script.
   const std::string romajiRule = next + "\nhyaku becomes byaku after san: 300 san-byaku" + std::string(kSayMoreOften);
   const std::vector<Case> cases = {
-      {Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + romajiRule},
-      {Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule},
+      {reading::Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + romajiRule},
+      {reading::Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule},
       // The script chosen shows the right reading; the answer's own script follows, marked.
-      {Script::Romaji, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB san-byaku (さん[び]ゃく)" + rule},
+      {reading::Script::Romaji, "さんひゃく",
+       "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB san-byaku (さん[び]ゃく)" + rule},
       // Kanji shows the number itself, so the reading is shown in hiragana.
-      {Script::Kanji, "サンヒャク", "\u00D7 Wrong: サン[ヒ]ャク - it was \u25CB さん[び]ゃく" + rule},
+      {reading::Script::Kanji, "サンヒャク", "\u00D7 Wrong: サン[ヒ]ャク - it was \u25CB さん[び]ゃく" + rule},
       // No rule recognised: the difference alone.
-      {Script::Romaji, "nihyaku", "\u00D7 Wrong: [nih]yaku - it was \u25CB [san-b]yaku" + next},
+      {reading::Script::Romaji, "nihyaku", "\u00D7 Wrong: [nih]yaku - it was \u25CB [san-b]yaku" + next},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -118,19 +119,19 @@ TEST_F(SayDrillTest, TheVerdictFollowsTheScriptChosenAfterIt) {
   StartAsked(1000);
   Answer("せん");
   EXPECT_EQ(session_.Help(), "\u25CB Right: sen - Enter for the next number");
-  session_.SetScript(Script::Hiragana);
+  session_.SetScript(reading::Script::Hiragana);
   EXPECT_EQ(session_.Help(), "\u25CB Right: せん - Enter for the next number");
   EXPECT_EQ(session_.Reading(), "1000") << "the number shown stays";
 }
 
 TEST_F(SayDrillTest, ARightVerdictNamesTheOtherAcceptedForms) {
-  session_.SetTopic(Topic::Time);
+  session_.SetTopic(reading::Topic::Time);
   Do(session_.SetMode(TMode::Say));
   // Whatever time was drawn, answered in an accepted form it is right and the verdict
   // shows the standard form, then the accepted ones.
   const std::string asked = session_.SayAsked();
-  const ReadingOutcome reading = ReadNumberText(asked, Script::Romaji, Topic::Time);
-  ASSERT_EQ(reading.kind, ReadingOutcome::Kind::Reading) << asked;
+  const reading::ReadingOutcome reading = reading::ReadNumberText(asked, reading::Script::Romaji, reading::Topic::Time);
+  ASSERT_EQ(reading.kind, reading::ReadingOutcome::Kind::Reading) << asked;
   Answer(reading.accepted.empty() ? reading.text : reading.accepted.back());
   std::string expected = "\u25CB Right: " + reading.text;
   if (!reading.accepted.empty()) {
@@ -151,8 +152,8 @@ TEST_F(SayDrillTest, EveryTopicAsksItsNumbersAndTakesTheirReadingInRomajiOrKana)
     for (int question = 0; question < 6; ++question) {
       const std::string asked = session.SayAsked();
       EXPECT_EQ(session.Reading(), topic.FieldText(asked));
-      const Script script = question % 2 == 0 ? Script::Romaji : Script::Hiragana;
-      session.Enter(ReadNumberText(asked, script, topic.Id).text);
+      const reading::Script script = question % 2 == 0 ? reading::Script::Romaji : reading::Script::Hiragana;
+      session.Enter(reading::ReadNumberText(asked, script, topic.Id).text);
       EXPECT_EQ(session.VerdictLook(), TLook::Right) << asked << ": " << session.Help();
       session.Enter("");
     }
@@ -176,7 +177,7 @@ TEST_F(SayDrillTest, AnAnswerInNeitherRomajiNorKanaIsNotJudged) {
 
 TEST_F(SayDrillTest, AnEmptyAnswerShowsTheReadingAndCountsAsMissed) {
   StartAsked(300);
-  session_.SetScript(Script::Hiragana);
+  session_.SetScript(reading::Script::Hiragana);
   Answer("  ");
   EXPECT_EQ(session_.Help(), "The reading was \u25CB さんびゃく - Enter for the next number");
   EXPECT_EQ(session_.VerdictLook(), TLook::Plain);
@@ -306,9 +307,10 @@ TEST(MarkDifferenceTest, ALongMarkedTextKeepsTheCharactersNearestItsBrackets) {
   }
   // A verdict on an answer typed on and on keeps to the difference; one of a reading's
   // length is whole.
-  const SaidVerdict wrong = JudgeSaid("300", Topic::Number, "sanhyaku");
+  const reading::SaidVerdict wrong = reading::JudgeSaid("300", reading::Topic::Number, "sanhyaku");
   const std::string typed = "sanhyaku" + std::string(60, 'a');
-  const std::string verdict = SaidVerdictText(JudgeSaid("300", Topic::Number, typed), typed, "san-byaku", {});
+  const std::string verdict =
+      SaidVerdictText(reading::JudgeSaid("300", reading::Topic::Number, typed), typed, "san-byaku", {});
   EXPECT_LT(verdict.size(), 80u) << verdict;
   EXPECT_NE(verdict.find("\u2026"), std::string::npos) << verdict;
   EXPECT_EQ(SaidVerdictText(wrong, "sanhyaku", "san-byaku", {}),
@@ -316,11 +318,11 @@ TEST(MarkDifferenceTest, ALongMarkedTextKeepsTheCharactersNearestItsBrackets) {
 }
 
 TEST(SoundChangesOfTest, NamesTheChangesAReadingMakesAndNoneItMayLeaveUndone) {
-  EXPECT_EQ(SoundChangesOf("300", Topic::Number), std::vector<std::string>{kHundredsRule});
-  EXPECT_EQ(SoundChangesOf("3300", Topic::Number).size(), 2u);
-  EXPECT_TRUE(SoundChangesOf("42", Topic::Number).empty());
-  EXPECT_TRUE(SoundChangesOf("x", Topic::Number).empty());
-  EXPECT_FALSE(SoundChangesOf("3本", Topic::Counter).empty());
+  EXPECT_EQ(SoundChangesOf("300", reading::Topic::Number), std::vector<std::string>{kHundredsRule});
+  EXPECT_EQ(SoundChangesOf("3300", reading::Topic::Number).size(), 2u);
+  EXPECT_TRUE(SoundChangesOf("42", reading::Topic::Number).empty());
+  EXPECT_TRUE(SoundChangesOf("x", reading::Topic::Number).empty());
+  EXPECT_FALSE(SoundChangesOf("3本", reading::Topic::Counter).empty());
 }
 
 }  // namespace

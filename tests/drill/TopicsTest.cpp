@@ -27,10 +27,10 @@ int SignificantDigits(long long value) {
 
 TEST(TopicsTest, LargeNumbersAreDrawnAsTheyComeInLife) {
   TGivenDraws draws;
-  for (const TMaximum& maximum : TopicRow(Topic::LargeNumber).Maxima) {
+  for (const TMaximum& maximum : TopicRow(reading::Topic::LargeNumber).Maxima) {
     bool reachedTopPower = false;
     for (int i = 0; i < 2000; ++i) {
-      const long long value = std::stoll(TopicRow(Topic::LargeNumber).Draw(draws, maximum.Value));
+      const long long value = std::stoll(TopicRow(reading::Topic::LargeNumber).Draw(draws, maximum.Value));
       ASSERT_GE(value, 10000) << maximum.Caption;
       ASSERT_LE(value, maximum.Value) << maximum.Caption;
       ASSERT_LE(SignificantDigits(value), 4) << value;
@@ -43,9 +43,9 @@ TEST(TopicsTest, LargeNumbersAreDrawnAsTheyComeInLife) {
 TEST(TopicsTest, PricesAreDrawnAsShopsMarkThemOrTillsTotalThem) {
   TGivenDraws draws;
   int marked = 0;
-  for (const TMaximum& maximum : TopicRow(Topic::Price).Maxima) {
+  for (const TMaximum& maximum : TopicRow(reading::Topic::Price).Maxima) {
     for (int i = 0; i < 2000; ++i) {
-      const long long value = std::stoll(TopicRow(Topic::Price).Draw(draws, maximum.Value));
+      const long long value = std::stoll(TopicRow(reading::Topic::Price).Draw(draws, maximum.Value));
       ASSERT_GE(value, 100) << maximum.Caption;
       ASSERT_LE(value, maximum.Value) << maximum.Caption;
       if (SignificantDigits(value) <= 3) ++marked;
@@ -59,27 +59,27 @@ TEST(TopicsTest, PricesAreDrawnAsShopsMarkThemOrTillsTotalThem) {
 // or past the bound the draw asks for, so the top must be drawable and no more.
 TEST(TopicsTest, TheDrillsOwnDrawIsUniformUpToTheMaximum) {
   TGivenDraws draws{0, 99999, 9};
-  EXPECT_EQ(TopicRow(Topic::Number).Draw(draws, 99999), "0");
-  EXPECT_EQ(TopicRow(Topic::Number).Draw(draws, 99999), "99999");
-  EXPECT_EQ(TopicRow(Topic::Number).Draw(draws, 9), "9");
+  EXPECT_EQ(TopicRow(reading::Topic::Number).Draw(draws, 99999), "0");
+  EXPECT_EQ(TopicRow(reading::Topic::Number).Draw(draws, 99999), "99999");
+  EXPECT_EQ(TopicRow(reading::Topic::Number).Draw(draws, 9), "9");
 }
 
 struct FieldCase {
-  Topic topic;
+  reading::Topic topic;
   long long value;
   std::string_view field;
 };
 
 TEST(TopicsTest, TheFieldShowsLargeNumbersInFoursAndPricesInThreesAndReadsThemBack) {
   const FieldCase cases[] = {
-      {Topic::Number, 12345, "12345"},
-      {Topic::LargeNumber, 2350000, "235,0000"},
-      {Topic::LargeNumber, 100000001, "1,0000,0001"},
-      {Topic::LargeNumber, 9'999'9999'9999'9999, "9999,9999,9999,9999"},
-      {Topic::LargeNumber, 9999, "9999"},
-      {Topic::Price, 1980, "1,980円"},
-      {Topic::Price, 298, "298円"},
-      {Topic::Price, 35000000, "35,000,000円"},
+      {reading::Topic::Number, 12345, "12345"},
+      {reading::Topic::LargeNumber, 2350000, "235,0000"},
+      {reading::Topic::LargeNumber, 100000001, "1,0000,0001"},
+      {reading::Topic::LargeNumber, 9'999'9999'9999'9999, "9999,9999,9999,9999"},
+      {reading::Topic::LargeNumber, 9999, "9999"},
+      {reading::Topic::Price, 1980, "1,980円"},
+      {reading::Topic::Price, 298, "298円"},
+      {reading::Topic::Price, 35000000, "35,000,000円"},
   };
   for (const FieldCase& c : cases) {
     EXPECT_EQ(FieldTextOf(c.topic, c.value), c.field) << c.value;
@@ -89,45 +89,45 @@ TEST(TopicsTest, TheFieldShowsLargeNumbersInFoursAndPricesInThreesAndReadsThemBa
 
 TEST(TopicsTest, CommasAreTakenAwayOnlyWhereTheTopicsGroupsEnd) {
   const struct {
-    Topic topic;
+    reading::Topic topic;
     std::string_view field, readable;
   } cases[] = {
-      {Topic::LargeNumber, "1,0000,0001", "100000001"},
-      {Topic::LargeNumber, " +1,0000", " +10000"},
-      {Topic::LargeNumber, "100000000", "100000000"},  // typed without commas: read as typed
-      {Topic::LargeNumber, "12,345", "12,345"},        // threes are no groups of large numbers
-      {Topic::LargeNumber, "12345,6789", "12345,6789"},
-      {Topic::LargeNumber, "1,2,3", "1,2,3"},
-      {Topic::LargeNumber, ",123", ",123"},
-      {Topic::LargeNumber, "123,", "123,"},
-      {Topic::LargeNumber, "1,,2", "1,,2"},
-      {Topic::LargeNumber, "100円", "100円"},  // 円 only closes a price
-      {Topic::Price, "1,980円", "1980"},
-      {Topic::Price, "¥12,800", "12800"},
-      {Topic::Price, "\uFFE512,800", "12800"},  // the full-width yen sign
-      {Topic::Price, "12800", "12800"},
-      {Topic::Price, "1,000,000円", "1000000"},
-      {Topic::Price, "1,2800円", "1,2800"},  // fours are no groups of prices
-      {Topic::Price, "19,80円", "19,80"},
-      {Topic::Price, "円", ""},
+      {reading::Topic::LargeNumber, "1,0000,0001", "100000001"},
+      {reading::Topic::LargeNumber, " +1,0000", " +10000"},
+      {reading::Topic::LargeNumber, "100000000", "100000000"},  // typed without commas: read as typed
+      {reading::Topic::LargeNumber, "12,345", "12,345"},        // threes are no groups of large numbers
+      {reading::Topic::LargeNumber, "12345,6789", "12345,6789"},
+      {reading::Topic::LargeNumber, "1,2,3", "1,2,3"},
+      {reading::Topic::LargeNumber, ",123", ",123"},
+      {reading::Topic::LargeNumber, "123,", "123,"},
+      {reading::Topic::LargeNumber, "1,,2", "1,,2"},
+      {reading::Topic::LargeNumber, "100円", "100円"},  // 円 only closes a price
+      {reading::Topic::Price, "1,980円", "1980"},
+      {reading::Topic::Price, "¥12,800", "12800"},
+      {reading::Topic::Price, "\uFFE512,800", "12800"},  // the full-width yen sign
+      {reading::Topic::Price, "12800", "12800"},
+      {reading::Topic::Price, "1,000,000円", "1000000"},
+      {reading::Topic::Price, "1,2800円", "1,2800"},  // fours are no groups of prices
+      {reading::Topic::Price, "19,80円", "19,80"},
+      {reading::Topic::Price, "円", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadableText(c.topic, c.field), c.readable) << c.field;
   TGivenDraws draws;
   TDrillSession session(draws);
-  session.SetTopic(Topic::Price);
+  session.SetTopic(reading::Topic::Price);
   EXPECT_EQ(session.Translate("¥1,980").Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Reading(), "sen kyuu-hyaku hachi-juu-en");
   EXPECT_EQ(session.Translate("1,2800円").Message, kNotAPriceMessage);
-  EXPECT_EQ(ReadableText(Topic::Number, "1,980"), "1,980") << "the drill's own text is read as it stands";
-  EXPECT_TRUE(TakesCharacter(Topic::Price, ','));
-  EXPECT_FALSE(TakesCharacter(Topic::Price, '\0')) << "no character is no comma";
-  EXPECT_FALSE(TakesCharacter(Topic::Number, ','));
-  EXPECT_FALSE(TakesCharacter(Topic::LargeNumber, '.'));
+  EXPECT_EQ(ReadableText(reading::Topic::Number, "1,980"), "1,980") << "the drill's own text is read as it stands";
+  EXPECT_TRUE(TakesCharacter(reading::Topic::Price, ','));
+  EXPECT_FALSE(TakesCharacter(reading::Topic::Price, '\0')) << "no character is no comma";
+  EXPECT_FALSE(TakesCharacter(reading::Topic::Number, ','));
+  EXPECT_FALSE(TakesCharacter(reading::Topic::LargeNumber, '.'));
 }
 
 // The lines a break gives, first line and second, and whether it follows a group's unit.
-std::vector<std::string> BreaksShown(std::string_view number, Script script, Topic topic) {
-  const std::string reading = ReadNumberText(number, script, topic).text;
+std::vector<std::string> BreaksShown(std::string_view number, reading::Script script, reading::Topic topic) {
+  const std::string reading = reading::ReadNumberText(number, script, topic).text;
   std::vector<std::string> shown;
   for (const TLineBreak& at : LineBreaksOf(number, script, topic)) {
     shown.push_back(reading.substr(0, at.FirstEnd) + "|" + reading.substr(at.SecondStart) +
@@ -137,7 +137,7 @@ std::vector<std::string> BreaksShown(std::string_view number, Script script, Top
 }
 
 TEST(TopicsTest, LongReadingsBreakBetweenWordsAndKnowTheGroupsEnds) {
-  EXPECT_EQ(BreaksShown("12345678", Script::Romaji, Topic::LargeNumber),
+  EXPECT_EQ(BreaksShown("12345678", reading::Script::Romaji, reading::Topic::LargeNumber),
             (std::vector<std::string>{
                 "sen|ni-hyaku san-juu yon-man go-sen rop-pyaku nana-juu hachi",
                 "sen ni-hyaku|san-juu yon-man go-sen rop-pyaku nana-juu hachi",
@@ -147,11 +147,12 @@ TEST(TopicsTest, LongReadingsBreakBetweenWordsAndKnowTheGroupsEnds) {
                 "sen ni-hyaku san-juu yon-man go-sen rop-pyaku|nana-juu hachi",
                 "sen ni-hyaku san-juu yon-man go-sen rop-pyaku nana-juu|hachi",
             }));
-  EXPECT_EQ(BreaksShown("100010001", Script::Kanji, Topic::LargeNumber),
+  EXPECT_EQ(BreaksShown("100010001", reading::Script::Kanji, reading::Topic::LargeNumber),
             (std::vector<std::string>{"一億|一万一 (group)", "一億一万|一 (group)"}));
-  EXPECT_EQ(BreaksShown("30000", Script::Hiragana, Topic::Price), (std::vector<std::string>{}))
+  EXPECT_EQ(BreaksShown("30000", reading::Script::Hiragana, reading::Topic::Price), (std::vector<std::string>{}))
       << "a price's 円 stays with its word";
-  EXPECT_EQ(BreaksShown("9:30", Script::Hiragana, Topic::Time), (std::vector<std::string>{"くじ|さんじゅっぷん"}));
+  EXPECT_EQ(BreaksShown("9:30", reading::Script::Hiragana, reading::Topic::Time),
+            (std::vector<std::string>{"くじ|さんじゅっぷん"}));
 }
 
 // Each character one unit wide: the lines are the words' characters.
@@ -161,8 +162,8 @@ int Units(std::string_view line) {
 
 TEST(TopicsTest, BalancedLinesMakeTheWidestLineNarrowest) {
   const std::string number = "9999999999999999";
-  const std::string kana = ReadNumberText(number, Script::Hiragana, Topic::LargeNumber).text;
-  const std::vector<TLineBreak> breaks = LineBreaksOf(number, Script::Hiragana, Topic::LargeNumber);
+  const std::string kana = reading::ReadNumberText(number, reading::Script::Hiragana, reading::Topic::LargeNumber).text;
+  const std::vector<TLineBreak> breaks = LineBreaksOf(number, reading::Script::Hiragana, reading::Topic::LargeNumber);
   for (int count = 1; count <= 4; ++count) {
     SCOPED_TRACE(count);
     const std::vector<std::string_view> lines = BalancedLines(kana, breaks, count, Units);
@@ -180,27 +181,28 @@ TEST(TopicsTest, BalancedLinesMakeTheWidestLineNarrowest) {
   }
   EXPECT_EQ(BalancedLines(kana, breaks, 3, Units)[0], "きゅうせんきゅうひゃくきゅうじゅうきゅうちょうきゅうせん");
   // Romaji drops the blank at each break.
-  const std::string romaji = ReadNumberText("12345", Script::Romaji).text;
-  EXPECT_EQ(BalancedLines(romaji, LineBreaksOf("12345", Script::Romaji, Topic::Number), 2, Units),
+  const std::string romaji = reading::ReadNumberText("12345", reading::Script::Romaji).text;
+  EXPECT_EQ(BalancedLines(romaji, LineBreaksOf("12345", reading::Script::Romaji, reading::Topic::Number), 2, Units),
             (std::vector<std::string_view>{"ichi-man ni-sen", "san-byaku yon-juu go"}));
-  EXPECT_TRUE(BalancedLines(romaji, LineBreaksOf("12", Script::Romaji, Topic::Number), 3, Units).empty())
+  EXPECT_TRUE(
+      BalancedLines(romaji, LineBreaksOf("12", reading::Script::Romaji, reading::Topic::Number), 3, Units).empty())
       << "two words make no three lines";
 }
 
 TEST(TopicsTest, AnAcceptedFormIsToldByTheWordsThatDiffer) {
   struct Row {
     std::string_view number;
-    Script script;
-    Topic topic;
+    reading::Script script;
+    reading::Topic topic;
     std::string_view differing;
   };
   for (const Row row : {
-           Row{"10000100000000", Script::Romaji, Topic::LargeNumber, "jit-chou\u2026"},
-           Row{"1010101010101010", Script::Hiragana, Topic::LargeNumber, "\u2026じっちょう\u2026"},
-           Row{"7:10", Script::Hiragana, Topic::Time, "ななじ\u2026"},
+           Row{"10000100000000", reading::Script::Romaji, reading::Topic::LargeNumber, "jit-chou\u2026"},
+           Row{"1010101010101010", reading::Script::Hiragana, reading::Topic::LargeNumber, "\u2026じっちょう\u2026"},
+           Row{"7:10", reading::Script::Hiragana, reading::Topic::Time, "ななじ\u2026"},
        }) {
     SCOPED_TRACE(row.number);
-    const ReadingOutcome outcome = ReadNumberText(row.number, row.script, row.topic);
+    const reading::ReadingOutcome outcome = reading::ReadNumberText(row.number, row.script, row.topic);
     ASSERT_FALSE(outcome.accepted.empty());
     EXPECT_EQ(DifferingWords(row.number, row.script, row.topic, outcome.text, outcome.accepted[0]), row.differing);
   }
@@ -209,12 +211,12 @@ TEST(TopicsTest, AnAcceptedFormIsToldByTheWordsThatDiffer) {
 TEST(TopicsTest, TheSessionKeepsEachTopicsMaximumAndReadsInIt) {
   TGivenDraws draws;
   TDrillSession session(draws);
-  EXPECT_EQ(session.MaximumIndex(), TopicRow(Topic::Number).DefaultMaximum);
+  EXPECT_EQ(session.MaximumIndex(), TopicRow(reading::Topic::Number).DefaultMaximum);
   session.SelectMaximum(1);
-  const TDrillSession::TActions large = session.SetTopic(Topic::LargeNumber);
-  EXPECT_EQ(session.NumberTopic(), Topic::LargeNumber);
-  EXPECT_EQ(session.MaximumIndex(), TopicRow(Topic::LargeNumber).DefaultMaximum);
-  EXPECT_EQ(session.Menu().CheckedTopic, Topic::LargeNumber);
+  const TDrillSession::TActions large = session.SetTopic(reading::Topic::LargeNumber);
+  EXPECT_EQ(session.NumberTopic(), reading::Topic::LargeNumber);
+  EXPECT_EQ(session.MaximumIndex(), TopicRow(reading::Topic::LargeNumber).DefaultMaximum);
+  EXPECT_EQ(session.Menu().CheckedTopic, reading::Topic::LargeNumber);
   ASSERT_TRUE(large.FieldText);
   EXPECT_NE(large.FieldText->find(','), std::string::npos) << "a large number shows its groups: " << *large.FieldText;
 
@@ -227,14 +229,14 @@ TEST(TopicsTest, TheSessionKeepsEachTopicsMaximumAndReadsInIt) {
   EXPECT_EQ(session.Translate("1,,0").Refusal, TDrillSession::TRefusal::NotANumber);
 
   // Back to the drill's own numbers: the entry left there comes back, and so does the limit.
-  session.SetTopic(Topic::Price);
-  session.SetTopic(Topic::Number);
+  session.SetTopic(reading::Topic::Price);
+  session.SetTopic(reading::Topic::Number);
   EXPECT_EQ(session.MaximumIndex(), 1);
   EXPECT_EQ(session.Maximum(), 99);
   session.SelectMaximum(2);
-  session.SetTopic(Topic::LargeNumber);
+  session.SetTopic(reading::Topic::LargeNumber);
   EXPECT_EQ(session.MaximumIndex(), 0) << "the large numbers' entry was lost";
-  session.SetTopic(Topic::Number);
+  session.SetTopic(reading::Topic::Number);
   EXPECT_EQ(session.MaximumIndex(), 2);
   const TDrillSession::TActions number = session.Translate("100000");
   EXPECT_EQ(number.Refusal, TDrillSession::TRefusal::TooLarge);
@@ -246,21 +248,22 @@ TEST(TopicsTest, TheSessionKeepsEachTopicsMaximumAndReadsInIt) {
 TEST(TopicsTest, ThePriceDrillAsksAReadingAndJudgesTheDigitsByValue) {
   TGivenDraws draws;
   TDrillSession session(draws);
-  session.SetTopic(Topic::Price);
+  session.SetTopic(reading::Topic::Price);
   session.SelectMaximum(3);
   session.SetMode(TDrillSession::TMode::Write);
   ASSERT_TRUE(session.Drill().Asking());
   const long long asked = StrToInt(session.Drill().Asked());
-  EXPECT_EQ(session.Reading(), ReadNumberText(IntToStr(asked), Script::Romaji, Topic::Price).text);
+  EXPECT_EQ(session.Reading(),
+            reading::ReadNumberText(IntToStr(asked), reading::Script::Romaji, reading::Topic::Price).text);
   EXPECT_LE(asked, 1'000'000);
-  EXPECT_EQ(session.Answer(FieldTextOf(Topic::Price, asked)).Refusal, TDrillSession::TRefusal::Accepted)
+  EXPECT_EQ(session.Answer(FieldTextOf(reading::Topic::Price, asked)).Refusal, TDrillSession::TRefusal::Accepted)
       << "the field's own form of the number, commas and 円, answers it";
   EXPECT_EQ(session.Caption("T"), "T - Prices - romaji - 1 of 1 right");
 
   session.Answer("");
   const long long next = StrToInt(session.Drill().Asked());
   EXPECT_EQ(session.Answer(IntToStr(next + 1)).Refusal, TDrillSession::TRefusal::Accepted);
-  EXPECT_NE(session.Help().find(FieldTextOf(Topic::Price, next)), std::string::npos)
+  EXPECT_NE(session.Help().find(FieldTextOf(reading::Topic::Price, next)), std::string::npos)
       << "a wrong answer names the price asked: " << session.Help();
   EXPECT_EQ(session.Caption("T"), "T - Prices - romaji - 1 of 2 right");
 }
@@ -276,17 +279,21 @@ int DaysIn(int month) {
 
 TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
   TGivenDraws draws;
-  for (const TMaximum& step : TopicRow(Topic::Time).Maxima) {
+  for (const TMaximum& step : TopicRow(reading::Topic::Time).Maxima) {
     for (int i = 0; i < 500; ++i) {
-      const std::string time = TopicRow(Topic::Time).Draw(draws, step.Value);
-      ASSERT_EQ(ReadNumberText(time, Script::Romaji, Topic::Time).kind, ReadingOutcome::Kind::Reading) << time;
+      const std::string time = TopicRow(reading::Topic::Time).Draw(draws, step.Value);
+      ASSERT_EQ(reading::ReadNumberText(time, reading::Script::Romaji, reading::Topic::Time).kind,
+                reading::ReadingOutcome::Kind::Reading)
+          << time;
       ASSERT_EQ(StrToInt(time.substr(time.find(':') + 1)) % step.Value, 0) << time << " at " << step.Caption;
     }
   }
   std::vector<bool> seen(13 * 32, false);
   for (int i = 0; i < 20000; ++i) {
-    const std::string date = TopicRow(Topic::Date).Draw(draws, 31);
-    ASSERT_EQ(ReadNumberText(date, Script::Romaji, Topic::Date).kind, ReadingOutcome::Kind::Reading) << date;
+    const std::string date = TopicRow(reading::Topic::Date).Draw(draws, 31);
+    ASSERT_EQ(reading::ReadNumberText(date, reading::Script::Romaji, reading::Topic::Date).kind,
+              reading::ReadingOutcome::Kind::Reading)
+        << date;
     const int month = StrToInt(date.substr(0, date.find('/')));
     const int day = StrToInt(date.substr(date.find('/') + 1));
     ASSERT_LE(day, DaysIn(month));
@@ -295,13 +302,15 @@ TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
   EXPECT_TRUE(seen[2 * 32 + 29]) << "29 February never drawn";
   EXPECT_TRUE(seen[12 * 32 + 31]);
   for (int i = 0; i < 500; ++i) {
-    const std::string early = TopicRow(Topic::Date).Draw(draws, 10);
+    const std::string early = TopicRow(reading::Topic::Date).Draw(draws, 10);
     ASSERT_LE(StrToInt(early.substr(early.find('/') + 1)), 10) << early;
   }
   int small = 0;
   for (int i = 0; i < 2000; ++i) {
-    const std::string count = TopicRow(Topic::Counter).Draw(draws, kAllCounters);
-    ASSERT_EQ(ReadNumberText(count, Script::Romaji, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
+    const std::string count = TopicRow(reading::Topic::Counter).Draw(draws, kAllCounters);
+    ASSERT_EQ(reading::ReadNumberText(count, reading::Script::Romaji, reading::Topic::Counter).kind,
+              reading::ReadingOutcome::Kind::Reading)
+        << count;
     ASSERT_FALSE(CounterOf(count).empty()) << count;
     if (StrToInt(count.substr(0, count.size() - CounterOf(count).size())) <= 10) ++small;
   }
@@ -309,22 +318,22 @@ TEST(TopicsTest, TimesDatesAndCountsAreDrawnInTheFormTheReadingReads) {
 }
 
 TEST(TopicsTest, ACountTypedAloneTakesTheCounterShownAndTimesKeepTheirColon) {
-  EXPECT_EQ(ReadableText(Topic::Counter, "21", "本"), "21本");
-  EXPECT_EQ(ReadableText(Topic::Counter, "3本", "本"), "3本");
-  EXPECT_EQ(ReadableText(Topic::Counter, "", "本"), "") << "nothing typed is no count";
-  EXPECT_EQ(ReadableText(Topic::Counter, "2a", "本"), "2a");
-  EXPECT_EQ(ReadableText(Topic::Time, "7:45"), "7:45");
-  EXPECT_TRUE(TakesCharacter(Topic::Time, ':'));
-  EXPECT_TRUE(TakesCharacter(Topic::Date, '/'));
-  EXPECT_FALSE(TakesCharacter(Topic::Time, '/'));
-  EXPECT_FALSE(TakesCharacter(Topic::Number, ':'));
+  EXPECT_EQ(ReadableText(reading::Topic::Counter, "21", "本"), "21本");
+  EXPECT_EQ(ReadableText(reading::Topic::Counter, "3本", "本"), "3本");
+  EXPECT_EQ(ReadableText(reading::Topic::Counter, "", "本"), "") << "nothing typed is no count";
+  EXPECT_EQ(ReadableText(reading::Topic::Counter, "2a", "本"), "2a");
+  EXPECT_EQ(ReadableText(reading::Topic::Time, "7:45"), "7:45");
+  EXPECT_TRUE(TakesCharacter(reading::Topic::Time, ':'));
+  EXPECT_TRUE(TakesCharacter(reading::Topic::Date, '/'));
+  EXPECT_FALSE(TakesCharacter(reading::Topic::Time, '/'));
+  EXPECT_FALSE(TakesCharacter(reading::Topic::Number, ':'));
 }
 
 TEST(TopicsTest, AcceptedReadingsAreNamedOnTheHelpLineOfTheReadingDrill) {
   TGivenDraws draws;
   TDrillSession session(draws);
-  session.SetTopic(Topic::Time);
-  session.SetScript(Script::Hiragana);
+  session.SetTopic(reading::Topic::Time);
+  session.SetScript(reading::Script::Hiragana);
   ASSERT_EQ(session.Translate("7:10").Refusal, TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Reading(), "しちじじゅっぷん");
   const std::string help = session.Help();
@@ -339,7 +348,7 @@ TEST(TopicsTest, AcceptedReadingsAreNamedOnTheHelpLineOfTheReadingDrill) {
 TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
   TGivenDraws draws;
   TDrillSession session(draws);
-  session.SetTopic(Topic::Counter);
+  session.SetTopic(reading::Topic::Counter);
   session.SetMode(TDrillSession::TMode::Write);
   const std::string asked = session.Drill().Asked();
   const std::string_view counter = CounterOf(asked);
@@ -348,7 +357,7 @@ TEST(TopicsTest, TheCountDrillTakesTheCountAloneAndTheTimeDrillTheTime) {
             TDrillSession::TRefusal::Accepted);
   EXPECT_EQ(session.Caption("T"), "T - Counters - romaji - 1 of 1 right");
 
-  session.SetTopic(Topic::Time);
+  session.SetTopic(reading::Topic::Time);
   ASSERT_TRUE(session.Drill().Asking());
   const std::string time = session.Drill().Asked();
   EXPECT_EQ(session.Answer(time).Refusal, TDrillSession::TRefusal::Accepted);
@@ -368,12 +377,15 @@ TEST(TopicsTest, AMegabytePastedIsRefusedInEveryTopic) {
   const std::string digits(1 << 20, '7');
   const std::string junk = std::string(1 << 20, '7') + "x";
   const struct {
-    Topic topic;
+    reading::Topic topic;
     TDrillSession::TRefusal digits;
   } cases[] = {
-      {Topic::Number, TDrillSession::TRefusal::TooLarge}, {Topic::LargeNumber, TDrillSession::TRefusal::TooLarge},
-      {Topic::Price, TDrillSession::TRefusal::TooLarge},  {Topic::Time, TDrillSession::TRefusal::NotANumber},
-      {Topic::Date, TDrillSession::TRefusal::NotANumber}, {Topic::Counter, TDrillSession::TRefusal::TooLarge},
+      {reading::Topic::Number, TDrillSession::TRefusal::TooLarge},
+      {reading::Topic::LargeNumber, TDrillSession::TRefusal::TooLarge},
+      {reading::Topic::Price, TDrillSession::TRefusal::TooLarge},
+      {reading::Topic::Time, TDrillSession::TRefusal::NotANumber},
+      {reading::Topic::Date, TDrillSession::TRefusal::NotANumber},
+      {reading::Topic::Counter, TDrillSession::TRefusal::TooLarge},
   };
   for (const auto& c : cases) {
     TGivenDraws draws;
@@ -404,7 +416,7 @@ size_t Characters(std::string_view text) {
 // which the user may type).
 TEST(TopicsTest, EachRowAgreesWithItself) {
   TGivenDraws draws;
-  std::vector<Topic> seen;
+  std::vector<reading::Topic> seen;
   for (const TTopicRow& row : kTopics) {
     SCOPED_TRACE(row.Caption);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), row.Id), 0);
@@ -431,7 +443,7 @@ namespace {
 void GiveCount(TGivenDraws& draws, size_t index, int count) { draws.Give({static_cast<int>(index), count - 1, 1}); }
 
 size_t CounterIndex(std::string_view counter) {
-  const auto list = CounterList();
+  const auto list = reading::CounterList();
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].text == counter) return i;
   }
@@ -445,13 +457,13 @@ TEST(TopicsTest, ADrawnNumberIsSelectedSoTheFirstKeyReplacesIt) {
   TGivenDraws draws;
   TDrillSession session(draws);
   EXPECT_FALSE(session.Draw().Selection) << "the drill's own number is not selected";
-  session.SetTopic(Topic::Price);
+  session.SetTopic(reading::Topic::Price);
   const TDrillSession::TActions price = session.Draw();
   ASSERT_TRUE(price.FieldText && price.Selection);
   EXPECT_EQ(*price.Selection, std::make_pair(size_t{0}, price.FieldText->size())) << *price.FieldText;
 
   GiveCount(draws, CounterIndex("番目"), 3);
-  const TDrillSession::TActions count = session.SetTopic(Topic::Counter);
+  const TDrillSession::TActions count = session.SetTopic(reading::Topic::Counter);
   ASSERT_TRUE(count.FieldText && count.Selection);
   EXPECT_EQ(*count.FieldText, "3番目");
   EXPECT_EQ(*count.Selection, std::make_pair(size_t{0}, size_t{1})) << "only the count's digits are selected";
@@ -467,7 +479,7 @@ TEST(TopicsTest, EditingTheFieldTakesTheReadingAwaySoEnterReadsWhatWasTyped) {
   EXPECT_TRUE(session.Translated()) << "the drill's own reading stays until Enter draws";
   EXPECT_EQ(session.Enter("43").FieldText.has_value(), true) << "Enter draws the next, as designed";
 
-  session.SetTopic(Topic::Time);
+  session.SetTopic(reading::Topic::Time);
   ASSERT_EQ(session.Enter("7:45").Refusal, TDrillSession::TRefusal::Accepted);
   ASSERT_FALSE(session.Reading().empty());
   session.FieldEdited();
@@ -475,12 +487,12 @@ TEST(TopicsTest, EditingTheFieldTakesTheReadingAwaySoEnterReadsWhatWasTyped) {
   EXPECT_FALSE(session.Translated());
   const TDrillSession::TActions typed = session.Enter("9:30");
   EXPECT_FALSE(typed.FieldText) << "the typed time stays in the field";
-  EXPECT_EQ(session.Reading(), ReadNumberText("9:30", Script::Romaji, Topic::Time).text);
+  EXPECT_EQ(session.Reading(), reading::ReadNumberText("9:30", reading::Script::Romaji, reading::Topic::Time).text);
 
   // A text pasted (no key tells of it) is read too, and Enter on it again draws.
   ASSERT_TRUE(session.Translated());
   session.Enter("12:05");
-  EXPECT_EQ(session.Reading(), ReadNumberText("12:05", Script::Romaji, Topic::Time).text);
+  EXPECT_EQ(session.Reading(), reading::ReadNumberText("12:05", reading::Script::Romaji, reading::Topic::Time).text);
   EXPECT_TRUE(session.Enter("12:05").FieldText) << "Enter on the text read draws the next";
   EXPECT_FALSE(session.Translated());
 
@@ -498,7 +510,7 @@ TEST(TopicsTest, TheCountersFieldKeepsTheCounterBesideTheTypedCount) {
   TDrillSession session(draws);
   session.SetMode(TDrillSession::TMode::Write);
   GiveCount(draws, CounterIndex("羽"), 6);
-  const TDrillSession::TActions asked = session.SetTopic(Topic::Counter);
+  const TDrillSession::TActions asked = session.SetTopic(reading::Topic::Counter);
   ASSERT_EQ(session.Drill().Asked(), "6羽");
   EXPECT_EQ(asked.FieldText, "羽");
   EXPECT_EQ(asked.Selection, std::make_pair(size_t{0}, size_t{0}));
@@ -521,30 +533,33 @@ TEST(TopicsTest, TheCountersFieldKeepsTheCounterBesideTheTypedCount) {
 // Each refusal says what the topic takes, from the text typed; the drill's own boxes stay.
 TEST(TopicsTest, ARefusalSaysWhatTheTopicTakes) {
   const struct {
-    Topic topic;
+    reading::Topic topic;
     std::string_view typed;
     TDrillSession::TRefusal refusal;
     std::string message;
   } cases[] = {
-      {Topic::Number, "100000", TDrillSession::TRefusal::TooLarge, std::string(kTooLargeMessage)},
-      {Topic::Number, "1:00", TDrillSession::TRefusal::NotANumber, std::string(kNotANumberMessage)},
-      {Topic::LargeNumber, "1,,0", TDrillSession::TRefusal::NotANumber, std::string(kNotALargeNumberMessage)},
-      {Topic::LargeNumber, "1,0000,0000,0000,0000", TDrillSession::TRefusal::TooLarge,
+      {reading::Topic::Number, "100000", TDrillSession::TRefusal::TooLarge, std::string(kTooLargeMessage)},
+      {reading::Topic::Number, "1:00", TDrillSession::TRefusal::NotANumber, std::string(kNotANumberMessage)},
+      {reading::Topic::LargeNumber, "1,,0", TDrillSession::TRefusal::NotANumber, std::string(kNotALargeNumberMessage)},
+      {reading::Topic::LargeNumber, "1,0000,0000,0000,0000", TDrillSession::TRefusal::TooLarge,
        std::string(kTooLargeLargeMessage)},
-      {Topic::Price, "12x", TDrillSession::TRefusal::NotANumber, std::string(kNotAPriceMessage)},
-      {Topic::Price, "10000000000000000", TDrillSession::TRefusal::TooLarge, std::string(kTooLargePriceMessage)},
-      {Topic::Time, "745", TDrillSession::TRefusal::NotANumber, "Type a time as 7:45 (0:00 to 23:59)"},
-      {Topic::Time, "12:5", TDrillSession::TRefusal::NotANumber, "Type a time as 7:45 (0:00 to 23:59)"},
-      {Topic::Time, "24:00", TDrillSession::TRefusal::NotANumber, "24:00 is not a time of the day (0:00 to 23:59)"},
-      {Topic::Time, " 7:60", TDrillSession::TRefusal::NotANumber, "7:60 is not a time of the day (0:00 to 23:59)"},
-      {Topic::Date, "2/30", TDrillSession::TRefusal::NotANumber, "2/30 is not a day of the year"},
-      {Topic::Date, "13/1", TDrillSession::TRefusal::NotANumber, "13/1 is not a day of the year"},
-      {Topic::Date, "4-1", TDrillSession::TRefusal::NotANumber, "Type a date as month/day, such as 4/1"},
-      {Topic::Counter, "11つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
-      {Topic::Counter, "999つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
-      {Topic::Counter, "0本", TDrillSession::TRefusal::NotANumber, "本 counts from 1 to 9999"},
-      {Topic::Counter, "1000畳", TDrillSession::TRefusal::TooLarge, "畳 counts from 1 to 999"},
-      {Topic::Counter, "3x", TDrillSession::TRefusal::NotANumber, std::string(kNotACountMessage)},
+      {reading::Topic::Price, "12x", TDrillSession::TRefusal::NotANumber, std::string(kNotAPriceMessage)},
+      {reading::Topic::Price, "10000000000000000", TDrillSession::TRefusal::TooLarge,
+       std::string(kTooLargePriceMessage)},
+      {reading::Topic::Time, "745", TDrillSession::TRefusal::NotANumber, "Type a time as 7:45 (0:00 to 23:59)"},
+      {reading::Topic::Time, "12:5", TDrillSession::TRefusal::NotANumber, "Type a time as 7:45 (0:00 to 23:59)"},
+      {reading::Topic::Time, "24:00", TDrillSession::TRefusal::NotANumber,
+       "24:00 is not a time of the day (0:00 to 23:59)"},
+      {reading::Topic::Time, " 7:60", TDrillSession::TRefusal::NotANumber,
+       "7:60 is not a time of the day (0:00 to 23:59)"},
+      {reading::Topic::Date, "2/30", TDrillSession::TRefusal::NotANumber, "2/30 is not a day of the year"},
+      {reading::Topic::Date, "13/1", TDrillSession::TRefusal::NotANumber, "13/1 is not a day of the year"},
+      {reading::Topic::Date, "4-1", TDrillSession::TRefusal::NotANumber, "Type a date as month/day, such as 4/1"},
+      {reading::Topic::Counter, "11つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
+      {reading::Topic::Counter, "999つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
+      {reading::Topic::Counter, "0本", TDrillSession::TRefusal::NotANumber, "本 counts from 1 to 9999"},
+      {reading::Topic::Counter, "1000畳", TDrillSession::TRefusal::TooLarge, "畳 counts from 1 to 999"},
+      {reading::Topic::Counter, "3x", TDrillSession::TRefusal::NotANumber, std::string(kNotACountMessage)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -560,7 +575,7 @@ TEST(TopicsTest, ARefusalSaysWhatTheTopicTakes) {
 TEST(TopicsTest, TheWritingDrillRefusesInTheTopicsWordsToo) {
   TGivenDraws draws;
   TDrillSession session(draws);
-  session.SetTopic(Topic::Time);
+  session.SetTopic(reading::Topic::Time);
   session.SetMode(TDrillSession::TMode::Write);
   const TDrillSession::TActions actions = session.Answer("1925");
   EXPECT_EQ(actions.Refusal, TDrillSession::TRefusal::NotANumber);
@@ -569,21 +584,23 @@ TEST(TopicsTest, TheWritingDrillRefusesInTheTopicsWordsToo) {
 }
 
 TEST(TopicsTest, TheCaptionsNameTheTopicAndScriptBeyondTheStart) {
-  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Number, Script::Romaji), "Vantu - Numbers");
-  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Time, Script::Hiragana), "Vantu - Numbers - Times - hiragana");
-  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Price, Script::Romaji), "Vantu - Numbers - Prices - romaji");
-  EXPECT_EQ(TopicCaption("Vantu - Numbers", Topic::Number, Script::Kanji), "Vantu - Numbers")
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", reading::Topic::Number, reading::Script::Romaji), "Vantu - Numbers");
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", reading::Topic::Time, reading::Script::Hiragana),
+            "Vantu - Numbers - Times - hiragana");
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", reading::Topic::Price, reading::Script::Romaji),
+            "Vantu - Numbers - Prices - romaji");
+  EXPECT_EQ(TopicCaption("Vantu - Numbers", reading::Topic::Number, reading::Script::Kanji), "Vantu - Numbers")
       << "the drill's own numbers keep their caption in every script";
   TGivenDraws draws;
   TDrillSession session(draws);
   session.SetMode(TDrillSession::TMode::Write);
   EXPECT_EQ(session.Caption("V"), "V - 0 of 0 right") << "the drill's own caption stays";
-  session.SetScript(Script::Kanji);
-  session.SetTopic(Topic::Date);
+  session.SetScript(reading::Script::Kanji);
+  session.SetTopic(reading::Topic::Date);
   EXPECT_EQ(session.Caption("V"), "V - Dates - kanji - 0 of 0 right");
-  EXPECT_TRUE(TopicRow(Topic::Number).ListCaption.empty()) << "the window's own list caption";
+  EXPECT_TRUE(TopicRow(reading::Topic::Number).ListCaption.empty()) << "the window's own list caption";
   for (const TTopicRow& row : kTopics) {
-    if (row.Id != Topic::Number) {
+    if (row.Id != reading::Topic::Number) {
       EXPECT_FALSE(row.ListCaption.empty()) << row.Caption;
     }
   }
@@ -601,19 +618,21 @@ TEST(TopicsTest, TheCountersListKeepsOneFamilyOrAll) {
     for (int i = 0; i < kDraws; ++i) {
       const std::string count = DrawCount(draws, choice.Value);
       const std::string_view counter = CounterOf(count);
-      const CounterEntry* row = CounterRow(counter);
+      const reading::CounterEntry* row = CounterRow(counter);
       ASSERT_NE(row, nullptr) << count;
       if (choice.Value != kAllCounters) {
         ASSERT_EQ(static_cast<long long>(row->family), choice.Value) << count;
       }
-      ASSERT_EQ(ReadNumberText(count, Script::Hiragana, Topic::Counter).kind, ReadingOutcome::Kind::Reading) << count;
+      ASSERT_EQ(reading::ReadNumberText(count, reading::Script::Hiragana, reading::Topic::Counter).kind,
+                reading::ReadingOutcome::Kind::Reading)
+          << count;
       if (std::find(seen.begin(), seen.end(), counter) == seen.end()) seen.push_back(counter);
       const int n = StrToInt(count.substr(0, count.size() - counter.size()));
       if (n <= 10) ++small;
       if (n >= 100) ++round;
     }
-    const auto all = CounterList();
-    const auto inChoice = std::count_if(all.begin(), all.end(), [&](const CounterEntry& entry) {
+    const auto all = reading::CounterList();
+    const auto inChoice = std::count_if(all.begin(), all.end(), [&](const reading::CounterEntry& entry) {
       return choice.Value == kAllCounters || static_cast<long long>(entry.family) == choice.Value;
     });
     EXPECT_EQ(static_cast<long long>(seen.size()), inChoice) << "a counter of the choice is never drawn";
@@ -624,7 +643,7 @@ TEST(TopicsTest, TheCountersListKeepsOneFamilyOrAll) {
 
 // Every counter reads in every script, in both drills, the count typed alone or with it.
 TEST(TopicsTest, EveryCounterWorksInEveryDrillAndScript) {
-  const auto list = CounterList();
+  const auto list = reading::CounterList();
   for (size_t i = 0; i < list.size(); ++i) {
     SCOPED_TRACE(list[i].text);
     EXPECT_EQ(CounterOf("2" + std::string(list[i].text)), list[i].text) << "the longest counter is found";
@@ -633,9 +652,10 @@ TEST(TopicsTest, EveryCounterWorksInEveryDrillAndScript) {
       TDrillSession session(draws);
       session.SetScript(script.Id);
       GiveCount(draws, i, 3);
-      session.SetTopic(Topic::Counter);
+      session.SetTopic(reading::Topic::Counter);
       EXPECT_EQ(session.Enter("3").Refusal, TDrillSession::TRefusal::Accepted);
-      EXPECT_EQ(session.Reading(), ReadNumberText("3" + std::string(list[i].text), script.Id, Topic::Counter).text);
+      EXPECT_EQ(session.Reading(),
+                reading::ReadNumberText("3" + std::string(list[i].text), script.Id, reading::Topic::Counter).text);
       GiveCount(draws, i, 4);
       session.SetMode(TDrillSession::TMode::Write);
       EXPECT_EQ(session.Drill().Asked(), "4" + std::string(list[i].text));
@@ -653,9 +673,9 @@ TEST(TopicsTest, TheHelpLineSaysWhatTheCounterCounts) {
   TGivenDraws draws;
   TDrillSession session(draws);
   GiveCount(draws, CounterIndex("本"), 3);
-  session.SetTopic(Topic::Counter);
+  session.SetTopic(reading::Topic::Counter);
   EXPECT_EQ(session.Help(), "本: long, thin things: pens, bottles, trees");
-  session.SetScript(Script::Hiragana);
+  session.SetScript(reading::Script::Hiragana);
   session.Enter("");
   session.Enter("8");
   EXPECT_EQ(session.Reading(), "はっぽん");
@@ -668,7 +688,7 @@ TEST(TopicsTest, TheHelpLineSaysWhatTheCounterCounts) {
   session.Answer("2");
   EXPECT_TRUE(session.Help().starts_with("\u25CB Right")) << "the verdict stands alone: " << session.Help();
 
-  session.SetTopic(Topic::Time);
+  session.SetTopic(reading::Topic::Time);
   EXPECT_EQ(session.Help(), kAskingTimeHelp) << "no counter beyond counters";
 }
 
@@ -685,7 +705,7 @@ TEST(TopicsTest, TheHalfHourAndOtherAcceptedTimesShowOnTheHelpLine) {
   for (const auto& c : cases) {
     TGivenDraws draws;
     TDrillSession session(draws);
-    session.SetTopic(Topic::Time);
+    session.SetTopic(reading::Topic::Time);
     ASSERT_EQ(session.Translate(c.time).Refusal, TDrillSession::TRefusal::Accepted) << c.time;
     EXPECT_NE(session.Help().find(c.shown), std::string::npos) << c.time << ": " << session.Help();
   }

@@ -176,7 +176,7 @@ TEST(CounterReadingTest, HandTableHasTheCountsEachCounterIsCheckedBy) {
 }
 
 TEST(CounterReadingTest, HandTableHasEveryListedCounterWithItsLargestCount) {
-  for (const CounterEntry& listed : CounterList()) {
+  for (const reading::CounterEntry& listed : reading::CounterList()) {
     const auto hand = std::find_if(HandCounters().begin(), HandCounters().end(),
                                    [&listed](const HandCounter& counter) { return counter.counter == listed.text; });
     if (hand == HandCounters().end()) {
@@ -186,8 +186,8 @@ TEST(CounterReadingTest, HandTableHasEveryListedCounterWithItsLargestCount) {
     EXPECT_EQ(hand->most, listed.most) << listed.text;
   }
   for (const HandCounter& counter : HandCounters()) {
-    EXPECT_TRUE(std::any_of(CounterList().begin(), CounterList().end(),
-                            [&counter](const CounterEntry& listed) { return listed.text == counter.counter; }))
+    EXPECT_TRUE(std::any_of(reading::CounterList().begin(), reading::CounterList().end(),
+                            [&counter](const reading::CounterEntry& listed) { return listed.text == counter.counter; }))
         << counter.counter << " is in the hand table but not listed";
   }
 }
@@ -195,17 +195,18 @@ TEST(CounterReadingTest, HandTableHasEveryListedCounterWithItsLargestCount) {
 TEST(CounterReadingTest, HandRowsReadInEveryScript) {
   for (const HandCounter& counter : HandCounters()) {
     for (const HandRow& row : counter.rows) {
-      ExpectForms(Topic::Counter, Script::Hiragana, row.text, FormsOf(row));
-      ExpectRomajiSpellsKana(Topic::Counter, row.text);
-      ExpectForms(Topic::Counter, Script::Kanji, row.text, {ExpectedKanji(counter.counter, CountOf(row))});
+      ExpectForms(reading::Topic::Counter, reading::Script::Hiragana, row.text, FormsOf(row));
+      ExpectRomajiSpellsKana(reading::Topic::Counter, row.text);
+      ExpectForms(reading::Topic::Counter, reading::Script::Kanji, row.text,
+                  {ExpectedKanji(counter.counter, CountOf(row))});
     }
   }
 }
 
 TEST(CounterReadingTest, CountsAboveEachCountersLargestAreTooLarge) {
   for (const HandCounter& counter : HandCounters()) {
-    ExpectRefusal(Topic::Counter, CountText(counter.most + 1, counter.counter), Kind::TooLarge);
-    ExpectRefusal(Topic::Counter, CountText(10000, counter.counter), Kind::TooLarge);
+    ExpectRefusal(reading::Topic::Counter, CountText(counter.most + 1, counter.counter), Kind::TooLarge);
+    ExpectRefusal(reading::Topic::Counter, CountText(10000, counter.counter), Kind::TooLarge);
   }
 }
 
@@ -215,7 +216,7 @@ TEST(CounterReadingTest, EveryCountInHiraganaChangesOnlyItsLastWord) {
   for (const HandCounter& counter : HandCounters()) {
     int failures = 0;
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
-      if (!ExpectForms(Topic::Counter, Script::Hiragana, CountText(count, counter.counter),
+      if (!ExpectForms(reading::Topic::Counter, reading::Script::Hiragana, CountText(count, counter.counter),
                        ExpectedKana(counter, count))) {
         ++failures;
       }
@@ -227,7 +228,7 @@ TEST(CounterReadingTest, EveryCountInRomajiSpellsItsHiragana) {
   for (const HandCounter& counter : HandCounters()) {
     int failures = 0;
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
-      if (!ExpectRomajiSpellsKana(Topic::Counter, CountText(count, counter.counter))) ++failures;
+      if (!ExpectRomajiSpellsKana(reading::Topic::Counter, CountText(count, counter.counter))) ++failures;
     }
   }
 }
@@ -236,7 +237,7 @@ TEST(CounterReadingTest, EveryCountInKanjiIsTheNumberThenTheCounter) {
   for (const HandCounter& counter : HandCounters()) {
     int failures = 0;
     for (int count = 1; count <= counter.most && failures < 10; ++count) {
-      if (!ExpectForms(Topic::Counter, Script::Kanji, CountText(count, counter.counter),
+      if (!ExpectForms(reading::Topic::Counter, reading::Script::Kanji, CountText(count, counter.counter),
                        {ExpectedKanji(counter.counter, count)})) {
         ++failures;
       }
@@ -245,12 +246,13 @@ TEST(CounterReadingTest, EveryCountInKanjiIsTheNumberThenTheCounter) {
 }
 
 TEST(CounterReadingTest, LeadingZerosAndBlanksAddNothing) {
-  for (Script script : AllScripts) {
+  for (reading::Script script : AllScripts) {
     for (std::string_view counter : {"本", "人", "つ", "歳"}) {
-      const ReadingOutcome plain = ReadNumberText(CountText(2, counter), script, Topic::Counter);
+      const reading::ReadingOutcome plain =
+          reading::ReadNumberText(CountText(2, counter), script, reading::Topic::Counter);
       for (std::string_view prefix : {"0", "000", "   ", "  00"}) {
         const std::string text = std::string(prefix) + CountText(2, counter);
-        const ReadingOutcome outcome = ReadNumberText(text, script, Topic::Counter);
+        const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, reading::Topic::Counter);
         EXPECT_EQ(outcome.kind, Kind::Reading) << Visible(text);
         EXPECT_EQ(outcome.text, plain.text) << Visible(text);
         EXPECT_EQ(outcome.accepted, plain.accepted) << Visible(text);
@@ -310,7 +312,7 @@ TEST(CounterReadingTest, WorkedReadingsOfLongerCounts) {
       {"44円", {"よんじゅうよえん"}},
       {"500冊", {"ごひゃくさつ"}},
   };
-  for (const auto& c : cases) ExpectForms(Topic::Counter, Script::Hiragana, c.text, c.forms);
+  for (const auto& c : cases) ExpectForms(reading::Topic::Counter, reading::Script::Hiragana, c.text, c.forms);
 }
 
 TEST(CounterReadingTest, WorkedReadingsInRomaji) {
@@ -364,7 +366,7 @@ TEST(CounterReadingTest, WorkedReadingsInRomaji) {
       {"6か月", {"rok-kagetsu"}},
       {"1番目", {"ichi-banme"}},
   };
-  for (const auto& c : cases) ExpectForms(Topic::Counter, Script::Romaji, c.text, c.forms);
+  for (const auto& c : cases) ExpectForms(reading::Topic::Counter, reading::Script::Romaji, c.text, c.forms);
 }
 
 TEST(CounterReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
@@ -389,7 +391,8 @@ TEST(CounterReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
                {"1箱", "一箱"},
                {"3か月", "三か月"},
                {"8番目", "八番目"}};
-  for (const auto& c : cases) ExpectForms(Topic::Counter, Script::Kanji, c.text, {std::string(c.kanji)});
+  for (const auto& c : cases)
+    ExpectForms(reading::Topic::Counter, reading::Script::Kanji, c.text, {std::string(c.kanji)});
 }
 
 // --- Refusals ---
@@ -401,31 +404,33 @@ TEST(CounterReadingTest, TextsNotOfTheFormDigitsThenCounter) {
         "3か",   "3月",  "3間",   "3番目目", "3日 間", "3日間日", "3kg",       "3 ",
         "本3",   "3本3", "\t3本", "abc",     "7:45",   "4/1",     "3\xe6\x9c", "3\xe6\x9c\xac\xe6",
         "0x3本", "三本"}) {
-    ExpectRefusal(Topic::Counter, text, Kind::NotANumber);
+    ExpectRefusal(reading::Topic::Counter, text, Kind::NotANumber);
   }
 }
 
 TEST(CounterReadingTest, NothingCountedIsNotACount) {
   for (std::string_view text : {"0本", "00本", "0つ", "000000000000000人"}) {
-    ExpectRefusal(Topic::Counter, text, Kind::NotANumber);
+    ExpectRefusal(reading::Topic::Counter, text, Kind::NotANumber);
   }
 }
 
 TEST(CounterReadingTest, CountsAboveTheCounterAreTooLarge) {
   for (std::string_view text :
        {"10000本", "10001本", "99999人", "11つ", "100つ", "12345678901234567890円", "0010000本", "  10000歳"}) {
-    ExpectRefusal(Topic::Counter, text, Kind::TooLarge);
+    ExpectRefusal(reading::Topic::Counter, text, Kind::TooLarge);
   }
 }
 
 TEST(CounterReadingTest, LongPastesAreRefused) {
   const std::string megabyte(1 << 20, '9');
-  ExpectRefusal(Topic::Counter, megabyte + "本", Kind::TooLarge);
-  ExpectRefusal(Topic::Counter, megabyte, Kind::NotANumber);
-  ExpectRefusal(Topic::Counter, "3本" + megabyte, Kind::NotANumber);
-  ExpectRefusal(Topic::Counter, std::string(1 << 20, 'a'), Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Counter, megabyte + "本", Kind::TooLarge);
+  ExpectRefusal(reading::Topic::Counter, megabyte, Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Counter, "3本" + megabyte, Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Counter, std::string(1 << 20, 'a'), Kind::NotANumber);
   // Zeros in front add nothing however many.
-  EXPECT_EQ(ReadNumberText(std::string(1 << 20, '0') + "3本", Script::Kanji, Topic::Counter).text, "三本");
+  EXPECT_EQ(
+      reading::ReadNumberText(std::string(1 << 20, '0') + "3本", reading::Script::Kanji, reading::Topic::Counter).text,
+      "三本");
 }
 
 }  // namespace

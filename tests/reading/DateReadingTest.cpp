@@ -81,13 +81,13 @@ TEST(DateReadingTest, EveryDayOfTheYearInHiraganaMatchesTheHandTables) {
     for (int day = 1; day <= 31 && failures < 20; ++day) {
       const std::string text = DateText(month, day);
       if (day > DaysIn[static_cast<std::size_t>(month)]) {
-        ExpectRefusal(Topic::Date, text, Kind::NotANumber);
+        ExpectRefusal(reading::Topic::Date, text, Kind::NotANumber);
         continue;
       }
       ++days;
       const Forms expected =
           Combine(MonthKana[static_cast<std::size_t>(month)], DayKana[static_cast<std::size_t>(day)]);
-      if (!ExpectForms(Topic::Date, Script::Hiragana, text, expected)) ++failures;
+      if (!ExpectForms(reading::Topic::Date, reading::Script::Hiragana, text, expected)) ++failures;
     }
   }
   EXPECT_EQ(days, 366);
@@ -97,7 +97,7 @@ TEST(DateReadingTest, EveryDayOfTheYearInRomajiSpellsItsHiragana) {
   int failures = 0;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= DaysIn[static_cast<std::size_t>(month)] && failures < 20; ++day) {
-      if (!ExpectRomajiSpellsKana(Topic::Date, DateText(month, day))) ++failures;
+      if (!ExpectRomajiSpellsKana(reading::Topic::Date, DateText(month, day))) ++failures;
     }
   }
 }
@@ -107,16 +107,16 @@ TEST(DateReadingTest, EveryDayOfTheYearInKanjiIsTheMonthAndDayKanji) {
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= DaysIn[static_cast<std::size_t>(month)] && failures < 20; ++day) {
       const std::string expected = KanjiOf(month) + "月" + KanjiOf(day) + "日";
-      if (!ExpectForms(Topic::Date, Script::Kanji, DateText(month, day), {expected})) ++failures;
+      if (!ExpectForms(reading::Topic::Date, reading::Script::Kanji, DateText(month, day), {expected})) ++failures;
     }
   }
 }
 
 TEST(DateReadingTest, TwoDigitFieldsAndLeadingBlanksReadAsTheDate) {
-  for (Script script : AllScripts) {
-    const ReadingOutcome plain = ReadNumberText("4/7", script, Topic::Date);
+  for (reading::Script script : AllScripts) {
+    const reading::ReadingOutcome plain = reading::ReadNumberText("4/7", script, reading::Topic::Date);
     for (std::string_view text : {"04/7", "4/07", "04/07", " 4/7", "  04/07"}) {
-      const ReadingOutcome outcome = ReadNumberText(text, script, Topic::Date);
+      const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, reading::Topic::Date);
       EXPECT_EQ(outcome.kind, Kind::Reading) << Visible(text);
       EXPECT_EQ(outcome.text, plain.text) << Visible(text);
       EXPECT_EQ(outcome.accepted, plain.accepted) << Visible(text);
@@ -144,7 +144,7 @@ TEST(DateReadingTest, WorkedReadingsInRomaji) {
       {"5/10", {"go-gatsu tooka"}},
       {"3/31", {"san-gatsu san-juu ichi-nichi"}},
   };
-  for (const auto& c : cases) ExpectForms(Topic::Date, Script::Romaji, c.text, c.forms);
+  for (const auto& c : cases) ExpectForms(reading::Topic::Date, reading::Script::Romaji, c.text, c.forms);
 }
 
 TEST(DateReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
@@ -155,7 +155,7 @@ TEST(DateReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
       {"4/1", "四月一日"},     {"1/7", "一月七日"},      {"12/31", "十二月三十一日"},
       {"10/20", "十月二十日"}, {"2/29", "二月二十九日"}, {"11/14", "十一月十四日"},
   };
-  for (const auto& c : cases) ExpectForms(Topic::Date, Script::Kanji, c.text, {std::string(c.kanji)});
+  for (const auto& c : cases) ExpectForms(reading::Topic::Date, reading::Script::Kanji, c.text, {std::string(c.kanji)});
 }
 
 // --- Refusals ---
@@ -164,22 +164,22 @@ TEST(DateReadingTest, TextsNotOfTheFormMonthSlashDay) {
   for (std::string_view text :
        {"",     " ",    "/",    "4",        "41",    "4/",    "/1",    "4-1", "4.1", "4／1",  "４/1", "4/1 ", "4 /1",
         "4/ 1", "+4/1", "-4/1", "4/1/2024", "004/1", "4/001", "123/1", "a/1", "4/b", "\t4/1", "7:45", "3本",  "abc"}) {
-    ExpectRefusal(Topic::Date, text, Kind::NotANumber);
+    ExpectRefusal(reading::Topic::Date, text, Kind::NotANumber);
   }
 }
 
 TEST(DateReadingTest, DaysThatNoMonthHasAreNotDates) {
   for (std::string_view text : {"2/30", "2/31", "4/31", "6/31", "9/31", "11/31", "13/1", "0/1", "1/0", "0/0", "00/00",
                                 "1/32", "99/99", "12/32"}) {
-    ExpectRefusal(Topic::Date, text, Kind::NotANumber);
+    ExpectRefusal(reading::Topic::Date, text, Kind::NotANumber);
   }
 }
 
 TEST(DateReadingTest, LongPastesAreRefused) {
   const std::string megabyte(1 << 20, '1');
-  ExpectRefusal(Topic::Date, megabyte, Kind::NotANumber);
-  ExpectRefusal(Topic::Date, "4/1" + megabyte, Kind::NotANumber);
-  ExpectRefusal(Topic::Date, megabyte + "/1", Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Date, megabyte, Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Date, "4/1" + megabyte, Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Date, megabyte + "/1", Kind::NotANumber);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Tests JudgeSaid(): readings typed as people type them (romaji spellings, kana of every width), accepted forms,
-// long vowels written short, wrong answers, answers that are not readings; and the reading of an answer into kana.
+// Tests reading::JudgeSaid(): readings typed as people type them (romaji spellings, kana of every width), accepted
+// forms, long vowels written short, wrong answers, answers that are not readings; and the reading of an answer into
+// kana.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,17 +15,19 @@
 #include "reading/SaidKana.h"
 #include "tests/reading/ReadingTestSupport.h"
 
-inline void PrintTo(SaidVerdict::Kind kind, std::ostream* os) {
-  *os << (kind == SaidVerdict::Kind::Right ? "Right" : kind == SaidVerdict::Kind::Wrong ? "Wrong" : "NotSaid");
+inline void PrintTo(reading::SaidVerdict::Kind kind, std::ostream* os) {
+  *os << (kind == reading::SaidVerdict::Kind::Right   ? "Right"
+          : kind == reading::SaidVerdict::Kind::Wrong ? "Wrong"
+                                                      : "NotSaid");
 }
 
 namespace {
 
-using Verdict = SaidVerdict::Kind;
+using Verdict = reading::SaidVerdict::Kind;
 
 struct SaidCase {
   std::string_view number;
-  Topic topic;
+  reading::Topic topic;
   std::string_view said;
   Verdict kind;
 };
@@ -35,7 +38,7 @@ void PrintTo(const SaidCase& c, std::ostream* os) {
 
 void ExpectVerdicts(const std::vector<SaidCase>& cases) {
   for (const SaidCase& c : cases) {
-    const SaidVerdict verdict = JudgeSaid(c.number, c.topic, c.said);
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, c.said);
     EXPECT_EQ(verdict.kind, c.kind) << testing::PrintToString(c) << " (the standard reading: \"" << verdict.expected
                                     << "\")";
   }
@@ -46,107 +49,107 @@ void ExpectVerdicts(const std::vector<SaidCase>& cases) {
 TEST(JudgeSaidTest, RomajiAsPeopleTypeItIsRight) {
   ExpectVerdicts({
       // case, blanks, hyphens, apostrophes
-      {"300", Topic::Number, "san-byaku", Verdict::Right},
-      {"300", Topic::Number, "SAN BYAKU", Verdict::Right},
-      {"300", Topic::Number, "San'byaku", Verdict::Right},
-      {"12345", Topic::Number, "ichi-man ni-sen san-byaku yon-juu go", Verdict::Right},
-      {"12345", Topic::Number, "ichimannisensanbyakuyonjuugo", Verdict::Right},
+      {"300", reading::Topic::Number, "san-byaku", Verdict::Right},
+      {"300", reading::Topic::Number, "SAN BYAKU", Verdict::Right},
+      {"300", reading::Topic::Number, "San'byaku", Verdict::Right},
+      {"12345", reading::Topic::Number, "ichi-man ni-sen san-byaku yon-juu go", Verdict::Right},
+      {"12345", reading::Topic::Number, "ichimannisensanbyakuyonjuugo", Verdict::Right},
       // m or n before b, p, m
-      {"300", Topic::Number, "sambyaku", Verdict::Right},
-      {"10000000", Topic::LargeNumber, "issemman", Verdict::Right},
-      {"10000000", Topic::LargeNumber, "is-sen-man", Verdict::Right},
-      {"3本", Topic::Counter, "sambon", Verdict::Right},
+      {"300", reading::Topic::Number, "sambyaku", Verdict::Right},
+      {"10000000", reading::Topic::LargeNumber, "issemman", Verdict::Right},
+      {"10000000", reading::Topic::LargeNumber, "is-sen-man", Verdict::Right},
+      {"3本", reading::Topic::Counter, "sambon", Verdict::Right},
       // shi/si, chi/ti, tsu/tu, fu/hu, ji/zi
-      {"7:00", Topic::Time, "shichi-ji", Verdict::Right},
-      {"7:00", Topic::Time, "sitizi", Verdict::Right},
-      {"1つ", Topic::Counter, "hitotu", Verdict::Right},
-      {"2人", Topic::Counter, "hutari", Verdict::Right},
-      {"2:05", Topic::Time, "niji gohun", Verdict::Right},
-      {"2/20", Topic::Date, "nigatu hatuka", Verdict::Right},
+      {"7:00", reading::Topic::Time, "shichi-ji", Verdict::Right},
+      {"7:00", reading::Topic::Time, "sitizi", Verdict::Right},
+      {"1つ", reading::Topic::Counter, "hitotu", Verdict::Right},
+      {"2人", reading::Topic::Counter, "hutari", Verdict::Right},
+      {"2:05", reading::Topic::Time, "niji gohun", Verdict::Right},
+      {"2/20", reading::Topic::Date, "nigatu hatuka", Verdict::Right},
       // a doubled consonant, tch, cch for the small tsu; cho/tyo
-      {"600", Topic::Number, "roppyaku", Verdict::Right},
-      {"8000", Topic::Number, "has-sen", Verdict::Right},
-      {"1本", Topic::Counter, "ip-pon", Verdict::Right},
-      {"1000000000000", Topic::LargeNumber, "itchou", Verdict::Right},
-      {"1000000000000", Topic::LargeNumber, "icchou", Verdict::Right},
-      {"1000000000000", Topic::LargeNumber, "ittyou", Verdict::Right},
-      {"1000000000000", Topic::LargeNumber, "it-chō", Verdict::Right},
+      {"600", reading::Topic::Number, "roppyaku", Verdict::Right},
+      {"8000", reading::Topic::Number, "has-sen", Verdict::Right},
+      {"1本", reading::Topic::Counter, "ip-pon", Verdict::Right},
+      {"1000000000000", reading::Topic::LargeNumber, "itchou", Verdict::Right},
+      {"1000000000000", reading::Topic::LargeNumber, "icchou", Verdict::Right},
+      {"1000000000000", reading::Topic::LargeNumber, "ittyou", Verdict::Right},
+      {"1000000000000", reading::Topic::LargeNumber, "it-chō", Verdict::Right},
       // long vowels: ā ī ū ē ō, â ê ô, ou, oo, oh, uu, ei, and written short
-      {"14", Topic::Number, "juuyon", Verdict::Right},
-      {"14", Topic::Number, "jūyon", Verdict::Right},
-      {"14", Topic::Number, "JŪYON", Verdict::Right},
-      {"14", Topic::Number, "jûyon", Verdict::Right},
-      {"14", Topic::Number, "juyon", Verdict::Right},
-      {"14", Topic::Number, "jyuuyonn", Verdict::Right},
-      {"9", Topic::Number, "kyu", Verdict::Right},
-      {"0:00", Topic::Time, "rēji", Verdict::Right},
-      {"0:00", Topic::Time, "rêji", Verdict::Right},
-      {"0:00", Topic::Time, "reiji", Verdict::Right},
-      {"0:00", Topic::Time, "reji", Verdict::Right},
-      {"8/8", Topic::Date, "hachigatsu yōka", Verdict::Right},
-      {"8/8", Topic::Date, "hachigatsu yohka", Verdict::Right},
-      {"8/8", Topic::Date, "hachigatsu youka", Verdict::Right},
-      {"8/8", Topic::Date, "hachigatsu yoka", Verdict::Right},
-      {"10/10", Topic::Date, "juugatsu tooka", Verdict::Right},
-      {"10/10", Topic::Date, "jūgatsu tôka", Verdict::Right},
-      {"10つ", Topic::Counter, "to", Verdict::Right},
-      {"10つ", Topic::Counter, "toh", Verdict::Right},
-      {"1000000000000", Topic::LargeNumber, "itcho", Verdict::Right},
+      {"14", reading::Topic::Number, "juuyon", Verdict::Right},
+      {"14", reading::Topic::Number, "jūyon", Verdict::Right},
+      {"14", reading::Topic::Number, "JŪYON", Verdict::Right},
+      {"14", reading::Topic::Number, "jûyon", Verdict::Right},
+      {"14", reading::Topic::Number, "juyon", Verdict::Right},
+      {"14", reading::Topic::Number, "jyuuyonn", Verdict::Right},
+      {"9", reading::Topic::Number, "kyu", Verdict::Right},
+      {"0:00", reading::Topic::Time, "rēji", Verdict::Right},
+      {"0:00", reading::Topic::Time, "rêji", Verdict::Right},
+      {"0:00", reading::Topic::Time, "reiji", Verdict::Right},
+      {"0:00", reading::Topic::Time, "reji", Verdict::Right},
+      {"8/8", reading::Topic::Date, "hachigatsu yōka", Verdict::Right},
+      {"8/8", reading::Topic::Date, "hachigatsu yohka", Verdict::Right},
+      {"8/8", reading::Topic::Date, "hachigatsu youka", Verdict::Right},
+      {"8/8", reading::Topic::Date, "hachigatsu yoka", Verdict::Right},
+      {"10/10", reading::Topic::Date, "juugatsu tooka", Verdict::Right},
+      {"10/10", reading::Topic::Date, "jūgatsu tôka", Verdict::Right},
+      {"10つ", reading::Topic::Counter, "to", Verdict::Right},
+      {"10つ", reading::Topic::Counter, "toh", Verdict::Right},
+      {"1000000000000", reading::Topic::LargeNumber, "itcho", Verdict::Right},
       // n' and nn before a vowel; n at the end
-      {"3", Topic::Price, "san-en", Verdict::Right},
-      {"3", Topic::Price, "san'en", Verdict::Right},
-      {"3", Topic::Price, "sannen", Verdict::Right},  // an input method's nn for ん
-      {"3", Topic::Price, "sanen", Verdict::Right},   // Hepburn reads さねん, but the n may be ん
-      {"10001", Topic::Number, "ichimanichi", Verdict::Right},
-      {"20004", Topic::Number, "nimanyon", Verdict::Right},
-      {"50000", Topic::Price, "gomanen", Verdict::Right},
-      {"3人", Topic::Counter, "sannin", Verdict::Right},  // Hepburn's: the second n begins にん
-      {"3人", Topic::Counter, "sannninn", Verdict::Right},
-      {"300000000", Topic::LargeNumber, "san'oku", Verdict::Right},
-      {"3", Topic::Number, "san", Verdict::Right},
-      {"3", Topic::Number, "sann", Verdict::Right},
+      {"3", reading::Topic::Price, "san-en", Verdict::Right},
+      {"3", reading::Topic::Price, "san'en", Verdict::Right},
+      {"3", reading::Topic::Price, "sannen", Verdict::Right},  // an input method's nn for ん
+      {"3", reading::Topic::Price, "sanen", Verdict::Right},   // Hepburn reads さねん, but the n may be ん
+      {"10001", reading::Topic::Number, "ichimanichi", Verdict::Right},
+      {"20004", reading::Topic::Number, "nimanyon", Verdict::Right},
+      {"50000", reading::Topic::Price, "gomanen", Verdict::Right},
+      {"3人", reading::Topic::Counter, "sannin", Verdict::Right},  // Hepburn's: the second n begins にん
+      {"3人", reading::Topic::Counter, "sannninn", Verdict::Right},
+      {"300000000", reading::Topic::LargeNumber, "san'oku", Verdict::Right},
+      {"3", reading::Topic::Number, "san", Verdict::Right},
+      {"3", reading::Topic::Number, "sann", Verdict::Right},
       // zero, whatever its script
-      {"0", Topic::Number, "zero", Verdict::Right},
+      {"0", reading::Topic::Number, "zero", Verdict::Right},
   });
 }
 
 TEST(JudgeSaidTest, KanaOfEveryWidthIsRight) {
   ExpectVerdicts({
-      {"300", Topic::Number, "さんびゃく", Verdict::Right},
-      {"300", Topic::Number, "サンビャク", Verdict::Right},
-      {"300", Topic::Number, "ｻﾝﾋﾞｬｸ", Verdict::Right},
-      {"1本", Topic::Counter, "ｲｯﾎﾟﾝ", Verdict::Right},
-      {"300", Topic::Number, "さん びゃく", Verdict::Right},
-      {"300", Topic::Number, "さん\u3000びゃく", Verdict::Right},
-      {"300", Topic::Number, "さんひ\u3099ゃく", Verdict::Right},  // a combining voicing mark
-      {"14", Topic::Number, "じゅーよん", Verdict::Right},
-      {"14", Topic::Number, "ジューヨン", Verdict::Right},
-      {"14", Topic::Number, "ｼﾞｭｰﾖﾝ", Verdict::Right},
-      {"10つ", Topic::Counter, "トー", Verdict::Right},
-      {"0", Topic::Number, "ゼロ", Verdict::Right},
-      {"0", Topic::Number, "ぜろ", Verdict::Right},
-      {"0", Topic::Number, "ｾﾞﾛ", Verdict::Right},
+      {"300", reading::Topic::Number, "さんびゃく", Verdict::Right},
+      {"300", reading::Topic::Number, "サンビャク", Verdict::Right},
+      {"300", reading::Topic::Number, "ｻﾝﾋﾞｬｸ", Verdict::Right},
+      {"1本", reading::Topic::Counter, "ｲｯﾎﾟﾝ", Verdict::Right},
+      {"300", reading::Topic::Number, "さん びゃく", Verdict::Right},
+      {"300", reading::Topic::Number, "さん\u3000びゃく", Verdict::Right},
+      {"300", reading::Topic::Number, "さんひ\u3099ゃく", Verdict::Right},  // a combining voicing mark
+      {"14", reading::Topic::Number, "じゅーよん", Verdict::Right},
+      {"14", reading::Topic::Number, "ジューヨン", Verdict::Right},
+      {"14", reading::Topic::Number, "ｼﾞｭｰﾖﾝ", Verdict::Right},
+      {"10つ", reading::Topic::Counter, "トー", Verdict::Right},
+      {"0", reading::Topic::Number, "ゼロ", Verdict::Right},
+      {"0", reading::Topic::Number, "ぜろ", Verdict::Right},
+      {"0", reading::Topic::Number, "ｾﾞﾛ", Verdict::Right},
       // romaji and kana in one answer, as an input method may leave it
-      {"300", Topic::Number, "さんbyaku", Verdict::Right},
-      {"300", Topic::Number, "sanびゃく", Verdict::Right},
+      {"300", reading::Topic::Number, "さんbyaku", Verdict::Right},
+      {"300", reading::Topic::Number, "sanびゃく", Verdict::Right},
   });
 }
 
 // Every accepted form beside the standard one, in both scripts.
 TEST(JudgeSaidTest, AcceptedFormsAreRight) {
   ExpectVerdicts({
-      {"7:00", Topic::Time, "nanaji", Verdict::Right},
-      {"7:00", Topic::Time, "ななじ", Verdict::Right},
-      {"1:10", Topic::Time, "ichiji jippun", Verdict::Right},
-      {"1:10", Topic::Time, "いちじじっぷん", Verdict::Right},
-      {"7:10", Topic::Time, "ななじじっぷん", Verdict::Right},
-      {"8:08", Topic::Time, "hachiji hachifun", Verdict::Right},
-      {"20歳", Topic::Counter, "nijussai", Verdict::Right},
-      {"20歳", Topic::Counter, "にじっさい", Verdict::Right},
-      {"20歳", Topic::Counter, "hatachi", Verdict::Right},
-      {"3階", Topic::Counter, "さんかい", Verdict::Right},
-      {"7人", Topic::Counter, "nananin", Verdict::Right},
-      {"10000000000000", Topic::LargeNumber, "jitchou", Verdict::Right},
+      {"7:00", reading::Topic::Time, "nanaji", Verdict::Right},
+      {"7:00", reading::Topic::Time, "ななじ", Verdict::Right},
+      {"1:10", reading::Topic::Time, "ichiji jippun", Verdict::Right},
+      {"1:10", reading::Topic::Time, "いちじじっぷん", Verdict::Right},
+      {"7:10", reading::Topic::Time, "ななじじっぷん", Verdict::Right},
+      {"8:08", reading::Topic::Time, "hachiji hachifun", Verdict::Right},
+      {"20歳", reading::Topic::Counter, "nijussai", Verdict::Right},
+      {"20歳", reading::Topic::Counter, "にじっさい", Verdict::Right},
+      {"20歳", reading::Topic::Counter, "hatachi", Verdict::Right},
+      {"3階", reading::Topic::Counter, "さんかい", Verdict::Right},
+      {"7人", reading::Topic::Counter, "nananin", Verdict::Right},
+      {"10000000000000", reading::Topic::LargeNumber, "jitchou", Verdict::Right},
   });
 }
 
@@ -154,81 +157,82 @@ TEST(JudgeSaidTest, AcceptedFormsAreRight) {
 // digit alone; せんまん beside いっせんまん. Right to the judge, though the reading shows one form only.
 TEST(JudgeSaidTest, ANumbersOtherReadingsAreRight) {
   ExpectVerdicts({
-      {"7", Topic::Number, "shichi", Verdict::Right},
-      {"0", Topic::Number, "rei", Verdict::Right},
-      {"0", Topic::Number, "れい", Verdict::Right},
-      {"4", Topic::Number, "shi", Verdict::Right},
-      {"9", Topic::Number, "く", Verdict::Right},
-      {"17", Topic::Number, "じゅうしち", Verdict::Right},
-      {"70", Topic::Number, "shichijuu", Verdict::Right},
-      {"700", Topic::Number, "shichihyaku", Verdict::Right},
-      {"7000", Topic::Number, "shichisen", Verdict::Right},
-      {"77777", Topic::Number, "nanaman shichisen nanahyaku shichijuu shichi", Verdict::Right},
-      {"7000000", Topic::LargeNumber, "shichihyakuman", Verdict::Right},
-      {"70000", Topic::Price, "しちまんえん", Verdict::Right},
-      {"7000000000000", Topic::LargeNumber, "shichichou", Verdict::Right},
-      {"10000000", Topic::LargeNumber, "senman", Verdict::Right},
-      {"100000000000", Topic::LargeNumber, "せんおく", Verdict::Right},
-      {"10000000", Topic::Price, "senman'en", Verdict::Right},
-      {"7100本", Topic::Counter, "しちせんひゃっぽん", Verdict::Right},
+      {"7", reading::Topic::Number, "shichi", Verdict::Right},
+      {"0", reading::Topic::Number, "rei", Verdict::Right},
+      {"0", reading::Topic::Number, "れい", Verdict::Right},
+      {"4", reading::Topic::Number, "shi", Verdict::Right},
+      {"9", reading::Topic::Number, "く", Verdict::Right},
+      {"17", reading::Topic::Number, "じゅうしち", Verdict::Right},
+      {"70", reading::Topic::Number, "shichijuu", Verdict::Right},
+      {"700", reading::Topic::Number, "shichihyaku", Verdict::Right},
+      {"7000", reading::Topic::Number, "shichisen", Verdict::Right},
+      {"77777", reading::Topic::Number, "nanaman shichisen nanahyaku shichijuu shichi", Verdict::Right},
+      {"7000000", reading::Topic::LargeNumber, "shichihyakuman", Verdict::Right},
+      {"70000", reading::Topic::Price, "しちまんえん", Verdict::Right},
+      {"7000000000000", reading::Topic::LargeNumber, "shichichou", Verdict::Right},
+      {"10000000", reading::Topic::LargeNumber, "senman", Verdict::Right},
+      {"100000000000", reading::Topic::LargeNumber, "せんおく", Verdict::Right},
+      {"10000000", reading::Topic::Price, "senman'en", Verdict::Right},
+      {"7100本", reading::Topic::Counter, "しちせんひゃっぽん", Verdict::Right},
       // only where they belong: 4 and 9 inside a longer number, 7 before a counter that reads it なな
-      {"14", Topic::Number, "juushi", Verdict::Wrong},
-      {"19", Topic::Number, "じゅうく", Verdict::Wrong},
-      {"40", Topic::Number, "shijuu", Verdict::Wrong},
-      {"7本", Topic::Counter, "shichihon", Verdict::Wrong},
+      {"14", reading::Topic::Number, "juushi", Verdict::Wrong},
+      {"19", reading::Topic::Number, "じゅうく", Verdict::Wrong},
+      {"40", reading::Topic::Number, "shijuu", Verdict::Wrong},
+      {"7本", reading::Topic::Counter, "shichihon", Verdict::Wrong},
   });
   // The reading of a number still lists no other form.
   for (const char* number : {"7", "0", "4", "77777"}) {
-    EXPECT_TRUE(ReadNumberText(number, Script::Romaji, Topic::Number).accepted.empty()) << number;
+    EXPECT_TRUE(reading::ReadNumberText(number, reading::Script::Romaji, reading::Topic::Number).accepted.empty())
+        << number;
   }
 }
 
 // The counters' forms a textbook, a dictionary or the NHK handbook gives beside the standard one.
 TEST(JudgeSaidTest, CountersOtherFormsAreRight) {
   ExpectVerdicts({
-      {"1000羽", Topic::Counter, "senba", Verdict::Right},
-      {"100羽", Topic::Counter, "ひゃっぱ", Verdict::Right},
-      {"6箱", Topic::Counter, "rokuhako", Verdict::Right},
-      {"8箱", Topic::Counter, "はちはこ", Verdict::Right},
-      {"10箱", Topic::Counter, "juuhako", Verdict::Right},
-      {"8か月", Topic::Counter, "hachikagetsu", Verdict::Right},
-      {"8件", Topic::Counter, "hachiken", Verdict::Right},
-      {"8泊", Topic::Counter, "はちはく", Verdict::Right},
-      {"7分間", Topic::Counter, "shichifunkan", Verdict::Right},
-      {"1人前", Topic::Counter, "hitorimae", Verdict::Right},
-      {"3足", Topic::Counter, "sansoku", Verdict::Right},
-      {"3軒", Topic::Counter, "さんけん", Verdict::Right},
+      {"1000羽", reading::Topic::Counter, "senba", Verdict::Right},
+      {"100羽", reading::Topic::Counter, "ひゃっぱ", Verdict::Right},
+      {"6箱", reading::Topic::Counter, "rokuhako", Verdict::Right},
+      {"8箱", reading::Topic::Counter, "はちはこ", Verdict::Right},
+      {"10箱", reading::Topic::Counter, "juuhako", Verdict::Right},
+      {"8か月", reading::Topic::Counter, "hachikagetsu", Verdict::Right},
+      {"8件", reading::Topic::Counter, "hachiken", Verdict::Right},
+      {"8泊", reading::Topic::Counter, "はちはく", Verdict::Right},
+      {"7分間", reading::Topic::Counter, "shichifunkan", Verdict::Right},
+      {"1人前", reading::Topic::Counter, "hitorimae", Verdict::Right},
+      {"3足", reading::Topic::Counter, "sansoku", Verdict::Right},
+      {"3軒", reading::Topic::Counter, "さんけん", Verdict::Right},
       // はっ alone
-      {"8冊", Topic::Counter, "hachisatsu", Verdict::Wrong},
-      {"8歳", Topic::Counter, "はちさい", Verdict::Wrong},
-      {"8着", Topic::Counter, "hachichaku", Verdict::Wrong},
-      {"8点", Topic::Counter, "hachiten", Verdict::Wrong},
+      {"8冊", reading::Topic::Counter, "hachisatsu", Verdict::Wrong},
+      {"8歳", reading::Topic::Counter, "はちさい", Verdict::Wrong},
+      {"8着", reading::Topic::Counter, "hachichaku", Verdict::Wrong},
+      {"8点", reading::Topic::Counter, "hachiten", Verdict::Wrong},
       // decided against: じゅうななにち is not in NHK's list of the days
-      {"17日間", Topic::Counter, "juunananichikan", Verdict::Wrong},
-      {"200羽", Topic::Counter, "nihyappa", Verdict::Wrong},
+      {"17日間", reading::Topic::Counter, "juunananichikan", Verdict::Wrong},
+      {"200羽", reading::Topic::Counter, "nihyappa", Verdict::Wrong},
   });
 }
 
 TEST(JudgeSaidTest, OtherReadingsAreWrong) {
   ExpectVerdicts({
-      {"300", Topic::Number, "sanhyaku", Verdict::Wrong},
-      {"300", Topic::Number, "yonhyaku", Verdict::Wrong},
-      {"300", Topic::Number, "さんひゃく", Verdict::Wrong},
-      {"300", Topic::Number, "sanbyak", Verdict::Wrong},  // romaji that spells no kana
-      {"300", Topic::Number, "qqq", Verdict::Wrong},
-      {"300", Topic::Number, "ﾞさんびゃく",
+      {"300", reading::Topic::Number, "sanhyaku", Verdict::Wrong},
+      {"300", reading::Topic::Number, "yonhyaku", Verdict::Wrong},
+      {"300", reading::Topic::Number, "さんひゃく", Verdict::Wrong},
+      {"300", reading::Topic::Number, "sanbyak", Verdict::Wrong},  // romaji that spells no kana
+      {"300", reading::Topic::Number, "qqq", Verdict::Wrong},
+      {"300", reading::Topic::Number, "ﾞさんびゃく",
        Verdict::Wrong},  // kana that spells nothing: a voicing mark voicing nothing
-      {"10001", Topic::Number, "いちまにち", Verdict::Wrong},   // in kana まに is not まんい
-      {"8/4", Topic::Date, "hachigatsu yoka", Verdict::Wrong},  // the small tsu is not forgiven
-      {"4:00", Topic::Time, "yooji", Verdict::Wrong},           // a short vowel written long is not forgiven
-      {"4:00", Topic::Time, "yōji", Verdict::Wrong},
-      {"4:00", Topic::Time, "よーじ", Verdict::Wrong},
-      {"9:00", Topic::Time, "kyuuji", Verdict::Wrong},
-      {"14", Topic::Number, "juuyo", Verdict::Wrong},
-      {"1", Topic::Number, "ichii", Verdict::Wrong},
-      {"3人", Topic::Counter, "sanin", Verdict::Wrong},
-      {"11人", Topic::Counter, "juuhitori", Verdict::Wrong},
-      {"7:00", Topic::Time, "shichiji han", Verdict::Wrong},
+      {"10001", reading::Topic::Number, "いちまにち", Verdict::Wrong},   // in kana まに is not まんい
+      {"8/4", reading::Topic::Date, "hachigatsu yoka", Verdict::Wrong},  // the small tsu is not forgiven
+      {"4:00", reading::Topic::Time, "yooji", Verdict::Wrong},           // a short vowel written long is not forgiven
+      {"4:00", reading::Topic::Time, "yōji", Verdict::Wrong},
+      {"4:00", reading::Topic::Time, "よーじ", Verdict::Wrong},
+      {"9:00", reading::Topic::Time, "kyuuji", Verdict::Wrong},
+      {"14", reading::Topic::Number, "juuyo", Verdict::Wrong},
+      {"1", reading::Topic::Number, "ichii", Verdict::Wrong},
+      {"3人", reading::Topic::Counter, "sanin", Verdict::Wrong},
+      {"11人", reading::Topic::Counter, "juuhitori", Verdict::Wrong},
+      {"7:00", reading::Topic::Time, "shichiji han", Verdict::Wrong},
   });
 }
 
@@ -237,23 +241,24 @@ TEST(JudgeSaidTest, OtherReadingsAreWrong) {
 TEST(JudgeSaidTest, KanaIsHeldToItsLongVowels) {
   struct Case {
     std::string_view number;
-    Topic topic;
+    reading::Topic topic;
     std::string_view said;
     Verdict kind;
     std::string_view missed;
   };
   const Case cases[] = {
-      {"8/8", Topic::Date, "はちがつよか", Verdict::Wrong, "long vowel: よ is said long: 8/8 はちがつようか"},
-      {"10/10", Topic::Date, "じゅうがつとか", Verdict::Wrong, "long vowel: と is said long: 10/10 じゅうがつとおか"},
-      {"9", Topic::Number, "きゅ", Verdict::Wrong, "long vowel: きゅ is said long: 9 きゅう"},
-      {"14", Topic::Number, "ジュヨン", Verdict::Wrong, "long vowel: じゅ is said long: 14 じゅうよん"},
-      {"9", Topic::Number, "きゅー", Verdict::Right, ""},
-      {"8/8", Topic::Date, "hachigatsu yoka", Verdict::Right, ""},
-      {"10/10", Topic::Date, "jugatsu toka", Verdict::Right, ""},
-      {"9", Topic::Number, "kyu", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "はちがつよか", Verdict::Wrong, "long vowel: よ is said long: 8/8 はちがつようか"},
+      {"10/10", reading::Topic::Date, "じゅうがつとか", Verdict::Wrong,
+       "long vowel: と is said long: 10/10 じゅうがつとおか"},
+      {"9", reading::Topic::Number, "きゅ", Verdict::Wrong, "long vowel: きゅ is said long: 9 きゅう"},
+      {"14", reading::Topic::Number, "ジュヨン", Verdict::Wrong, "long vowel: じゅ is said long: 14 じゅうよん"},
+      {"9", reading::Topic::Number, "きゅー", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "hachigatsu yoka", Verdict::Right, ""},
+      {"10/10", reading::Topic::Date, "jugatsu toka", Verdict::Right, ""},
+      {"9", reading::Topic::Number, "kyu", Verdict::Right, ""},
   };
   for (const Case& c : cases) {
-    const SaidVerdict verdict = JudgeSaid(c.number, c.topic, c.said);
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, c.said);
     EXPECT_EQ(verdict.kind, c.kind) << c.number << " said " << c.said;
     EXPECT_EQ(verdict.missed, c.missed) << c.number << " said " << c.said;
   }
@@ -261,40 +266,41 @@ TEST(JudgeSaidTest, KanaIsHeldToItsLongVowels) {
 
 TEST(JudgeSaidTest, AnswersThatAreNoReadingAreNotSaid) {
   ExpectVerdicts({
-      {"300", Topic::Number, "", Verdict::NotSaid},
-      {"300", Topic::Number, "   ", Verdict::NotSaid},
-      {"300", Topic::Number, "-'", Verdict::NotSaid},
-      {"300", Topic::Number, "300", Verdict::NotSaid},
-      {"300", Topic::Number, "三百", Verdict::NotSaid},
-      {"300", Topic::Number, "さん百", Verdict::NotSaid},
-      {"300", Topic::Number, "sanbyaku.", Verdict::NotSaid},
-      {"300", Topic::Number, "san\tbyaku", Verdict::NotSaid},
-      {"300", Topic::Number, "\xe3\x81", Verdict::NotSaid},  // cut UTF-8
-      {"300", Topic::Number, "\xffsan", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "   ", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "-'", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "300", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "三百", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "さん百", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "sanbyaku.", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "san\tbyaku", Verdict::NotSaid},
+      {"300", reading::Topic::Number, "\xe3\x81", Verdict::NotSaid},  // cut UTF-8
+      {"300", reading::Topic::Number, "\xffsan", Verdict::NotSaid},
   });
 }
 
 TEST(JudgeSaidTest, ExpectedIsTheStandardReadingInTheAnswersScript) {
   struct Case {
     std::string_view number;
-    Topic topic;
+    reading::Topic topic;
     std::string_view said;
     std::string_view expected;
   };
   const Case cases[] = {
-      {"300", Topic::Number, "sambyaku", "san-byaku"},
-      {"300", Topic::Number, "sanhyaku", "san-byaku"},
-      {"300", Topic::Number, "サンビャク", "さんびゃく"},
-      {"300", Topic::Number, "さんbyaku", "さんびゃく"},
-      {"9", Topic::Number, "kyu", "kyuu"},
-      {"7:00", Topic::Time, "nanaji", "shichi-ji"},
-      {"7:00", Topic::Time, "ななじ", "しちじ"},
-      {"0", Topic::Number, "ぜろ", "ゼロ"},
-      {"300", Topic::Number, "", "san-byaku"},
-      {"300", Topic::Number, "三百", "san-byaku"},
+      {"300", reading::Topic::Number, "sambyaku", "san-byaku"},
+      {"300", reading::Topic::Number, "sanhyaku", "san-byaku"},
+      {"300", reading::Topic::Number, "サンビャク", "さんびゃく"},
+      {"300", reading::Topic::Number, "さんbyaku", "さんびゃく"},
+      {"9", reading::Topic::Number, "kyu", "kyuu"},
+      {"7:00", reading::Topic::Time, "nanaji", "shichi-ji"},
+      {"7:00", reading::Topic::Time, "ななじ", "しちじ"},
+      {"0", reading::Topic::Number, "ぜろ", "ゼロ"},
+      {"300", reading::Topic::Number, "", "san-byaku"},
+      {"300", reading::Topic::Number, "三百", "san-byaku"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(JudgeSaid(c.number, c.topic, c.said).expected, c.expected) << c.number << " said \"" << c.said << "\"";
+    EXPECT_EQ(reading::JudgeSaid(c.number, c.topic, c.said).expected, c.expected)
+        << c.number << " said \"" << c.said << "\"";
   }
 }
 
@@ -303,73 +309,79 @@ TEST(JudgeSaidTest, ExpectedIsTheStandardReadingInTheAnswersScript) {
 TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
   struct Case {
     std::string_view number;
-    Topic topic;
+    reading::Topic topic;
     std::string_view said;
     std::string_view missed;
   };
   const Case cases[] = {
       // voicing after ん
-      {"300", Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
-      {"  300", Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
-      {"300", Topic::Number, "さんひゃく", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
-      {"3000", Topic::Number, "sansen", "sen becomes zen after san: 3000 san-zen"},
-      {"12300", Topic::Number, "ichi-man ni-sen san-hyaku", "hyaku becomes byaku after san: san-byaku in 12300"},
-      {"3本", Topic::Counter, "sanhon", "hon becomes bon after san: 3本 san-bon"},
-      {"1000本", Topic::Counter, "senhon", "hon becomes bon after sen: 1000本 sen-bon"},
-      {"3杯", Topic::Counter, "サンハイ", "はい becomes ばい after さん: 3杯 さんばい"},
-      {"3:03", Topic::Time, "sanji sanfun", "fun becomes pun after san: san-pun in 3:03"},
+      {"300", reading::Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
+      {"  300", reading::Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
+      {"300", reading::Topic::Number, "さんひゃく", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
+      {"3000", reading::Topic::Number, "sansen", "sen becomes zen after san: 3000 san-zen"},
+      {"12300", reading::Topic::Number, "ichi-man ni-sen san-hyaku",
+       "hyaku becomes byaku after san: san-byaku in 12300"},
+      {"3本", reading::Topic::Counter, "sanhon", "hon becomes bon after san: 3本 san-bon"},
+      {"1000本", reading::Topic::Counter, "senhon", "hon becomes bon after sen: 1000本 sen-bon"},
+      {"3杯", reading::Topic::Counter, "サンハイ", "はい becomes ばい after さん: 3杯 さんばい"},
+      {"3:03", reading::Topic::Time, "sanji sanfun", "fun becomes pun after san: san-pun in 3:03"},
       // gemination
-      {"600", Topic::Number, "rokuhyaku", "roku becomes rop before pyaku, and hyaku becomes pyaku: 600 rop-pyaku"},
-      {"800", Topic::Number, "はちひゃく",
+      {"600", reading::Topic::Number, "rokuhyaku",
+       "roku becomes rop before pyaku, and hyaku becomes pyaku: 600 rop-pyaku"},
+      {"800", reading::Topic::Number, "はちひゃく",
        "はち becomes はっ before ぴゃく, and ひゃく becomes ぴゃく: 800 はっぴゃく"},
-      {"8000", Topic::Number, "hachisen", "hachi becomes has before sen: 8000 has-sen"},
-      {"10000000", Topic::LargeNumber, "ichisenman", "ichi becomes is before sen: 10000000 is-sen-man"},
-      {"1000000000000", Topic::LargeNumber, "ichichou", "ichi becomes it before chou: 1000000000000 it-chou"},
-      {"10000000000000", Topic::LargeNumber, "juuchou", "juu becomes jut before chou: 10000000000000 jut-chou"},
-      {"1本", Topic::Counter, "ichihon", "ichi becomes ip before pon, and hon becomes pon: 1本 ip-pon"},
-      {"100本", Topic::Counter, "hyakuhon", "hyaku becomes hyap before pon, and hon becomes pon: 100本 hyap-pon"},
-      {"1個", Topic::Counter, "ichiko", "ichi becomes ik before ko: 1個 ik-ko"},
-      {"10歳", Topic::Counter, "juusai", "juu becomes jus before sai: 10歳 jus-sai"},
-      {"1:10", Topic::Time, "ichiji juufun", "juu becomes jup before pun, and fun becomes pun: jup-pun in 1:10"},
+      {"8000", reading::Topic::Number, "hachisen", "hachi becomes has before sen: 8000 has-sen"},
+      {"10000000", reading::Topic::LargeNumber, "ichisenman", "ichi becomes is before sen: 10000000 is-sen-man"},
+      {"1000000000000", reading::Topic::LargeNumber, "ichichou", "ichi becomes it before chou: 1000000000000 it-chou"},
+      {"10000000000000", reading::Topic::LargeNumber, "juuchou",
+       "juu becomes jut before chou: 10000000000000 jut-chou"},
+      {"1本", reading::Topic::Counter, "ichihon", "ichi becomes ip before pon, and hon becomes pon: 1本 ip-pon"},
+      {"100本", reading::Topic::Counter, "hyakuhon",
+       "hyaku becomes hyap before pon, and hon becomes pon: 100本 hyap-pon"},
+      {"1個", reading::Topic::Counter, "ichiko", "ichi becomes ik before ko: 1個 ik-ko"},
+      {"10歳", reading::Topic::Counter, "juusai", "juu becomes jus before sai: 10歳 jus-sai"},
+      {"1:10", reading::Topic::Time, "ichiji juufun",
+       "juu becomes jup before pun, and fun becomes pun: jup-pun in 1:10"},
       // the counter's own forms of a digit
-      {"4:00", Topic::Time, "yonji", "yon-ji is said yo-ji: 4:00 yo-ji"},
-      {"9:00", Topic::Time, "kyuuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
-      {"9:00", Topic::Time, "kyuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
-      {"4/1", Topic::Date, "yongatsu tsuitachi", "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1"},
-      {"7/1", Topic::Date, "nanagatsu tsuitachi", "nana-gatsu is said shichi-gatsu: shichi-gatsu in 7/1"},
-      {"9/9", Topic::Date, "kyuugatsu kokonoka", "kyuu-gatsu is said ku-gatsu: ku-gatsu in 9/9"},
-      {"4人", Topic::Counter, "yonnin", "yon-nin is said yo-nin: 4人 yo-nin"},
-      {"4", Topic::Price, "yon-en", "yon-en is said yo-en: 4 yo-en"},
-      {"4", Topic::Price, "yonen", "yon-en is said yo-en: 4 yo-en"},
-      {"104", Topic::Price, "hyaku yon'en", "yon-en is said yo-en: yo-en in 104"},
-      {"4円", Topic::Counter, "yon'en", "yon-en is said yo-en: 4円 yo-en"},
-      {"2/14", Topic::Date, "nigatsu juuyonnichi", "yon-nichi is said yokka: yokka in 2/14"},
+      {"4:00", reading::Topic::Time, "yonji", "yon-ji is said yo-ji: 4:00 yo-ji"},
+      {"9:00", reading::Topic::Time, "kyuuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
+      {"9:00", reading::Topic::Time, "kyuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
+      {"4/1", reading::Topic::Date, "yongatsu tsuitachi", "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1"},
+      {"7/1", reading::Topic::Date, "nanagatsu tsuitachi", "nana-gatsu is said shichi-gatsu: shichi-gatsu in 7/1"},
+      {"9/9", reading::Topic::Date, "kyuugatsu kokonoka", "kyuu-gatsu is said ku-gatsu: ku-gatsu in 9/9"},
+      {"4人", reading::Topic::Counter, "yonnin", "yon-nin is said yo-nin: 4人 yo-nin"},
+      {"4", reading::Topic::Price, "yon-en", "yon-en is said yo-en: 4 yo-en"},
+      {"4", reading::Topic::Price, "yonen", "yon-en is said yo-en: 4 yo-en"},
+      {"104", reading::Topic::Price, "hyaku yon'en", "yon-en is said yo-en: yo-en in 104"},
+      {"4円", reading::Topic::Counter, "yon'en", "yon-en is said yo-en: 4円 yo-en"},
+      {"2/14", reading::Topic::Date, "nigatsu juuyonnichi", "yon-nichi is said yokka: yokka in 2/14"},
       // words of their own
-      {"4/1", Topic::Date, "shigatsu ichinichi", "a word of its own, not ichi-nichi: tsuitachi in 4/1"},
-      {"2/20", Topic::Date, "nigatsu nijuunichi", "a word of its own, not ni-juu-nichi: hatsuka in 2/20"},
-      {"1人", Topic::Counter, "ichinin", "a word of its own, not ichi-nin: 1人 hitori"},
-      {"2人", Topic::Counter, "ninin", "a word of its own, not ni-nin: 2人 futari"},
-      {"20歳", Topic::Counter, "nijuusai",
+      {"4/1", reading::Topic::Date, "shigatsu ichinichi", "a word of its own, not ichi-nichi: tsuitachi in 4/1"},
+      {"2/20", reading::Topic::Date, "nigatsu nijuunichi", "a word of its own, not ni-juu-nichi: hatsuka in 2/20"},
+      {"1人", reading::Topic::Counter, "ichinin", "a word of its own, not ichi-nin: 1人 hitori"},
+      {"2人", reading::Topic::Counter, "ninin", "a word of its own, not ni-nin: 2人 futari"},
+      {"20歳", reading::Topic::Counter, "nijuusai",
        "juu becomes jus before sai (ni-jus-sai), or hatachi, a word of its own: 20歳 hatachi"},
-      {"1つ", Topic::Counter, "ichitsu", "a word of its own, not ichi-tsu: 1つ hitotsu"},
+      {"1つ", reading::Topic::Counter, "ichitsu", "a word of its own, not ichi-tsu: 1つ hitotsu"},
       // two changes missed at once; an accepted form beside an undone one
-      {"3600", Topic::Number, "sansen rokuhyaku",
+      {"3600", reading::Topic::Number, "sansen rokuhyaku",
        "sen becomes zen after san: san-zen in 3600; roku becomes rop before pyaku, and hyaku becomes pyaku: rop-pyaku "
        "in 3600"},
-      {"3300330000000000", Topic::LargeNumber, "sansen sanhyaku chou sanzen sanhyaku oku",
+      {"3300330000000000", reading::Topic::LargeNumber, "sansen sanhyaku chou sanzen sanhyaku oku",
        "sen becomes zen after san: san-zen in 3300330000000000; hyaku becomes byaku after san: san-byaku-chou in "
        "3300330000000000; hyaku becomes byaku after san: san-byaku-oku in 3300330000000000"},
-      {"4/1", Topic::Date, "yongatsu ichinichi",
+      {"4/1", reading::Topic::Date, "yongatsu ichinichi",
        "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1; a word of its own, not ichi-nichi: tsuitachi in 4/1"},
-      {"7:10", Topic::Time, "nanaji juufun", "juu becomes jup before pun, and fun becomes pun: jup-pun in 7:10"},
+      {"7:10", reading::Topic::Time, "nanaji juufun",
+       "juu becomes jup before pun, and fun becomes pun: jup-pun in 7:10"},
       // wrong, and no sound change undone: nothing named
-      {"300", Topic::Number, "yonhyaku", ""},
-      {"4:00", Topic::Time, "goji", ""},
-      {"3本", Topic::Counter, "sanbyaku", ""},
-      {"3本", Topic::Counter, "qqq", ""},
+      {"300", reading::Topic::Number, "yonhyaku", ""},
+      {"4:00", reading::Topic::Time, "goji", ""},
+      {"3本", reading::Topic::Counter, "sanbyaku", ""},
+      {"3本", reading::Topic::Counter, "qqq", ""},
   };
   for (const Case& c : cases) {
-    const SaidVerdict verdict = JudgeSaid(c.number, c.topic, c.said);
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, c.said);
     EXPECT_EQ(verdict.kind, Verdict::Wrong) << c.number << " said \"" << c.said << "\"";
     EXPECT_EQ(verdict.missed, c.missed) << c.number << " said \"" << c.said << "\"";
   }
@@ -379,11 +391,12 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
 // romaji), is named: the answer is wrong and its `missed` tells that change.
 TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
   struct Texts {
-    Topic topic;
+    reading::Topic topic;
     std::vector<std::string> texts;
   };
-  std::vector<Texts> all = {{Topic::Number, {}}, {Topic::LargeNumber, {}}, {Topic::Price, {}},
-                            {Topic::Time, {}},   {Topic::Date, {}},        {Topic::Counter, {}}};
+  std::vector<Texts> all = {{reading::Topic::Number, {}}, {reading::Topic::LargeNumber, {}},
+                            {reading::Topic::Price, {}},  {reading::Topic::Time, {}},
+                            {reading::Topic::Date, {}},   {reading::Topic::Counter, {}}};
   for (int value = 0; value < 10000; value += 7) all[0].texts.push_back(std::to_string(value));
   for (int value : {300, 600, 800, 3000, 8000, 3600, 8800}) all[0].texts.push_back(std::to_string(value));
   for (std::string_view group : {"1", "8", "10", "20", "1000", "3300", "8600"}) {
@@ -398,11 +411,11 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
     }
   }
   for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= DaysInMonth(month); ++day) {
+    for (int day = 1; day <= reading::DaysInMonth(month); ++day) {
       all[4].texts.push_back(std::to_string(month) + "/" + std::to_string(day));
     }
   }
-  for (const CounterEntry& counter : CounterList()) {
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
     for (int count = 1; count <= std::min(counter.most, 120); ++count) {
       all[5].texts.push_back(std::to_string(count) + std::string(counter.text));
     }
@@ -415,8 +428,8 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
   for (const Texts& topicTexts : all) {
     for (const std::string& text : topicTexts.texts) {
       const reading::ReadingPieces read = reading::ReadPieces(text, topicTexts.topic);
-      ASSERT_EQ(read.kind, ReadingOutcome::Kind::Reading) << text;
-      const ReadingOutcome kana = ReadNumberText(text, Script::Hiragana, topicTexts.topic);
+      ASSERT_EQ(read.kind, reading::ReadingOutcome::Kind::Reading) << text;
+      const reading::ReadingOutcome kana = reading::ReadNumberText(text, reading::Script::Hiragana, topicTexts.topic);
       for (const reading::ReadingPiece& piece : read.pieces) {
         if (piece.undoneHiragana.empty()) continue;
         const auto isUndone = [&piece](const std::string& form) {
@@ -443,7 +456,7 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
           const std::string& said = romaji ? inRomaji : inKana;
           const std::string rule =
               romaji ? piece.descriptionRomaji.substr(0, exampleRomaji) : piece.description.substr(0, example);
-          const SaidVerdict verdict = JudgeSaid(text, topicTexts.topic, said);
+          const reading::SaidVerdict verdict = reading::JudgeSaid(text, topicTexts.topic, said);
           const bool held = verdict.kind == Verdict::Wrong && verdict.missed.find(rule) != std::string::npos;
           EXPECT_TRUE(held) << testing::PrintToString(topicTexts.topic) << " " << text << " (" << kana.text
                             << ") said \"" << said << "\": " << testing::PrintToString(verdict.kind) << ", missed \""
@@ -462,14 +475,15 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
 TEST(JudgeSaidTest, NumbersTheTopicRefusesAreNotSaidWithNothingExpected) {
   struct Case {
     std::string_view number;
-    Topic topic;
+    reading::Topic topic;
   };
-  const Case cases[] = {{"abc", Topic::Number},   {"100000", Topic::Number}, {"24:00", Topic::Time},
-                        {"2/30", Topic::Date},    {"0本", Topic::Counter},   {"11つ", Topic::Counter},
-                        {"", Topic::LargeNumber}, {"1,000", Topic::Price}};
+  const Case cases[] = {{"abc", reading::Topic::Number},   {"100000", reading::Topic::Number},
+                        {"24:00", reading::Topic::Time},   {"2/30", reading::Topic::Date},
+                        {"0本", reading::Topic::Counter},  {"11つ", reading::Topic::Counter},
+                        {"", reading::Topic::LargeNumber}, {"1,000", reading::Topic::Price}};
   for (const Case& c : cases) {
     for (std::string_view said : {"san", "さん", ""}) {
-      const SaidVerdict verdict = JudgeSaid(c.number, c.topic, said);
+      const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, said);
       EXPECT_EQ(verdict.kind, Verdict::NotSaid) << c.number << " said \"" << said << "\"";
       EXPECT_EQ(verdict.expected, "") << c.number;
       EXPECT_EQ(verdict.missed, "") << c.number;
@@ -480,13 +494,13 @@ TEST(JudgeSaidTest, NumbersTheTopicRefusesAreNotSaidWithNothingExpected) {
 // Every time, date and count (up to 120 of each counter) is right as the reader gives it, in romaji and in hiragana,
 // in its standard form and each accepted one, with the standard form expected.
 TEST(JudgeSaidTest, EveryTimeDateAndCountIsRightAsReadInEachScript) {
-  const auto expectRight = [](std::string_view text, Topic topic) {
-    for (Script script : {Script::Romaji, Script::Hiragana}) {
-      const ReadingOutcome outcome = ReadNumberText(text, script, topic);
+  const auto expectRight = [](std::string_view text, reading::Topic topic) {
+    for (reading::Script script : {reading::Script::Romaji, reading::Script::Hiragana}) {
+      const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
       std::vector<std::string> forms = {outcome.text};
       forms.insert(forms.end(), outcome.accepted.begin(), outcome.accepted.end());
       for (const std::string& form : forms) {
-        const SaidVerdict verdict = JudgeSaid(text, topic, form);
+        const reading::SaidVerdict verdict = reading::JudgeSaid(text, topic, form);
         if (verdict.kind != Verdict::Right || verdict.expected != outcome.text) {
           ADD_FAILURE() << text << " said \"" << form << "\": " << testing::PrintToString(verdict.kind)
                         << ", expected \"" << verdict.expected << "\"";
@@ -499,17 +513,17 @@ TEST(JudgeSaidTest, EveryTimeDateAndCountIsRightAsReadInEachScript) {
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60; ++minute) {
       const std::string time = std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
-      if (!expectRight(time, Topic::Time)) return;
+      if (!expectRight(time, reading::Topic::Time)) return;
     }
   }
-  for (const CounterEntry& counter : CounterList()) {
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
     for (int count = 1; count <= std::min(counter.most, 120); ++count) {
-      if (!expectRight(std::to_string(count) + std::string(counter.text), Topic::Counter)) return;
+      if (!expectRight(std::to_string(count) + std::string(counter.text), reading::Topic::Counter)) return;
     }
   }
   for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= DaysInMonth(month); ++day) {
-      if (!expectRight(std::to_string(month) + "/" + std::to_string(day), Topic::Date)) return;
+    for (int day = 1; day <= reading::DaysInMonth(month); ++day) {
+      if (!expectRight(std::to_string(month) + "/" + std::to_string(day), reading::Topic::Date)) return;
     }
   }
 }
@@ -520,10 +534,10 @@ TEST(JudgeSaidTest, EveryNumberTypedWithoutBlanksOrHyphensIsRight) {
   for (int value = 0; value < 100000; ++value) {
     const std::string text = std::to_string(value);
     std::string run;
-    for (char c : ReadNumberText(text).text) {
+    for (char c : reading::ReadNumberText(text).text) {
       if (c != ' ' && c != '-') run += static_cast<char>(c - 'a' + 'A');
     }
-    const SaidVerdict verdict = JudgeSaid(text, Topic::Number, run);
+    const reading::SaidVerdict verdict = reading::JudgeSaid(text, reading::Topic::Number, run);
     if (verdict.kind != Verdict::Right) {
       ADD_FAILURE() << text << " said \"" << run << "\": " << testing::PrintToString(verdict.kind);
       return;

@@ -21,23 +21,23 @@ using namespace reading_tests;
 
 namespace {
 
-constexpr std::array<Topic, 2> BothTopics = {Topic::LargeNumber, Topic::Price};
+constexpr std::array<reading::Topic, 2> BothTopics = {reading::Topic::LargeNumber, reading::Topic::Price};
 
-std::string NameOf(Script script) {
+std::string NameOf(reading::Script script) {
   switch (script) {
-    case Script::Romaji:
+    case reading::Script::Romaji:
       return "romaji";
-    case Script::Hiragana:
+    case reading::Script::Hiragana:
       return "hiragana";
-    case Script::Kanji:
+    case reading::Script::Kanji:
       return "kanji";
   }
   return "script " + std::to_string(static_cast<int>(script));
 }
 
-std::string NameOf(Topic topic) { return topic == Topic::Price ? "price" : "large number"; }
+std::string NameOf(reading::Topic topic) { return topic == reading::Topic::Price ? "price" : "large number"; }
 
-std::string Where(std::string_view text, Script script, Topic topic) {
+std::string Where(std::string_view text, reading::Script script, reading::Topic topic) {
   return "text " + Visible(text) + " as a " + NameOf(topic) + " in " + NameOf(script);
 }
 
@@ -113,13 +113,13 @@ const OracleScript KanjiOracle = {
     .finalFourBeforeYen = {"四", "四"},
 };
 
-const OracleScript& OracleOf(Script script) {
+const OracleScript& OracleOf(reading::Script script) {
   switch (script) {
-    case Script::Hiragana:
+    case reading::Script::Hiragana:
       return HiraganaOracle;
-    case Script::Kanji:
+    case reading::Script::Kanji:
       return KanjiOracle;
-    case Script::Romaji:
+    case reading::Script::Romaji:
       break;
   }
   return RomajiOracle;
@@ -169,7 +169,7 @@ std::string GroupReading(const OracleScript& words, std::uint64_t n, int positio
   return group;
 }
 
-std::string OracleReading(Script script, Topic topic, std::uint64_t value, bool accepted = false) {
+std::string OracleReading(reading::Script script, reading::Topic topic, std::uint64_t value, bool accepted = false) {
   const OracleScript& words = OracleOf(script);
   std::string reading;
   if (value == 0) {
@@ -180,7 +180,7 @@ std::string OracleReading(Script script, Topic topic, std::uint64_t value, bool 
       AddWord(reading, GroupReading(words, value / groupSize % 10000, position, accepted), words.blank);
     }
   }
-  if (topic == Topic::Price) {
+  if (topic == reading::Topic::Price) {
     if (value % 10 == 4) RewriteEnd(reading, words.finalFourBeforeYen.first, words.finalFourBeforeYen.second);
     reading += words.hyphen;
     reading += words.yen;
@@ -190,16 +190,16 @@ std::string OracleReading(Script script, Topic topic, std::uint64_t value, bool 
 
 // The accepted forms: the reading with じっちょう when its 兆 group ends in a ten, except in
 // kanji, whose characters do not change.
-std::vector<std::string> OracleAccepted(Script script, Topic topic, std::uint64_t value) {
+std::vector<std::string> OracleAccepted(reading::Script script, reading::Topic topic, std::uint64_t value) {
   const std::uint64_t chou = value / 1000000000000 % 10000;
-  if (script == Script::Kanji || chou % 10 != 0 || chou / 10 % 10 == 0) return {};
+  if (script == reading::Script::Kanji || chou % 10 != 0 || chou / 10 % 10 == 0) return {};
   return {OracleReading(script, topic, value, true)};
 }
 
 // Compares the outcome of `value` with the oracle; returns whether it matched.
-bool MatchesOracle(std::uint64_t value, Script script, Topic topic) {
+bool MatchesOracle(std::uint64_t value, reading::Script script, reading::Topic topic) {
   const std::string text = std::to_string(value);
-  const ReadingOutcome outcome = ReadNumberText(text, script, topic);
+  const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
   const std::string expected = OracleReading(script, topic, value);
   const std::vector<std::string> expectedAccepted = OracleAccepted(script, topic, value);
   std::u32string codePoints;
@@ -223,11 +223,13 @@ struct WorkedCase {
   std::string_view kanji;
 };
 
-void ExpectWorked(Topic topic, const WorkedCase& c) {
-  const std::array<std::pair<Script, std::string_view>, 3> expected = {
-      {{Script::Romaji, c.romaji}, {Script::Hiragana, c.hiragana}, {Script::Kanji, c.kanji}}};
+void ExpectWorked(reading::Topic topic, const WorkedCase& c) {
+  const std::array<std::pair<reading::Script, std::string_view>, 3> expected = {
+      {{reading::Script::Romaji, c.romaji},
+       {reading::Script::Hiragana, c.hiragana},
+       {reading::Script::Kanji, c.kanji}}};
   for (const auto& [script, reading] : expected) {
-    const ReadingOutcome outcome = ReadNumberText(c.text, script, topic);
+    const reading::ReadingOutcome outcome = reading::ReadNumberText(c.text, script, topic);
     EXPECT_EQ(outcome.kind, Kind::Reading) << Where(c.text, script, topic);
     EXPECT_EQ(outcome.text, reading) << Where(c.text, script, topic);
   }
@@ -284,7 +286,7 @@ TEST(LargeNumberReadingTest, WorkedReadings) {
        "はっせんはっぴゃくはちじゅうはちまんはっせんはっぴゃくはちじゅうはち",
        "八千八百八十八兆八千八百八十八億八千八百八十八万八千八百八十八"},
   };
-  for (const auto& c : cases) ExpectWorked(Topic::LargeNumber, c);
+  for (const auto& c : cases) ExpectWorked(reading::Topic::LargeNumber, c);
 }
 
 TEST(LargeNumberReadingTest, WorkedPrices) {
@@ -317,58 +319,58 @@ TEST(LargeNumberReadingTest, WorkedPrices) {
        "きゅうせんきゅうひゃくきゅうじゅうきゅうまんきゅうせんきゅうひゃくきゅうじゅうよえん",
        "九千九百九十九兆九千九百九十九億九千九百九十九万九千九百九十四円"},
   };
-  for (const auto& c : cases) ExpectWorked(Topic::Price, c);
+  for (const auto& c : cases) ExpectWorked(reading::Topic::Price, c);
 }
 
 TEST(LargeNumberReadingTest, AcceptedFormsBesideTheStandardOne) {
   struct AcceptedCase {
     std::string_view text;
-    Topic topic;
+    reading::Topic topic;
     std::vector<std::string> romaji;
     std::vector<std::string> hiragana;
   };
   const AcceptedCase cases[] = {
-      {"10000000000000", Topic::LargeNumber, {"jit-chou"}, {"じっちょう"}},
-      {"20000000000000", Topic::LargeNumber, {"ni-jit-chou"}, {"にじっちょう"}},
-      {"110000000000000", Topic::LargeNumber, {"hyaku jit-chou"}, {"ひゃくじっちょう"}},
+      {"10000000000000", reading::Topic::LargeNumber, {"jit-chou"}, {"じっちょう"}},
+      {"20000000000000", reading::Topic::LargeNumber, {"ni-jit-chou"}, {"にじっちょう"}},
+      {"110000000000000", reading::Topic::LargeNumber, {"hyaku jit-chou"}, {"ひゃくじっちょう"}},
       {"9990000000000000",
-       Topic::LargeNumber,
+       reading::Topic::LargeNumber,
        {"kyuu-sen kyuu-hyaku kyuu-jit-chou"},
        {"きゅうせんきゅうひゃくきゅうじっちょう"}},
-      {"10000000000014", Topic::LargeNumber, {"jit-chou juu yon"}, {"じっちょうじゅうよん"}},
-      {"10000000000000", Topic::Price, {"jit-chou-en"}, {"じっちょうえん"}},
-      {"10000000000014", Topic::Price, {"jit-chou juu yo-en"}, {"じっちょうじゅうよえん"}},
+      {"10000000000014", reading::Topic::LargeNumber, {"jit-chou juu yon"}, {"じっちょうじゅうよん"}},
+      {"10000000000000", reading::Topic::Price, {"jit-chou-en"}, {"じっちょうえん"}},
+      {"10000000000014", reading::Topic::Price, {"jit-chou juu yo-en"}, {"じっちょうじゅうよえん"}},
       // No other form: じゅう that ends no 兆 group, and the other changes at the units.
-      {"10", Topic::LargeNumber, {}, {}},
-      {"100000", Topic::LargeNumber, {}, {}},
-      {"1000000000", Topic::LargeNumber, {}, {}},
-      {"1000000000000", Topic::LargeNumber, {}, {}},
-      {"11000000000000", Topic::LargeNumber, {}, {}},
-      {"100000000000000", Topic::LargeNumber, {}, {}},
-      {"10000000", Topic::LargeNumber, {}, {}},
-      {"4", Topic::Price, {}, {}},
-      {"0", Topic::Price, {}, {}},
+      {"10", reading::Topic::LargeNumber, {}, {}},
+      {"100000", reading::Topic::LargeNumber, {}, {}},
+      {"1000000000", reading::Topic::LargeNumber, {}, {}},
+      {"1000000000000", reading::Topic::LargeNumber, {}, {}},
+      {"11000000000000", reading::Topic::LargeNumber, {}, {}},
+      {"100000000000000", reading::Topic::LargeNumber, {}, {}},
+      {"10000000", reading::Topic::LargeNumber, {}, {}},
+      {"4", reading::Topic::Price, {}, {}},
+      {"0", reading::Topic::Price, {}, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ReadNumberText(c.text, Script::Romaji, c.topic).accepted, c.romaji)
-        << Where(c.text, Script::Romaji, c.topic);
-    EXPECT_EQ(ReadNumberText(c.text, Script::Hiragana, c.topic).accepted, c.hiragana)
-        << Where(c.text, Script::Hiragana, c.topic);
-    EXPECT_EQ(ReadNumberText(c.text, Script::Kanji, c.topic).accepted, std::vector<std::string>())
-        << Where(c.text, Script::Kanji, c.topic) << ": kanji write the same characters";
+    EXPECT_EQ(reading::ReadNumberText(c.text, reading::Script::Romaji, c.topic).accepted, c.romaji)
+        << Where(c.text, reading::Script::Romaji, c.topic);
+    EXPECT_EQ(reading::ReadNumberText(c.text, reading::Script::Hiragana, c.topic).accepted, c.hiragana)
+        << Where(c.text, reading::Script::Hiragana, c.topic);
+    EXPECT_EQ(reading::ReadNumberText(c.text, reading::Script::Kanji, c.topic).accepted, std::vector<std::string>())
+        << Where(c.text, reading::Script::Kanji, c.topic) << ": kanji write the same characters";
   }
 }
 
 TEST(LargeNumberReadingTest, LeadingBlanksSignAndZerosAddNothing) {
   constexpr std::string_view prefixes[] = {"0", "0000000000000000000000", " ", "     +", " +000"};
   constexpr std::string_view texts[] = {"4", "10000000", "10000000000000", "9999999999999999", "1000100010001000"};
-  for (Topic topic : BothTopics) {
-    for (Script script : AllScripts) {
+  for (reading::Topic topic : BothTopics) {
+    for (reading::Script script : AllScripts) {
       for (std::string_view text : texts) {
-        const ReadingOutcome plain = ReadNumberText(text, script, topic);
+        const reading::ReadingOutcome plain = reading::ReadNumberText(text, script, topic);
         for (std::string_view prefix : prefixes) {
           const std::string prefixed = std::string(prefix) + std::string(text);
-          const ReadingOutcome outcome = ReadNumberText(prefixed, script, topic);
+          const reading::ReadingOutcome outcome = reading::ReadNumberText(prefixed, script, topic);
           EXPECT_EQ(outcome.kind, Kind::Reading) << Where(prefixed, script, topic);
           EXPECT_EQ(outcome.text, plain.text) << Where(prefixed, script, topic);
           EXPECT_EQ(outcome.accepted, plain.accepted) << Where(prefixed, script, topic);
@@ -380,20 +382,20 @@ TEST(LargeNumberReadingTest, LeadingBlanksSignAndZerosAddNothing) {
 
 TEST(LargeNumberReadingTest, ReadsOnlyTheCharactersInTheView) {
   constexpr std::string_view buffer = "100000000000000000 x";
-  for (Topic topic : BothTopics) {
-    EXPECT_EQ(ReadNumberText(buffer.substr(0, 14), Script::Romaji, topic).text,
-              topic == Topic::Price ? "jut-chou-en" : "jut-chou");
-    EXPECT_EQ(ReadNumberText(buffer.substr(0, 16), Script::Kanji, topic).kind, Kind::Reading);
-    EXPECT_EQ(ReadNumberText(buffer.substr(0, 17), Script::Kanji, topic).kind, Kind::TooLarge);
+  for (reading::Topic topic : BothTopics) {
+    EXPECT_EQ(reading::ReadNumberText(buffer.substr(0, 14), reading::Script::Romaji, topic).text,
+              topic == reading::Topic::Price ? "jut-chou-en" : "jut-chou");
+    EXPECT_EQ(reading::ReadNumberText(buffer.substr(0, 16), reading::Script::Kanji, topic).kind, Kind::Reading);
+    EXPECT_EQ(reading::ReadNumberText(buffer.substr(0, 17), reading::Script::Kanji, topic).kind, Kind::TooLarge);
   }
 }
 
 // --- Refusals ---
 
 void ExpectRefusal(std::string_view text, Kind kind) {
-  for (Topic topic : BothTopics) {
-    for (Script script : AllScripts) {
-      const ReadingOutcome outcome = ReadNumberText(text, script, topic);
+  for (reading::Topic topic : BothTopics) {
+    for (reading::Script script : AllScripts) {
+      const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
       EXPECT_EQ(outcome.kind, kind) << Where(text, script, topic);
       EXPECT_EQ(outcome.text, "") << Where(text, script, topic) << ": a refusal carries no text";
       EXPECT_TRUE(outcome.accepted.empty()) << Where(text, script, topic) << ": a refusal carries no other form";
@@ -436,8 +438,8 @@ TEST(LargeNumberReadingTest, TooLargeAboveSixteenDigits) {
 // --- Every group value in every position, and whole values, against the oracle ---
 
 TEST(LargeNumberReadingTest, EveryGroupValueInEveryPositionReadsAsTheOracle) {
-  for (Topic topic : BothTopics) {
-    for (Script script : AllScripts) {
+  for (reading::Topic topic : BothTopics) {
+    for (reading::Script script : AllScripts) {
       int failures = 0;
       for (std::size_t position = 0; position < GroupScale.size(); ++position) {
         for (std::uint64_t n = 0; n <= 9999 && failures < 20; ++n) {
@@ -455,8 +457,8 @@ TEST(LargeNumberReadingTest, EveryGroupValueInEveryPositionReadsAsTheOracle) {
 TEST(LargeNumberReadingTest, EveryGroupValueAmongOtherGroupsReadsAsTheOracle) {
   constexpr std::uint64_t neighbours[] = {0, 1, 4, 8, 10, 18, 20, 21, 110, 1000, 1001, 1010, 4444, 7777, 8888, 9999, 0};
   constexpr std::size_t neighbourCount = std::size(neighbours);
-  for (Topic topic : BothTopics) {
-    for (Script script : AllScripts) {
+  for (reading::Topic topic : BothTopics) {
+    for (reading::Script script : AllScripts) {
       int failures = 0;
       for (std::size_t position = 0; position < GroupScale.size(); ++position) {
         for (std::uint64_t n = 0; n <= 9999 && failures < 20; ++n) {
@@ -474,8 +476,8 @@ TEST(LargeNumberReadingTest, EveryGroupValueAmongOtherGroupsReadsAsTheOracle) {
 
 TEST(LargeNumberReadingTest, RandomValuesOfEveryLengthReadAsTheOracle) {
   std::mt19937_64 random(17);  // fixed seed: the same values on every run
-  for (Topic topic : BothTopics) {
-    for (Script script : AllScripts) {
+  for (reading::Topic topic : BothTopics) {
+    for (reading::Script script : AllScripts) {
       int failures = 0;
       for (int i = 0; i < 20000 && failures < 20; ++i) {
         std::uint64_t bound = 1;
@@ -489,14 +491,14 @@ TEST(LargeNumberReadingTest, RandomValuesOfEveryLengthReadAsTheOracle) {
 
 // Up to 99999 a large number is the drill's own number, in every script.
 TEST(LargeNumberReadingTest, ValuesOfTheDrillReadAsTheDrillReadsThem) {
-  for (Script script : AllScripts) {
+  for (reading::Script script : AllScripts) {
     int failures = 0;
     for (int value = 0; value <= 99999 && failures < 20; ++value) {
       const std::string text = std::to_string(value);
-      const ReadingOutcome drill = ReadNumberText(text, script);
-      const ReadingOutcome large = ReadNumberText(text, script, Topic::LargeNumber);
-      EXPECT_EQ(large.kind, drill.kind) << Where(text, script, Topic::LargeNumber);
-      EXPECT_EQ(large.text, drill.text) << Where(text, script, Topic::LargeNumber);
+      const reading::ReadingOutcome drill = reading::ReadNumberText(text, script);
+      const reading::ReadingOutcome large = reading::ReadNumberText(text, script, reading::Topic::LargeNumber);
+      EXPECT_EQ(large.kind, drill.kind) << Where(text, script, reading::Topic::LargeNumber);
+      EXPECT_EQ(large.text, drill.text) << Where(text, script, reading::Topic::LargeNumber);
       if (large.kind != drill.kind || large.text != drill.text) ++failures;
     }
     EXPECT_LT(failures, 20) << "in " << NameOf(script) << ": stopped after 20 failing values";

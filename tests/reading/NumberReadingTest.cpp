@@ -31,14 +31,14 @@ struct RefusalCase {
 
 void ExpectReading(std::string_view text, std::string_view reading) {
   SCOPED_TRACE("text " + Visible(text));
-  const ReadingOutcome outcome = ReadNumberText(text);
+  const reading::ReadingOutcome outcome = reading::ReadNumberText(text);
   EXPECT_EQ(outcome.kind, Kind::Reading);
   EXPECT_EQ(outcome.text, reading);
 }
 
-void ExpectReadingIn(Script script, std::string_view text, std::string_view reading) {
+void ExpectReadingIn(reading::Script script, std::string_view text, std::string_view reading) {
   SCOPED_TRACE("text " + Visible(text) + " in " + testing::PrintToString(script));
-  const ReadingOutcome outcome = ReadNumberText(text, script);
+  const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script);
   EXPECT_EQ(outcome.kind, Kind::Reading);
   EXPECT_EQ(outcome.text, reading);
 }
@@ -46,11 +46,11 @@ void ExpectReadingIn(Script script, std::string_view text, std::string_view read
 // A refusal is the same in every script, and in the romaji of the one-argument form.
 void ExpectRefusal(std::string_view text, Kind kind) {
   SCOPED_TRACE("text " + Visible(text));
-  const ReadingOutcome outcome = ReadNumberText(text);
+  const reading::ReadingOutcome outcome = reading::ReadNumberText(text);
   EXPECT_EQ(outcome.kind, kind);
   EXPECT_EQ(outcome.text, "") << "a refusal carries no text";
-  for (Script script : AllScripts) {
-    const ReadingOutcome inScript = ReadNumberText(text, script);
+  for (reading::Script script : AllScripts) {
+    const reading::ReadingOutcome inScript = reading::ReadNumberText(text, script);
     EXPECT_EQ(inScript.kind, kind) << "in " << testing::PrintToString(script);
     EXPECT_EQ(inScript.text, "") << "in " << testing::PrintToString(script) << ": a refusal carries no text";
   }
@@ -87,13 +87,13 @@ std::string ExpectedReading(int value) {
 }
 
 // The reading of `value` in `script`, each from its own oracle above.
-std::string ExpectedReadingIn(Script script, int value) {
+std::string ExpectedReadingIn(reading::Script script, int value) {
   switch (script) {
-    case Script::Romaji:
+    case reading::Script::Romaji:
       return ExpectedReading(value);
-    case Script::Hiragana:
+    case reading::Script::Hiragana:
       return KanaOf(ExpectedReading(value));
-    case Script::Kanji:
+    case reading::Script::Kanji:
       return KanjiOf(value);
   }
   return "no such script";
@@ -189,8 +189,8 @@ TEST(ReadNumberTextTest, ReadsOnlyTheCharactersInTheView) {
   ExpectReading(buffer.substr(0, 2), "juu ni");
   ExpectReading(buffer.substr(2, 3), "san-byaku yon-juu go");
   ExpectReading(buffer.substr(0, 5), "ichi-man ni-sen san-byaku yon-juu go");
-  ExpectReadingIn(Script::Hiragana, buffer.substr(0, 5), "いちまんにせんさんびゃくよんじゅうご");
-  ExpectReadingIn(Script::Kanji, buffer.substr(0, 5), "一万二千三百四十五");
+  ExpectReadingIn(reading::Script::Hiragana, buffer.substr(0, 5), "いちまんにせんさんびゃくよんじゅうご");
+  ExpectReadingIn(reading::Script::Kanji, buffer.substr(0, 5), "一万二千三百四十五");
   ExpectRefusal(buffer.substr(0, 6), Kind::TooLarge);
 }
 
@@ -212,7 +212,7 @@ TEST(ReadNumberTextTest, WorkedReadingsInHiragana) {
       {"99999", "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう"},
       {" +0042", "よんじゅうに"},
   };
-  for (const auto& c : cases) ExpectReadingIn(Script::Hiragana, c.text, c.reading);
+  for (const auto& c : cases) ExpectReadingIn(reading::Script::Hiragana, c.text, c.reading);
 }
 
 TEST(ReadNumberTextTest, SoundChangesAndFixedDigitWordsInHiragana) {
@@ -236,7 +236,7 @@ TEST(ReadNumberTextTest, SoundChangesAndFixedDigitWordsInHiragana) {
       {"77777", "ななまんななせんななひゃくななじゅうなな"},
       {"99999", "きゅうまんきゅうせんきゅうひゃくきゅうじゅうきゅう"},
   };
-  for (const auto& c : cases) ExpectReadingIn(Script::Hiragana, c.text, c.reading);
+  for (const auto& c : cases) ExpectReadingIn(reading::Script::Hiragana, c.text, c.reading);
 }
 
 TEST(ReadNumberTextTest, WorkedReadingsInKanji) {
@@ -260,7 +260,7 @@ TEST(ReadNumberTextTest, WorkedReadingsInKanji) {
       {"99999", "九万九千九百九十九"},
       {" +0042", "四十二"},
   };
-  for (const auto& c : cases) ExpectReadingIn(Script::Kanji, c.text, c.reading);
+  for (const auto& c : cases) ExpectReadingIn(reading::Script::Kanji, c.text, c.reading);
 }
 
 // --- Refusals ---
@@ -378,7 +378,7 @@ TEST(ReadNumberTextTest, EveryValueHasTheShapeAndWordsOfItsArithmetic) {
   int failures = 0;
   for (int value = 0; value <= 99999 && failures < 20; ++value) {
     const std::string text = std::to_string(value);
-    const ReadingOutcome outcome = ReadNumberText(text);
+    const reading::ReadingOutcome outcome = reading::ReadNumberText(text);
     const std::string expected = ExpectedReading(value);
     const std::string shape = outcome.kind == Kind::Reading ? ShapeProblem(outcome.text) : "";
     EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << text << "\"";
@@ -390,19 +390,19 @@ TEST(ReadNumberTextTest, EveryValueHasTheShapeAndWordsOfItsArithmetic) {
 }
 
 TEST(ReadNumberTextTest, EveryValueInEveryScriptReadsAsItsOracle) {
-  for (Script script : AllScripts) {
+  for (reading::Script script : AllScripts) {
     SCOPED_TRACE("in " + testing::PrintToString(script));
     int failures = 0;
     for (int value = 0; value <= 99999 && failures < 20; ++value) {
       const std::string text = std::to_string(value);
-      const ReadingOutcome outcome = ReadNumberText(text, script);
+      const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script);
       const std::string expected = ExpectedReadingIn(script, value);
       std::u32string codePoints;
       const std::string encoding = DecodeUtf8(outcome.text, codePoints);
       EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << text << "\"";
       EXPECT_EQ(outcome.text, expected) << "text \"" << text << "\"";
       EXPECT_EQ(encoding, "") << "text \"" << text << "\"";
-      if (script != Script::Romaji) {
+      if (script != reading::Script::Romaji) {
         EXPECT_EQ(outcome.text.find(' '), std::string::npos) << "text \"" << text << "\" has a blank";
       }
       if (outcome.kind != Kind::Reading || outcome.text != expected || !encoding.empty()) ++failures;
@@ -413,14 +413,14 @@ TEST(ReadNumberTextTest, EveryValueInEveryScriptReadsAsItsOracle) {
 
 TEST(ReadNumberTextTest, EveryValueReadsTheSameWithLeadingBlanksSignOrZeros) {
   const std::array<std::string, 6> prefixes = {"0", "0000", std::string(40, '0'), " ", "    +", " +000"};
-  for (Script script : AllScripts) {
+  for (reading::Script script : AllScripts) {
     SCOPED_TRACE("in " + testing::PrintToString(script));
     int failures = 0;
     for (int value = 0; value <= 99999 && failures < 20; ++value) {
       const std::string text = std::to_string(value);
-      const std::string plain = ReadNumberText(text, script).text;
+      const std::string plain = reading::ReadNumberText(text, script).text;
       for (const std::string& prefix : prefixes) {
-        const ReadingOutcome outcome = ReadNumberText(prefix + text, script);
+        const reading::ReadingOutcome outcome = reading::ReadNumberText(prefix + text, script);
         EXPECT_EQ(outcome.kind, Kind::Reading) << "text \"" << prefix + text << "\"";
         EXPECT_EQ(outcome.text, plain) << "text \"" << prefix + text << "\"";
         if (outcome.kind != Kind::Reading || outcome.text != plain) ++failures;

@@ -1,6 +1,6 @@
 // Tests reading::ReadPieces (each kind of rule: the word, its undone form, its accepted forms, the description), that
-// the pieces stand where they say in readings equal to ReadNumberText's, and the public tables of reading/Reading.h
-// against what the reading itself reads.
+// the pieces stand where they say in readings equal to ReadNumberText's, the sound changes reading/Reading.h gives
+// the rest of the program from them, and its public tables against what the reading itself reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,7 +33,7 @@ const ReadingPiece* PieceOf(const ReadingPieces& pieces, std::string_view word) 
 
 TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
   struct Case {
-    Topic topic;
+    reading::Topic topic;
     std::string_view text;
     std::string_view word;  // the piece's standard form in hiragana
     std::string_view romaji;
@@ -45,7 +45,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
   };
   const Case cases[] = {
       // Voicing after ん, inside a number and at a counter.
-      {Topic::Number,
+      {reading::Topic::Number,
        "300",
        "さんびゃく",
        "san-byaku",
@@ -54,7 +54,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::VoicingAfterN,
        {},
        "ひゃく becomes びゃく after さん"},
-      {Topic::Number,
+      {reading::Topic::Number,
        "3000",
        "さんぜん",
        "san-zen",
@@ -63,7 +63,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::VoicingAfterN,
        {},
        "せん becomes ぜん after さん"},
-      {Topic::Counter,
+      {reading::Topic::Counter,
        "3本",
        "さんぼん",
        "san-bon",
@@ -72,7 +72,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::VoicingAfterN,
        {},
        "ほん becomes ぼん after さん"},
-      {Topic::Counter,
+      {reading::Topic::Counter,
        "3階",
        "さんがい",
        "san-gai",
@@ -81,7 +81,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::VoicingAfterN,
        {"さんかい"},
        "かい becomes がい after さん"},
-      {Topic::Time,
+      {reading::Topic::Time,
        "3:03",
        "さんぷん",
        "san-pun",
@@ -91,7 +91,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        {},
        "ふん becomes ぷん after さん"},
       // Gemination, inside a number, before a unit of a large number and at a counter.
-      {Topic::Number,
+      {reading::Topic::Number,
        "600",
        "ろっぴゃく",
        "rop-pyaku",
@@ -100,7 +100,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::Gemination,
        {},
        "ろく becomes ろっ"},
-      {Topic::LargeNumber,
+      {reading::Topic::LargeNumber,
        "10000000",
        "いっせんまん",
        "is-sen-man",
@@ -109,7 +109,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::Gemination,
        {},
        "いち becomes いっ"},
-      {Topic::LargeNumber,
+      {reading::Topic::LargeNumber,
        "10000000000000",
        "じゅっちょう",
        "jut-chou",
@@ -118,7 +118,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::Gemination,
        {"じっちょう"},
        "じゅう becomes じゅっ before ちょう"},
-      {Topic::Counter,
+      {reading::Topic::Counter,
        "1本",
        "いっぽん",
        "ip-pon",
@@ -127,7 +127,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::Gemination,
        {},
        "ほん becomes ぽん"},
-      {Topic::Time,
+      {reading::Topic::Time,
        "1:10",
        "じゅっぷん",
        "jup-pun",
@@ -136,7 +136,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::Gemination,
        {"じっぷん"},
        "じゅう becomes じゅっ"},
-      {Topic::Time,
+      {reading::Topic::Time,
        "9:30",
        "さんじゅっぷん",
        "san-jup-pun",
@@ -146,7 +146,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        {"さんじっぷん", "はん"},
        "じゅう becomes じゅっ"},
       // Words of their own.
-      {Topic::Date,
+      {reading::Topic::Date,
        "1/1",
        "ついたち",
        "tsuitachi",
@@ -155,7 +155,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::SpecialWord,
        {},
        "a word of its own, not いちにち"},
-      {Topic::Date,
+      {reading::Topic::Date,
        "1/20",
        "はつか",
        "hatsuka",
@@ -164,8 +164,16 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::SpecialWord,
        {},
        "a word of its own"},
-      {Topic::Counter, "1人", "ひとり", "hitori", "いちにん", "ichi-nin", Change::SpecialWord, {}, "a word of its own"},
-      {Topic::Time,
+      {reading::Topic::Counter,
+       "1人",
+       "ひとり",
+       "hitori",
+       "いちにん",
+       "ichi-nin",
+       Change::SpecialWord,
+       {},
+       "a word of its own"},
+      {reading::Topic::Time,
        "0:00",
        "れいじ",
        "rei-ji",
@@ -175,11 +183,27 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        {"ぜろじ"},
        "a word of its own"},
       // A digit said another way before the unit or counter.
-      {Topic::Time, "4:00", "よじ", "yo-ji", "よんじ", "yon-ji", Change::CounterForm, {}, "よんじ is said よじ"},
-      {Topic::Time, "9:00", "くじ", "ku-ji", "きゅうじ", "kyuu-ji", Change::CounterForm, {}, "is said くじ"},
-      {Topic::Price, "14", "よえん", "yo-en", "よんえん", "yon-en", Change::CounterForm, {}, "よんえん is said よえん"},
+      {reading::Topic::Time,
+       "4:00",
+       "よじ",
+       "yo-ji",
+       "よんじ",
+       "yon-ji",
+       Change::CounterForm,
+       {},
+       "よんじ is said よじ"},
+      {reading::Topic::Time, "9:00", "くじ", "ku-ji", "きゅうじ", "kyuu-ji", Change::CounterForm, {}, "is said くじ"},
+      {reading::Topic::Price,
+       "14",
+       "よえん",
+       "yo-en",
+       "よんえん",
+       "yon-en",
+       Change::CounterForm,
+       {},
+       "よんえん is said よえん"},
       // A plain word listed only for its other accepted forms.
-      {Topic::Counter,
+      {reading::Topic::Counter,
        "7枚",
        "ななまい",
        "nana-mai",
@@ -188,7 +212,7 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
        Change::NoChange,
        {"しちまい"},
        "other forms"},
-      {Topic::Time,
+      {reading::Topic::Time,
        "4:07",
        "ななふん",
        "nana-fun",
@@ -218,8 +242,9 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
 // A word without a change or another form is a piece only for the near misses a learner may give of it (2本 にぼん,
 // 12 いちじゅうに).
 TEST(PiecesTest, PlainWordsArePiecesOnlyForTheirNearMisses) {
-  for (const auto& [topic, text] : {std::pair{Topic::Number, "12"}, std::pair{Topic::Counter, "2本"},
-                                    std::pair{Topic::Time, "2:05"}, std::pair{Topic::LargeNumber, "20000"}}) {
+  for (const auto& [topic, text] :
+       {std::pair{reading::Topic::Number, "12"}, std::pair{reading::Topic::Counter, "2本"},
+        std::pair{reading::Topic::Time, "2:05"}, std::pair{reading::Topic::LargeNumber, "20000"}}) {
     const ReadingPieces pieces = ReadPieces(text, topic);
     EXPECT_EQ(pieces.kind, Kind::Reading) << text;
     for (const ReadingPiece& piece : pieces.pieces) {
@@ -233,7 +258,7 @@ TEST(PiecesTest, PlainWordsArePiecesOnlyForTheirNearMisses) {
 // The near misses of a word, each with the rule it misses in both scripts.
 TEST(PiecesTest, NearMissesNameTheRuleTheyMiss) {
   struct Case {
-    Topic topic;
+    reading::Topic topic;
     std::string_view text;
     std::string_view word;
     std::string_view miss;
@@ -241,22 +266,24 @@ TEST(PiecesTest, NearMissesNameTheRuleTheyMiss) {
     std::string_view ruleRomaji;
   };
   const Case cases[] = {
-      {Topic::Counter, "300本", "さんびゃっぽん", "さんびゃくほん",
+      {reading::Topic::Counter, "300本", "さんびゃっぽん", "さんびゃくほん",
        "びゃく becomes びゃっ before ぽん, and ほん becomes ぽん after びゃっ",
        "byaku becomes byap before pon, and hon becomes pon after byap"},
-      {Topic::Counter, "300本", "さんびゃっぽん", "さんひゃっぽん", "ひゃっ becomes びゃっ after さん",
+      {reading::Topic::Counter, "300本", "さんびゃっぽん", "さんひゃっぽん", "ひゃっ becomes びゃっ after さん",
        "hyap becomes byap after san"},
-      {Topic::Counter, "3本", "さんぼん", "さんぽん", "ほん becomes ぼん after さん, not ぽん",
+      {reading::Topic::Counter, "3本", "さんぼん", "さんぽん", "ほん becomes ぼん after さん, not ぽん",
        "hon becomes bon after san, not pon"},
-      {Topic::Counter, "4本", "よんほん", "よんぼん", "ほん stays ほん after よん", "hon stays hon after yon"},
-      {Topic::Counter, "1本", "いっぽん", "いっほん", "ほん becomes ぽん after いっ", "hon becomes pon after ip"},
-      {Topic::Number, "100", "ひゃく", "いちひゃく", "いち is not said before ひゃく", "ichi is not said before hyaku"},
-      {Topic::LargeNumber, "10000", "いちまん", "まん", "いち is said before まん", "ichi is said before man"},
-      {Topic::Time, "4:00", "よじ", "しじ", "しじ is said よじ", "shi-ji is said yo-ji"},
-      {Topic::Number, "14", "よん", "し", "し is said よん", "shi is said yon"},
-      {Topic::Counter, "1人", "ひとり", "ひとにん", "a word of its own, not ひとにん",
+      {reading::Topic::Counter, "4本", "よんほん", "よんぼん", "ほん stays ほん after よん", "hon stays hon after yon"},
+      {reading::Topic::Counter, "1本", "いっぽん", "いっほん", "ほん becomes ぽん after いっ",
+       "hon becomes pon after ip"},
+      {reading::Topic::Number, "100", "ひゃく", "いちひゃく", "いち is not said before ひゃく",
+       "ichi is not said before hyaku"},
+      {reading::Topic::LargeNumber, "10000", "いちまん", "まん", "いち is said before まん", "ichi is said before man"},
+      {reading::Topic::Time, "4:00", "よじ", "しじ", "しじ is said よじ", "shi-ji is said yo-ji"},
+      {reading::Topic::Number, "14", "よん", "し", "し is said よん", "shi is said yon"},
+      {reading::Topic::Counter, "1人", "ひとり", "ひとにん", "a word of its own, not ひとにん",
        "a word of its own, not hito-nin"},
-      {Topic::Counter, "1日", "いちにち", "ついたち",
+      {reading::Topic::Counter, "1日", "いちにち", "ついたち",
        "ついたち counts days of the month, not days, as a length of time",
        "tsuitachi counts days of the month, not days, as a length of time"},
   };
@@ -274,9 +301,10 @@ TEST(PiecesTest, NearMissesNameTheRuleTheyMiss) {
 }
 
 TEST(PiecesTest, RefusalsHaveNoPieces) {
-  for (const auto& [topic, text, kind] :
-       {std::tuple{Topic::Time, "24:00", Kind::NotANumber}, std::tuple{Topic::Counter, "10000本", Kind::TooLarge},
-        std::tuple{Topic::Number, "100000", Kind::TooLarge}, std::tuple{Topic::Date, "2/30", Kind::NotANumber}}) {
+  for (const auto& [topic, text, kind] : {std::tuple{reading::Topic::Time, "24:00", Kind::NotANumber},
+                                          std::tuple{reading::Topic::Counter, "10000本", Kind::TooLarge},
+                                          std::tuple{reading::Topic::Number, "100000", Kind::TooLarge},
+                                          std::tuple{reading::Topic::Date, "2/30", Kind::NotANumber}}) {
     const ReadingPieces pieces = ReadPieces(text, topic);
     EXPECT_EQ(pieces.kind, kind) << text;
     EXPECT_TRUE(pieces.hiragana.empty() && pieces.romaji.empty() && pieces.pieces.empty()) << text;
@@ -286,10 +314,10 @@ TEST(PiecesTest, RefusalsHaveNoPieces) {
 // Over every time, every day, the counts to 120 of every counter and numbers of every length: the pieces' readings
 // are ReadNumberText's, each piece stands where it says, and its accepted forms put in its place give accepted
 // readings of the whole.
-void ExpectPiecesFit(Topic topic, const std::string& text) {
+void ExpectPiecesFit(reading::Topic topic, const std::string& text) {
   const ReadingPieces pieces = ReadPieces(text, topic);
-  const ReadingOutcome kana = ReadNumberText(text, Script::Hiragana, topic);
-  const ReadingOutcome romaji = ReadNumberText(text, Script::Romaji, topic);
+  const reading::ReadingOutcome kana = reading::ReadNumberText(text, reading::Script::Hiragana, topic);
+  const reading::ReadingOutcome romaji = reading::ReadNumberText(text, reading::Script::Romaji, topic);
   ASSERT_EQ(pieces.hiragana, kana.text) << text;
   ASSERT_EQ(pieces.romaji, romaji.text) << text;
   for (const ReadingPiece& piece : pieces.pieces) {
@@ -322,43 +350,103 @@ void ExpectPiecesFit(Topic topic, const std::string& text) {
 TEST(PiecesTest, PiecesStandWhereTheySayInTheReading) {
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60; ++minute) {
-      ExpectPiecesFit(Topic::Time, std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+      ExpectPiecesFit(reading::Topic::Time, std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
     }
   }
   for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= DaysInMonth(month); ++day) {
-      ExpectPiecesFit(Topic::Date, std::to_string(month) + "/" + std::to_string(day));
+    for (int day = 1; day <= reading::DaysInMonth(month); ++day) {
+      ExpectPiecesFit(reading::Topic::Date, std::to_string(month) + "/" + std::to_string(day));
     }
   }
-  for (const CounterEntry& counter : CounterList()) {
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
     for (int count = 1; count <= std::min(120, counter.most); ++count) {
-      ExpectPiecesFit(Topic::Counter, std::to_string(count) + std::string(counter.text));
+      ExpectPiecesFit(reading::Topic::Counter, std::to_string(count) + std::string(counter.text));
     }
-    ExpectPiecesFit(Topic::Counter, std::to_string(counter.most) + std::string(counter.text));
+    ExpectPiecesFit(reading::Topic::Counter, std::to_string(counter.most) + std::string(counter.text));
   }
   for (const char* number : {"0", "8", "306", "8600", "38000", "10000000", "8000300010000000", "1234567890123456"}) {
-    ExpectPiecesFit(Topic::LargeNumber, number);
-    ExpectPiecesFit(Topic::Price, number);
+    ExpectPiecesFit(reading::Topic::LargeNumber, number);
+    ExpectPiecesFit(reading::Topic::Price, number);
+  }
+}
+
+// --- The sound changes, as the rest of the program is given them ---
+
+TEST(SoundChangesTest, EachChangeALearnerCanMissOnceInTheOrderItStands) {
+  struct Case {
+    reading::Topic topic;
+    std::string_view text;
+    std::vector<std::string> changes;
+  };
+  const Case cases[] = {
+      {reading::Topic::Number, "300", {"ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Number, "3300", {"せん becomes ぜん after さん", "ひゃく becomes びゃく after さん"}},
+      // The same change twice (さんびゃくまん, さんびゃく) is named once.
+      {reading::Topic::LargeNumber, "3000300", {"ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Counter, "1本", {"いち becomes いっ before ぽん, and ほん becomes ぽん"}},
+      {reading::Topic::Time, "4:00", {"よんじ is said よじ"}},
+      {reading::Topic::Date, "4/1", {"よんがつ is said しがつ", "a word of its own, not いちにち"}},
+      // しちじ undone is ななじ, an accepted form: nothing a learner can miss.
+      {reading::Topic::Time, "7:00", {}},
+      {reading::Topic::Number, "42", {}},
+      {reading::Topic::Number, "x", {}},
+      {reading::Topic::Counter, "0本", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reading::SoundChanges(c.text, c.topic), c.changes) << c.text;
+  }
+}
+
+TEST(SoundChangesTest, MissedSoundChangesAreThoseJudgeSaidNames) {
+  struct Case {
+    reading::Topic topic;
+    std::string_view text;
+    std::string_view said;
+    std::vector<std::string> missed;
+  };
+  const Case cases[] = {
+      {reading::Topic::Number, "300", "sanhyaku", {"ひゃく becomes びゃく after さん"}},
+      // One of two changes undone names that one alone.
+      {reading::Topic::Number, "3300", "sanzen sanhyaku", {"ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Number,
+       "3300",
+       "sansen sanhyaku",
+       {"せん becomes ぜん after さん", "ひゃく becomes びゃく after さん"}},
+      {reading::Topic::Date, "4/1", "shigatsu ichinichi", {"a word of its own, not いちにち"}},
+      // A right answer, and a wrong one that undoes no change, miss nothing.
+      {reading::Topic::Number, "300", "san-byaku", {}},
+      {reading::Topic::Number, "300", "nihyaku", {}},
+  };
+  for (const Case& c : cases) {
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.text, c.topic, c.said);
+    EXPECT_EQ(reading::MissedSoundChanges(c.text, c.topic, verdict.missed), c.missed)
+        << c.text << " " << c.said << ": " << verdict.missed;
   }
 }
 
 // --- The public tables, held to what the reading reads ---
 
 TEST(PublicTablesTest, EveryCounterReadsFromOneToItsMost) {
-  ASSERT_FALSE(CounterList().empty());
-  EXPECT_EQ(CounterList().front().text, "つ");  // the drill offers つ first
-  for (const CounterEntry& counter : CounterList()) {
+  ASSERT_FALSE(reading::CounterList().empty());
+  EXPECT_EQ(reading::CounterList().front().text, "つ");  // the drill offers つ first
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
     SCOPED_TRACE(std::string(counter.text));
     EXPECT_FALSE(counter.counts.empty());
-    EXPECT_FALSE(DescribeFamily(counter.family).empty());
+    EXPECT_FALSE(reading::DescribeFamily(counter.family).empty());
     const std::string text(counter.text);
-    EXPECT_EQ(ReadNumberText("1" + text, Script::Kanji, Topic::Counter).kind, Kind::Reading);
-    EXPECT_EQ(ReadNumberText(std::to_string(counter.most) + text, Script::Kanji, Topic::Counter).kind, Kind::Reading);
-    EXPECT_EQ(ReadNumberText(std::to_string(counter.most + 1) + text, Script::Kanji, Topic::Counter).kind,
+    EXPECT_EQ(reading::ReadNumberText("1" + text, reading::Script::Kanji, reading::Topic::Counter).kind, Kind::Reading);
+    EXPECT_EQ(
+        reading::ReadNumberText(std::to_string(counter.most) + text, reading::Script::Kanji, reading::Topic::Counter)
+            .kind,
+        Kind::Reading);
+    EXPECT_EQ(reading::ReadNumberText(std::to_string(counter.most + 1) + text, reading::Script::Kanji,
+                                      reading::Topic::Counter)
+                  .kind,
               Kind::TooLarge);
     // The counter's own sound follows 5 (ご), which no family changes; native counts have words of their own.
-    if (counter.family != SoundFamily::Native) {
-      EXPECT_EQ(ReadNumberText("5" + text, Script::Hiragana, Topic::Counter).text, "ご" + std::string(counter.kana));
+    if (counter.family != reading::SoundFamily::Native) {
+      EXPECT_EQ(reading::ReadNumberText("5" + text, reading::Script::Hiragana, reading::Topic::Counter).text,
+                "ご" + std::string(counter.kana));
     }
   }
 }
@@ -366,29 +454,34 @@ TEST(PublicTablesTest, EveryCounterReadsFromOneToItsMost) {
 TEST(PublicTablesTest, DaysInMonthIsWhatTheDateReads) {
   for (int month = 1; month <= 12; ++month) {
     const std::string m = std::to_string(month) + "/";
-    EXPECT_EQ(ReadNumberText(m + std::to_string(DaysInMonth(month)), Script::Kanji, Topic::Date).kind, Kind::Reading)
+    EXPECT_EQ(reading::ReadNumberText(m + std::to_string(reading::DaysInMonth(month)), reading::Script::Kanji,
+                                      reading::Topic::Date)
+                  .kind,
+              Kind::Reading)
         << month;
-    EXPECT_EQ(ReadNumberText(m + std::to_string(DaysInMonth(month) + 1), Script::Kanji, Topic::Date).kind,
+    EXPECT_EQ(reading::ReadNumberText(m + std::to_string(reading::DaysInMonth(month) + 1), reading::Script::Kanji,
+                                      reading::Topic::Date)
+                  .kind,
               Kind::NotANumber)
         << month;
   }
-  EXPECT_EQ(DaysInMonth(2), 29);
-  EXPECT_EQ(DaysInMonth(0), 0);
-  EXPECT_EQ(DaysInMonth(13), 0);
+  EXPECT_EQ(reading::DaysInMonth(2), 29);
+  EXPECT_EQ(reading::DaysInMonth(0), 0);
+  EXPECT_EQ(reading::DaysInMonth(13), 0);
 }
 
 TEST(PublicTablesTest, GroupUnitWordsStandInTheReadingAfterEachGroup) {
   // 1,0001,0001,0001: every group unit once, each followed by the next group.
-  for (Script script : AllScripts) {
-    const std::string reading = ReadNumberText("1000100010001", script, Topic::LargeNumber).text;
-    const std::span<const std::string_view> units = GroupUnitWords(script);
+  for (reading::Script script : AllScripts) {
+    const std::string reading = reading::ReadNumberText("1000100010001", script, reading::Topic::LargeNumber).text;
+    const std::span<const std::string_view> units = reading::GroupUnitWords(script);
     ASSERT_EQ(units.size(), 3U);
     std::size_t from = std::string::npos;
     for (auto unit = units.rbegin(); unit != units.rend(); ++unit) {  // 兆 first
       const std::size_t at = reading.find(*unit);
       ASSERT_NE(at, std::string::npos) << reading << " has no " << *unit;
       EXPECT_TRUE(from == std::string::npos || at > from) << reading;
-      if (script == Script::Romaji) {
+      if (script == reading::Script::Romaji) {
         EXPECT_EQ(reading[at + unit->size()], ' ') << reading;
       }
       from = at;

@@ -14,7 +14,7 @@
 
 #include "reading/Reading.h"
 
-using Kind = ReadingOutcome::Kind;
+using Kind = reading::ReadingOutcome::Kind;
 
 // Lets GoogleTest print a Kind, a Script and a Topic by name in failure messages.
 inline void PrintTo(Kind kind, std::ostream* os) {
@@ -22,12 +22,12 @@ inline void PrintTo(Kind kind, std::ostream* os) {
   const auto index = static_cast<std::size_t>(kind);
   *os << (index < names.size() ? names[index] : "Kind(?)");
 }
-inline void PrintTo(Script script, std::ostream* os) {
+inline void PrintTo(reading::Script script, std::ostream* os) {
   constexpr std::array<const char*, 3> names = {"Romaji", "Hiragana", "Kanji"};
   const auto index = static_cast<std::size_t>(script);
   *os << (index < names.size() ? names[index] : "Script(?)");
 }
-inline void PrintTo(Topic topic, std::ostream* os) {
+inline void PrintTo(reading::Topic topic, std::ostream* os) {
   constexpr std::array<const char*, 6> names = {"Number", "LargeNumber", "Price", "Time", "Date", "Counter"};
   const auto index = static_cast<std::size_t>(topic);
   *os << (index < names.size() ? names[index] : "Topic(?)");
@@ -35,7 +35,8 @@ inline void PrintTo(Topic topic, std::ostream* os) {
 
 namespace reading_tests {
 
-constexpr std::array<Script, 3> AllScripts = {Script::Romaji, Script::Hiragana, Script::Kanji};
+constexpr std::array<reading::Script, 3> AllScripts = {reading::Script::Romaji, reading::Script::Hiragana,
+                                                       reading::Script::Kanji};
 
 // A reading as a hand table writes it: the standard form and the accepted ones, in order.
 struct Forms {
@@ -63,8 +64,8 @@ inline std::string Visible(std::string_view text) {
 }
 
 // Checks one reading; returns whether it held, so whole-range loops can stop early.
-inline bool ExpectForms(Topic topic, Script script, std::string_view text, const Forms& expected) {
-  const ReadingOutcome outcome = ReadNumberText(text, script, topic);
+inline bool ExpectForms(reading::Topic topic, reading::Script script, std::string_view text, const Forms& expected) {
+  const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
   const std::vector<std::string>& accepted = outcome.accepted;
   const bool held = outcome.kind == Kind::Reading && outcome.text == expected.standard && accepted == expected.accepted;
   EXPECT_TRUE(held) << testing::PrintToString(topic) << " " << Visible(text) << " in " << testing::PrintToString(script)
@@ -75,9 +76,9 @@ inline bool ExpectForms(Topic topic, Script script, std::string_view text, const
 }
 
 // A refusal is the same in every script and carries no text.
-inline void ExpectRefusal(Topic topic, std::string_view text, Kind kind) {
-  for (Script script : AllScripts) {
-    const ReadingOutcome outcome = ReadNumberText(text, script, topic);
+inline void ExpectRefusal(reading::Topic topic, std::string_view text, Kind kind) {
+  for (reading::Script script : AllScripts) {
+    const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, topic);
     EXPECT_EQ(outcome.kind, kind) << testing::PrintToString(topic) << " " << Visible(text) << " in "
                                   << testing::PrintToString(script);
     EXPECT_EQ(outcome.text, "") << Visible(text) << ": a refusal carries no text";
@@ -187,9 +188,9 @@ inline std::string ShapeProblem(std::string_view reading) {
 
 // Checks that the romaji reading of `text` spells its hiragana reading, line for line of
 // the accepted forms too, and has the shape of a romaji reading. Returns whether it held.
-inline bool ExpectRomajiSpellsKana(Topic topic, std::string_view text) {
-  const ReadingOutcome romaji = ReadNumberText(text, Script::Romaji, topic);
-  const ReadingOutcome hiragana = ReadNumberText(text, Script::Hiragana, topic);
+inline bool ExpectRomajiSpellsKana(reading::Topic topic, std::string_view text) {
+  const reading::ReadingOutcome romaji = reading::ReadNumberText(text, reading::Script::Romaji, topic);
+  const reading::ReadingOutcome hiragana = reading::ReadNumberText(text, reading::Script::Hiragana, topic);
   std::vector<std::string> romajiLines = {romaji.text};
   for (const std::string& line : romaji.accepted) romajiLines.push_back(line);
   std::vector<std::string> kanaLines = {hiragana.text};

@@ -126,7 +126,9 @@ TEST(TimeReadingTest, EveryTimeOfTheDayInHiraganaMatchesTheHandTables) {
   int failures = 0;
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60 && failures < 20; ++minute) {
-      if (!ExpectForms(Topic::Time, Script::Hiragana, TimeText(hour, minute), ExpectedKana(hour, minute))) ++failures;
+      if (!ExpectForms(reading::Topic::Time, reading::Script::Hiragana, TimeText(hour, minute),
+                       ExpectedKana(hour, minute)))
+        ++failures;
     }
   }
 }
@@ -135,7 +137,7 @@ TEST(TimeReadingTest, EveryTimeOfTheDayInRomajiSpellsItsHiragana) {
   int failures = 0;
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60 && failures < 20; ++minute) {
-      if (!ExpectRomajiSpellsKana(Topic::Time, TimeText(hour, minute))) ++failures;
+      if (!ExpectRomajiSpellsKana(reading::Topic::Time, TimeText(hour, minute))) ++failures;
     }
   }
 }
@@ -145,16 +147,16 @@ TEST(TimeReadingTest, EveryTimeOfTheDayInKanjiIsTheHourAndMinuteKanji) {
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60 && failures < 20; ++minute) {
       const std::string expected = KanjiOf(hour) + "時" + (minute == 0 ? "" : KanjiOf(minute) + "分");
-      if (!ExpectForms(Topic::Time, Script::Kanji, TimeText(hour, minute), {expected})) ++failures;
+      if (!ExpectForms(reading::Topic::Time, reading::Script::Kanji, TimeText(hour, minute), {expected})) ++failures;
     }
   }
 }
 
 TEST(TimeReadingTest, TwoDigitHoursAndLeadingBlanksReadAsTheTime) {
-  for (Script script : AllScripts) {
-    const ReadingOutcome plain = ReadNumberText("7:05", script, Topic::Time);
+  for (reading::Script script : AllScripts) {
+    const reading::ReadingOutcome plain = reading::ReadNumberText("7:05", script, reading::Topic::Time);
     for (std::string_view text : {"07:05", " 7:05", "   07:05"}) {
-      const ReadingOutcome outcome = ReadNumberText(text, script, Topic::Time);
+      const reading::ReadingOutcome outcome = reading::ReadNumberText(text, script, reading::Topic::Time);
       EXPECT_EQ(outcome.kind, Kind::Reading) << Visible(text);
       EXPECT_EQ(outcome.text, plain.text) << Visible(text);
       EXPECT_EQ(outcome.accepted, plain.accepted) << Visible(text);
@@ -184,7 +186,7 @@ TEST(TimeReadingTest, WorkedReadingsInRomaji) {
       {"23:59", {"ni-juu san-ji go-juu kyuu-fun"}},
       {"19:07", {"juu ku-ji nana-fun", {"juu ku-ji shichi-fun"}}},
   };
-  for (const auto& c : cases) ExpectForms(Topic::Time, Script::Romaji, c.text, c.forms);
+  for (const auto& c : cases) ExpectForms(reading::Topic::Time, reading::Script::Romaji, c.text, c.forms);
 }
 
 TEST(TimeReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
@@ -195,7 +197,7 @@ TEST(TimeReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
       {"7:45", "七時四十五分"}, {"0:00", "零時"},        {"0:30", "零時三十分"},        {"7:10", "七時十分"},
       {"10:10", "十時十分"},    {"14:08", "十四時八分"}, {"23:59", "二十三時五十九分"}, {"20:00", "二十時"},
   };
-  for (const auto& c : cases) ExpectForms(Topic::Time, Script::Kanji, c.text, {std::string(c.kanji)});
+  for (const auto& c : cases) ExpectForms(reading::Topic::Time, reading::Script::Kanji, c.text, {std::string(c.kanji)});
 }
 
 // The forms accepted beside the standard ones that are not rules of sound: はん for every :30, しちふん for :07
@@ -226,8 +228,8 @@ TEST(TimeReadingTest, HalfPastSevenMinutesAndZeroHour) {
       {"9:31", {"ku-ji san-juu ip-pun"}, {"くじさんじゅういっぷん"}},
   };
   for (const auto& c : cases) {
-    ExpectForms(Topic::Time, Script::Romaji, c.text, c.romaji);
-    ExpectForms(Topic::Time, Script::Hiragana, c.text, c.kana);
+    ExpectForms(reading::Topic::Time, reading::Script::Romaji, c.text, c.romaji);
+    ExpectForms(reading::Topic::Time, reading::Script::Hiragana, c.text, c.kana);
   }
 }
 
@@ -238,30 +240,32 @@ TEST(TimeReadingTest, TextsNotOfTheFormHourColonTwoDigitMinutes) {
        {"",       " ",    ":",     "7",       "12",    "745",   "7:5",   "7:",    ":45",   "7:456",
         "007:45", "7.45", "7-45",  "7：45",   "７:45", "7:45 ", "7 :45", "7: 45", "+7:45", "-7:45",
         "\t7:45", "7:4a", "a7:45", "7:45:00", "1:2:3", "abc",   "3本",   "4/1"}) {
-    ExpectRefusal(Topic::Time, text, Kind::NotANumber);
+    ExpectRefusal(reading::Topic::Time, text, Kind::NotANumber);
   }
 }
 
 TEST(TimeReadingTest, TimesPastTheDayAreNotTimes) {
   for (std::string_view text : {"24:00", "25:00", "99:99", "7:60", "23:60", "0:99", "24:01"}) {
-    ExpectRefusal(Topic::Time, text, Kind::NotANumber);
+    ExpectRefusal(reading::Topic::Time, text, Kind::NotANumber);
   }
 }
 
 TEST(TimeReadingTest, LongPastesAreRefused) {
   const std::string megabyte(1 << 20, '7');
-  ExpectRefusal(Topic::Time, megabyte, Kind::NotANumber);
-  ExpectRefusal(Topic::Time, "7:45" + megabyte, Kind::NotANumber);
-  ExpectRefusal(Topic::Time, std::string(1 << 20, ' ') + "7:45x", Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Time, megabyte, Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Time, "7:45" + megabyte, Kind::NotANumber);
+  ExpectRefusal(reading::Topic::Time, std::string(1 << 20, ' ') + "7:45x", Kind::NotANumber);
   // Blanks in front are allowed however many.
-  EXPECT_EQ(ReadNumberText(std::string(1 << 20, ' ') + "7:45", Script::Kanji, Topic::Time).text, "七時四十五分");
+  EXPECT_EQ(
+      reading::ReadNumberText(std::string(1 << 20, ' ') + "7:45", reading::Script::Kanji, reading::Topic::Time).text,
+      "七時四十五分");
 }
 
 TEST(TimeReadingTest, ReadsOnlyTheCharactersInTheView) {
   constexpr std::string_view buffer = "17:459";
-  ExpectForms(Topic::Time, Script::Kanji, buffer.substr(0, 5), {"十七時四十五分"});
-  ExpectForms(Topic::Time, Script::Kanji, buffer.substr(1, 4), {"七時四十五分"});
-  ExpectRefusal(Topic::Time, buffer.substr(0, 3), Kind::NotANumber);
+  ExpectForms(reading::Topic::Time, reading::Script::Kanji, buffer.substr(0, 5), {"十七時四十五分"});
+  ExpectForms(reading::Topic::Time, reading::Script::Kanji, buffer.substr(1, 4), {"七時四十五分"});
+  ExpectRefusal(reading::Topic::Time, buffer.substr(0, 3), Kind::NotANumber);
 }
 
 }  // namespace

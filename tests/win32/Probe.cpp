@@ -266,10 +266,10 @@ HWND WaitForMain() {
 }
 
 // The scripts a reading can be shown in, by their names on the command line.
-std::optional<Script> ScriptNamed(const std::string& name) {
-  if (name == "romaji") return Script::Romaji;
-  if (name == "hiragana") return Script::Hiragana;
-  if (name == "kanji") return Script::Kanji;
+std::optional<reading::Script> ScriptNamed(const std::string& name) {
+  if (name == "romaji") return reading::Script::Romaji;
+  if (name == "hiragana") return reading::Script::Hiragana;
+  if (name == "kanji") return reading::Script::Kanji;
   return std::nullopt;
 }
 
@@ -288,7 +288,8 @@ bool operator==(const TextSize& a, const TextSize& b) { return a.width == b.widt
 // the client area less 8 pixels (scaled) each side while one size up would not;
 // centred on the window's outer width as the drill's own always was, a topic's on the
 // client area; every character with its glyph.
-void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script script, bool drillsOwn = true) {
+void CheckReadingShown(HWND main, HWND label, const std::string& reading, reading::Script script,
+                       bool drillsOwn = true) {
   RECT outer{}, client{};
   GetWindowRect(main, &outer);
   GetClientRect(main, &client);
@@ -302,7 +303,7 @@ void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script
     sized.Height = Scaled(designedHeight);
     return sized;
   };
-  if (script != Script::Romaji) {
+  if (script != reading::Script::Romaji) {
     font.Name = kJapaneseFamily;
     // The size it is drawn at, known by what it measures: the designed size whose
     // scaled font gives the reading the label's size.
@@ -327,7 +328,7 @@ void CheckReadingShown(HWND main, HWND label, const std::string& reading, Script
   }
   // Japanese readings are made to fit; romaji ones keep the designed size as they
   // always have (99999's is a few pixels wider than the window at 144 pixels per inch).
-  if (script != Script::Romaji) {
+  if (script != reading::Script::Romaji) {
     const int room = client.right - 2 * Scaled(8);
     Check(size.width <= room, "the reading fits the window less 8 pixels (scaled) each side",
           std::to_string(size.width) + " wide, room for " + std::to_string(room));
@@ -440,31 +441,32 @@ void Start() {
   Check(start == end, "nothing in the field is selected");
 }
 
-void Reading(Script script) {
+void Reading(reading::Script script) {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const auto controls = FindControls(main);
   if (!controls) return;
   const Controls& c = *controls;
   std::string number, reading;
-  ReadingOutcome expected;
+  reading::ReadingOutcome expected;
   // The reading follows the field's number in the script asked for (a new script's
   // reading replaces the last one).
   const bool shown = WaitUntil([&] {
     number = Text(c.NumEB);
     reading = Text(c.ResultLbl);
-    expected = ReadNumberText(number, script);
-    return !reading.empty() && expected.kind == ReadingOutcome::Kind::Reading && reading == expected.text;
+    expected = reading::ReadNumberText(number, script);
+    return !reading.empty() && expected.kind == reading::ReadingOutcome::Kind::Reading && reading == expected.text;
   });
-  Check(shown, "the reading is the number's (" + number + ")" + (script == Script::Romaji ? "" : ", in Japanese"),
+  Check(shown,
+        "the reading is the number's (" + number + ")" + (script == reading::Script::Romaji ? "" : ", in Japanese"),
         reading);
   if (shown) CheckReadingShown(main, c.ResultLbl, reading, script);
 }
 
-std::optional<Topic> TopicNamed(const std::string& name) {
-  const std::pair<const char*, Topic> topics[] = {{"number", Topic::Number}, {"large", Topic::LargeNumber},
-                                                  {"price", Topic::Price},   {"time", Topic::Time},
-                                                  {"date", Topic::Date},     {"counter", Topic::Counter}};
+std::optional<reading::Topic> TopicNamed(const std::string& name) {
+  const std::pair<const char*, reading::Topic> topics[] = {
+      {"number", reading::Topic::Number}, {"large", reading::Topic::LargeNumber}, {"price", reading::Topic::Price},
+      {"time", reading::Topic::Time},     {"date", reading::Topic::Date},         {"counter", reading::Topic::Counter}};
   for (const auto& [named, topic] : topics) {
     if (name == named) return topic;
   }
@@ -473,7 +475,7 @@ std::optional<Topic> TopicNamed(const std::string& name) {
 
 // A reading of a topic: what stands in the field, read in the topic, stands in the
 // reading's label, on one line or broken onto two at a group.
-void TopicReading(Topic topic, Script script) {
+void TopicReading(reading::Topic topic, reading::Script script) {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const auto controls = FindControls(main);
@@ -483,12 +485,12 @@ void TopicReading(Topic topic, Script script) {
   const bool shown = WaitUntil([&] {
     field = Text(c.NumEB);
     reading = Text(c.ResultLbl);
-    expected = ReadNumberText(ReadableText(topic, field, CounterOf(field)), script, topic).text;
+    expected = reading::ReadNumberText(ReadableText(topic, field, CounterOf(field)), script, topic).text;
     std::string joined;
     for (const char ch : reading) {
       if (ch == '\r') continue;
       if (ch == '\n') {
-        if (script == Script::Romaji) joined += ' ';
+        if (script == reading::Script::Romaji) joined += ' ';
         continue;
       }
       joined += ch;
@@ -497,13 +499,13 @@ void TopicReading(Topic topic, Script script) {
   });
   Check(shown, "the reading is the field's (" + field + ") in its topic", reading + " for " + expected);
   if (shown && reading.find('\n') == std::string::npos) {
-    CheckReadingShown(main, c.ResultLbl, reading, script, topic == Topic::Number);
+    CheckReadingShown(main, c.ResultLbl, reading, script, topic == reading::Topic::Number);
   }
 }
 
 // The reverse drill: a reading stands where readings do, the field is empty and
 // has the focus. The number asked is found from its reading.
-void Asked(Script script, int max) {
+void Asked(reading::Script script, int max) {
   HWND main = WaitForMain();
   if (main == nullptr) return;
   const auto controls = FindControls(main);
@@ -515,7 +517,7 @@ void Asked(Script script, int max) {
     reading = Text(c.ResultLbl);
     if (reading.empty() || !Text(c.NumEB).empty()) return false;
     for (int n = 0; n <= max; ++n) {
-      if (ReadNumberText(std::to_string(n), script).text == reading) {
+      if (reading::ReadNumberText(std::to_string(n), script).text == reading) {
         asked = n;
         return true;
       }
@@ -549,7 +551,8 @@ void Saying() {
   if (!asked) return;
   Check(WaitUntil([&] { return FocusOf(main) == c.NumEB; }), "the field has the focus");
   std::printf("saying: %s\nromaji: %s\nhiragana: %s\n", shown.c_str(),
-              ReadNumberText(shown, Script::Romaji).text.c_str(), ReadNumberText(shown, Script::Hiragana).text.c_str());
+              reading::ReadNumberText(shown, reading::Script::Romaji).text.c_str(),
+              reading::ReadNumberText(shown, reading::Script::Hiragana).text.c_str());
   std::fflush(stdout);
 }
 
@@ -560,9 +563,10 @@ void SayVerdict(const std::string& number, const std::string& answer) {
   if (main == nullptr) return;
   const auto controls = FindControls(main);
   if (!controls) return;
-  const SaidVerdict verdict = JudgeSaid(number, Topic::Number, answer);
+  const reading::SaidVerdict verdict = reading::JudgeSaid(number, reading::Topic::Number, answer);
   std::string expected =
-      SaidVerdictText(verdict, answer, ReadNumberText(number, Script::Romaji).text, {}) + std::string(kNextHelp);
+      SaidVerdictText(verdict, answer, reading::ReadNumberText(number, reading::Script::Romaji).text, {}) +
+      std::string(kNextHelp);
   if (!verdict.missed.empty()) expected += " " + verdict.missed + std::string(kSayMoreOften);
   const auto joined = [&] {
     std::string text = Text(controls->Label4);

@@ -26,7 +26,7 @@
 
 namespace {
 
-const std::string kLongestReading = ReadNumberText("99999").text;
+const std::string kLongestReading = reading::ReadNumberText("99999").text;
 
 // One key press, with Control held when said.
 struct Key {

@@ -52,7 +52,7 @@ const TFormDef& Definition() { return VantuNumsFormDefinition(); }
 bool IsLabel(const TControlDef& row) { return row.Class == TControlClass::Label; }
 
 constexpr int kDesignPpi = 96;
-const std::string kLongestReading = ReadNumberText("99999").text;
+const std::string kLongestReading = reading::ReadNumberText("99999").text;
 
 class DpiTest : public GuiTest::MainWindowFixture<> {
  protected:
@@ -200,14 +200,14 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
   struct Row {
     const char* name;
     KeySym key;  // with Ctrl
-    Script script;
+    reading::Script script;
   };
   form_->NumEB->SetText("99999");
   GuiTest::PressKey(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == kLongestReading; }));
-  for (const Row row : {Row{"hiragana", XK_2, Script::Hiragana}, Row{"kanji", XK_3, Script::Kanji}}) {
+  for (const Row row : {Row{"hiragana", XK_2, reading::Script::Hiragana}, Row{"kanji", XK_3, reading::Script::Kanji}}) {
     SCOPED_TRACE(std::string(row.name) + " at " + std::to_string(ppi_) + " ppi");
-    const std::string expected = ReadNumberText("99999", row.script).text;
+    const std::string expected = reading::ReadNumberText("99999", row.script).text;
     GuiTest::PressKey(row.key, false, true);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->ResultLbl->Caption() == expected; }));
     TLabel& label = *form_->ResultLbl;
@@ -253,54 +253,55 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
 // line, never in a smaller font than the help line's text, painted to both ends.
 TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
   struct TopicKey {
-    Topic topic;
+    reading::Topic topic;
     KeySym key;  // with Ctrl
   };
   struct ScriptKey {
-    Script script;
+    reading::Script script;
     KeySym key;
   };
-  std::map<Topic, std::vector<std::string>> candidates;
+  std::map<reading::Topic, std::vector<std::string>> candidates;
   for (const char digit : std::string_view("123456789")) {
-    candidates[Topic::Number].push_back(std::string(5, digit));
-    candidates[Topic::LargeNumber].push_back(std::string(16, digit));
-    candidates[Topic::Price].push_back(std::string(16, digit));
+    candidates[reading::Topic::Number].push_back(std::string(5, digit));
+    candidates[reading::Topic::LargeNumber].push_back(std::string(16, digit));
+    candidates[reading::Topic::Price].push_back(std::string(16, digit));
   }
   for (int hour = 0; hour < 24; ++hour) {
     for (int minute = 0; minute < 60; ++minute) {
-      candidates[Topic::Time].push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+      candidates[reading::Topic::Time].push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") +
+                                                 std::to_string(minute));
     }
   }
   for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= DaysInMonth(month); ++day) {
-      candidates[Topic::Date].push_back(std::to_string(month) + "/" + std::to_string(day));
+    for (int day = 1; day <= reading::DaysInMonth(month); ++day) {
+      candidates[reading::Topic::Date].push_back(std::to_string(month) + "/" + std::to_string(day));
     }
   }
-  for (const CounterEntry& counter : CounterList()) {
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
     for (int count = 1; count <= counter.most; count += count < 10 ? 1 : count < 100 ? 11 : 111) {
-      candidates[Topic::Counter].push_back(std::to_string(count) + std::string(counter.text));
+      candidates[reading::Topic::Counter].push_back(std::to_string(count) + std::string(counter.text));
     }
   }
   const int margin = Scaled(8);
   const Window window = GuiTest::WindowOf(*form_);
-  for (const ScriptKey script : {ScriptKey{Script::Romaji, XK_1}, ScriptKey{Script::Hiragana, XK_2},
-                                 ScriptKey{Script::Kanji, XK_3}}) {
+  for (const ScriptKey script : {ScriptKey{reading::Script::Romaji, XK_1}, ScriptKey{reading::Script::Hiragana, XK_2},
+                                 ScriptKey{reading::Script::Kanji, XK_3}}) {
     GuiTest::PressKey(script.key, false, true);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().ReadingScript() == script.script; }));
-    for (const TopicKey topic : {TopicKey{Topic::Number, XK_4}, TopicKey{Topic::LargeNumber, XK_5},
-                                 TopicKey{Topic::Price, XK_6}, TopicKey{Topic::Time, XK_7},
-                                 TopicKey{Topic::Date, XK_8}, TopicKey{Topic::Counter, XK_9}}) {
+    for (const TopicKey topic : {TopicKey{reading::Topic::Number, XK_4}, TopicKey{reading::Topic::LargeNumber, XK_5},
+                                 TopicKey{reading::Topic::Price, XK_6}, TopicKey{reading::Topic::Time, XK_7},
+                                 TopicKey{reading::Topic::Date, XK_8}, TopicKey{reading::Topic::Counter, XK_9}}) {
       GuiTest::PressKey(topic.key, false, true);
       ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic.topic; }));
       // The widest of the topic's readings in the reading's font at this resolution.
       TFont designed = ReadingFont();
-      if (script.script != Script::Romaji) designed.Name = JapaneseFontFamily();
+      if (script.script != reading::Script::Romaji) designed.Name = JapaneseFontFamily();
       const TFont font = form_->DesignScale()(designed);
       const TCanvas measure(font);
       std::string longest, reading;
       int widest = -1;
       for (const std::string& text : candidates[topic.topic]) {
-        const std::string candidate = ReadNumberText(text, script.script, topic.topic).text;
+        const std::string candidate = reading::ReadNumberText(text, script.script, topic.topic).text;
         ASSERT_FALSE(candidate.empty()) << text;
         if (const int width = measure.TextWidth(candidate); width > widest) {
           widest = width;
@@ -327,7 +328,8 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
         start = end + 1;
       }
       std::string joined;
-      for (const std::string& line : lines) joined += (joined.empty() || script.script != Script::Romaji ? "" : " ") + line;
+      for (const std::string& line : lines)
+        joined += (joined.empty() || script.script != reading::Script::Romaji ? "" : " ") + line;
       EXPECT_EQ(joined, reading) << "every word shown once, in order";
       EXPECT_LE(lines.size(), 3u) << caption;
       EXPECT_GE(label.Font().Height, help.Font().Height) << "smaller than the help line";
@@ -344,7 +346,7 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
       EXPECT_EQ(label.Width(), widestLine);
       // The drill's own reading stands where the window's formula puts it, inside the window;
       // the others keep the margins.
-      const int kept = topic.topic == Topic::Number && script.script == Script::Romaji ? 0 : margin;
+      const int kept = topic.topic == reading::Topic::Number && script.script == reading::Script::Romaji ? 0 : margin;
       EXPECT_GE(label.Left(), kept);
       EXPECT_LE(label.Left() + label.Width(), form_->ClientWidth() - kept);
       EXPECT_GE(label.Top(), form_->Label1->Top() + form_->Label1->Height()) << "over the reading's caption";
@@ -371,9 +373,9 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
 // the window and clear of the field; the drill's own list keeps its defined width.
 TEST_F(DpiTest, EveryListEntryOfEachTopicFitsBesideTheListsButton) {
   const int definedWidth = form_->MaxRandCB->Width();
-  const std::pair<KeySym, Topic> topics[] = {{XK_4, Topic::Number}, {XK_5, Topic::LargeNumber},
-                                             {XK_6, Topic::Price},  {XK_7, Topic::Time},
-                                             {XK_8, Topic::Date},   {XK_9, Topic::Counter}};
+  const std::pair<KeySym, reading::Topic> topics[] = {
+      {XK_4, reading::Topic::Number}, {XK_5, reading::Topic::LargeNumber}, {XK_6, reading::Topic::Price},
+      {XK_7, reading::Topic::Time},   {XK_8, reading::Topic::Date},        {XK_9, reading::Topic::Counter}};
   for (const auto& [key, topic] : topics) {
     GuiTest::PressKey(key, false, true);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic; }));
@@ -385,7 +387,7 @@ TEST_F(DpiTest, EveryListEntryOfEachTopicFitsBesideTheListsButton) {
     }
     EXPECT_LE(list.Left() + list.Width(), form_->ClientWidth());
     EXPECT_GE(list.Left(), form_->NumEB->Left() + form_->NumEB->Width());
-    if (topic == Topic::Number) {
+    if (topic == reading::Topic::Number) {
       EXPECT_EQ(list.Width(), definedWidth);
     }
   }

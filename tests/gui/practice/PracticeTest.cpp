@@ -195,7 +195,7 @@ TEST_P(MenuByRightClick, OpensThereWithItsItemsAndClosesWithEscape) {
   EXPECT_NEAR(seen.Left, client.x + x, 4) << row.Name;
   EXPECT_NEAR(seen.Top, client.y + y, 4) << row.Name;
   // Dismissed: nothing chosen, nothing changed.
-  EXPECT_EQ(form_->Session().ReadingScript(), Script::Romaji);
+  EXPECT_EQ(form_->Session().ReadingScript(), reading::Script::Romaji);
   EXPECT_FALSE(form_->Session().Writing());
   EXPECT_EQ(form_->Caption(), kCaption);
 }
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuByKeyboard, ::testing::Values(
 struct ChoiceRow {
   const char* Name;
   const char* Item;
-  Script ExpectedScript;
+  reading::Script ExpectedScript;
   bool ExpectedWriting;
 };
 
@@ -275,9 +275,9 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
   EXPECT_EQ(form_->Session().Writing(), row.ExpectedWriting);
   // Opened again, the menu shows the choice checked and the rest of its group not;
   // the speaking items are untouched by these choices.
-  const char* script = row.ExpectedScript == Script::Romaji     ? "RomajiMI"
-                       : row.ExpectedScript == Script::Hiragana ? "HiraganaMI"
-                                                                : "KanjiMI";
+  const char* script = row.ExpectedScript == reading::Script::Romaji     ? "RomajiMI"
+                       : row.ExpectedScript == reading::Script::Hiragana ? "HiraganaMI"
+                                                                         : "KanjiMI";
   const std::vector<TShownMenuItem> expected =
       MenuShowing({.Checked = {script, row.ExpectedWriting ? "WriteMI" : "ReadMI", "NumbersMI", "NormalMI"},
                 .Disabled = {"AgainMI", "ListenMI"}});
@@ -287,11 +287,11 @@ TEST_P(MenuChoice, ByKeyboardTakesEffectAndShowsChecked) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Items, MenuChoice, ::testing::Values(
-    ChoiceRow{"Romaji", "RomajiMI", Script::Romaji, false},
-    ChoiceRow{"Hiragana", "HiraganaMI", Script::Hiragana, false},
-    ChoiceRow{"Kanji", "KanjiMI", Script::Kanji, false},
-    ChoiceRow{"ReadTheNumber", "ReadMI", Script::Romaji, false},
-    ChoiceRow{"WriteTheNumber", "WriteMI", Script::Romaji, true}),
+    ChoiceRow{"Romaji", "RomajiMI", reading::Script::Romaji, false},
+    ChoiceRow{"Hiragana", "HiraganaMI", reading::Script::Hiragana, false},
+    ChoiceRow{"Kanji", "KanjiMI", reading::Script::Kanji, false},
+    ChoiceRow{"ReadTheNumber", "ReadMI", reading::Script::Romaji, false},
+    ChoiceRow{"WriteTheNumber", "WriteMI", reading::Script::Romaji, true}),
     RowName<ChoiceRow>);
 // clang-format on
 
@@ -301,7 +301,7 @@ struct ShortCutRow {
   const char* Name;
   std::vector<KeySym> Keys;  // each pressed with Ctrl
   bool FocusOnList;
-  Script ExpectedScript;
+  reading::Script ExpectedScript;
   bool ExpectedWriting;
 };
 
@@ -332,13 +332,13 @@ TEST_P(ShortCuts, WorkWithoutTheMenuWhereverTheFocusIs) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, ShortCuts, ::testing::Values(
-    ShortCutRow{"Ctrl2Hiragana", {XK_2}, false, Script::Hiragana, false},
-    ShortCutRow{"Ctrl3Kanji", {XK_3}, false, Script::Kanji, false},
-    ShortCutRow{"Ctrl1BackToRomaji", {XK_3, XK_1}, false, Script::Romaji, false},
-    ShortCutRow{"CtrlRWrites", {XK_r}, false, Script::Romaji, true},
-    ShortCutRow{"CtrlRTwiceReadsAgain", {XK_r, XK_r}, false, Script::Romaji, false},
-    ShortCutRow{"Ctrl2OnList", {XK_2}, true, Script::Hiragana, false},
-    ShortCutRow{"CtrlROnList", {XK_r}, true, Script::Romaji, true}),
+    ShortCutRow{"Ctrl2Hiragana", {XK_2}, false, reading::Script::Hiragana, false},
+    ShortCutRow{"Ctrl3Kanji", {XK_3}, false, reading::Script::Kanji, false},
+    ShortCutRow{"Ctrl1BackToRomaji", {XK_3, XK_1}, false, reading::Script::Romaji, false},
+    ShortCutRow{"CtrlRWrites", {XK_r}, false, reading::Script::Romaji, true},
+    ShortCutRow{"CtrlRTwiceReadsAgain", {XK_r, XK_r}, false, reading::Script::Romaji, false},
+    ShortCutRow{"Ctrl2OnList", {XK_2}, true, reading::Script::Hiragana, false},
+    ShortCutRow{"CtrlROnList", {XK_r}, true, reading::Script::Romaji, true}),
     RowName<ShortCutRow>);
 // clang-format on
 
@@ -349,7 +349,7 @@ struct OpenMenuShortCutRow {
   const char* Name;
   const char* In;  // the sub-menu's line the highlight goes into; nullptr for the menu itself
   KeySym Key;      // with Ctrl
-  Script ExpectedScript;
+  reading::Script ExpectedScript;
   bool ExpectedWriting;
 };
 
@@ -379,11 +379,11 @@ TEST_P(ShortCutsInTheOpenMenu, CloseTheMenuAndRunTheirItemOnce) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, ShortCutsInTheOpenMenu, ::testing::Values(
-    OpenMenuShortCutRow{"Ctrl2InDrill", "DrillMI", XK_2, Script::Hiragana, false},
-    OpenMenuShortCutRow{"Ctrl3InSpeaking", "SpeakingMI", XK_3, Script::Kanji, false},
-    OpenMenuShortCutRow{"CtrlRInTopic", "TopicMI", XK_r, Script::Romaji, true},
-    OpenMenuShortCutRow{"CtrlRInDrill", "DrillMI", XK_r, Script::Romaji, true},
-    OpenMenuShortCutRow{"Ctrl2InTheMenuItself", nullptr, XK_2, Script::Hiragana, false}),
+    OpenMenuShortCutRow{"Ctrl2InDrill", "DrillMI", XK_2, reading::Script::Hiragana, false},
+    OpenMenuShortCutRow{"Ctrl3InSpeaking", "SpeakingMI", XK_3, reading::Script::Kanji, false},
+    OpenMenuShortCutRow{"CtrlRInTopic", "TopicMI", XK_r, reading::Script::Romaji, true},
+    OpenMenuShortCutRow{"CtrlRInDrill", "DrillMI", XK_r, reading::Script::Romaji, true},
+    OpenMenuShortCutRow{"Ctrl2InTheMenuItself", nullptr, XK_2, reading::Script::Hiragana, false}),
     RowName<OpenMenuShortCutRow>);
 // clang-format on
 
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ShortCutsInTheOpenMenu, ::testing::Values(
 struct ScriptRow {
   const char* Name;
   KeySym Key;  // with Ctrl
-  Script Chosen;
+  reading::Script Chosen;
   const char* Number;
   const char* Family;
 };
@@ -403,9 +403,9 @@ TEST_P(ScriptShown, TheSameReadingInTheNewScriptCentredAndDrawn) {
   const ScriptRow& row = GetParam();
   form_->NumEB->SetText(row.Number);
   ReadField();
-  EXPECT_EQ(Reading(), ReadNumberText(row.Number).text);
+  EXPECT_EQ(Reading(), reading::ReadNumberText(row.Number).text);
   Ctrl(row.Key);
-  const std::string expected = ReadNumberText(row.Number, row.Chosen).text;
+  const std::string expected = reading::ReadNumberText(row.Number, row.Chosen).text;
   ASSERT_TRUE(GuiTest::WaitUntil([&] { return Reading() == expected; })) << "shows " << Reading();
   // Centred by the rule of every reading: half the outer width less half the text's.
   const TLabel& label = *form_->ResultLbl;
@@ -426,12 +426,12 @@ TEST_P(ScriptShown, TheSameReadingInTheNewScriptCentredAndDrawn) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptShown, ::testing::Values(
-    ScriptRow{"Hiragana12345", XK_2, Script::Hiragana, "12345", "IPAGothic"},
-    ScriptRow{"HiraganaZero", XK_2, Script::Hiragana, "0", "IPAGothic"},
-    ScriptRow{"Kanji12345", XK_3, Script::Kanji, "12345", "IPAGothic"},
-    ScriptRow{"KanjiZero", XK_3, Script::Kanji, "0", "IPAGothic"},
-    ScriptRow{"Kanji86420", XK_3, Script::Kanji, "86420", "IPAGothic"},
-    ScriptRow{"RomajiAgainAfterKanji", XK_1, Script::Romaji, "0042", "Tahoma"}),
+    ScriptRow{"Hiragana12345", XK_2, reading::Script::Hiragana, "12345", "IPAGothic"},
+    ScriptRow{"HiraganaZero", XK_2, reading::Script::Hiragana, "0", "IPAGothic"},
+    ScriptRow{"Kanji12345", XK_3, reading::Script::Kanji, "12345", "IPAGothic"},
+    ScriptRow{"KanjiZero", XK_3, reading::Script::Kanji, "0", "IPAGothic"},
+    ScriptRow{"Kanji86420", XK_3, reading::Script::Kanji, "86420", "IPAGothic"},
+    ScriptRow{"RomajiAgainAfterKanji", XK_1, reading::Script::Romaji, "0042", "Tahoma"}),
     RowName<ScriptRow>);
 // clang-format on
 
@@ -461,7 +461,7 @@ TEST_F(PracticeTest, JapaneseFontIsLoadedOnlyWhenAJapaneseReadingIsShown) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty(); }));
   // Choosing the script with no reading on show loads nothing yet.
   Ctrl(XK_2);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().ReadingScript() == Script::Hiragana; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().ReadingScript() == reading::Script::Hiragana; }));
   GuiTest::HandleSentInput();
   EXPECT_FALSE(FontFileMapped(kFontFile)) << "loaded by choosing the script";
   ReadField();
@@ -608,8 +608,9 @@ TEST_F(WriteDrill, EnterAfterAVerdictAsksTheNextAndTheScoreAddsUp) {
 TEST_F(WriteDrill, ReadingFollowsTheScriptChosenWhileAsked) {
   StartAsking(kAsked);
   Ctrl(XK_2);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == ReadNumberText("4321", Script::Hiragana).text; }))
-      << Reading();
+  ASSERT_TRUE(GuiTest::WaitUntil([this] {
+    return Reading() == reading::ReadNumberText("4321", reading::Script::Hiragana).text;
+  })) << Reading();
   Ctrl(XK_3);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading() == "四千三百二十一"; })) << Reading();
   // Still the same question, and the field untouched.

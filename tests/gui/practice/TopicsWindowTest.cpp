@@ -29,7 +29,7 @@ const TControlDef& Defined(std::string_view name) {
   return VantuNumsFormDefinition().Controls.front();
 }
 
-std::vector<std::string> CaptionsOf(Topic topic) {
+std::vector<std::string> CaptionsOf(reading::Topic topic) {
   std::vector<std::string> captions;
   for (const TMaximum& maximum : TopicRow(topic).Maxima) captions.emplace_back(maximum.Caption);
   return captions;
@@ -37,7 +37,7 @@ std::vector<std::string> CaptionsOf(Topic topic) {
 
 class TopicsWindowTest : public GuiTest::MainWindowFixture<> {
  protected:
-  void Choose(KeySym digit, Topic topic) {
+  void Choose(KeySym digit, reading::Topic topic) {
     GuiTest::PressKeyAndHandle(digit, false, true);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic; }));
   }
@@ -49,21 +49,21 @@ TEST_F(TopicsWindowTest, TheListAndTheFieldFollowTheTopicAndComeBackAsDefined) {
   const int definedWidth = form_->NumEB->Width();
   PickEntry(1);
 
-  Choose(XK_5, Topic::LargeNumber);
-  EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(Topic::LargeNumber));
-  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), TopicRow(Topic::LargeNumber).DefaultMaximum);
+  Choose(XK_5, reading::Topic::LargeNumber);
+  EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(reading::Topic::LargeNumber));
+  EXPECT_EQ(form_->MaxRandCB->ItemIndex(), TopicRow(reading::Topic::LargeNumber).DefaultMaximum);
   EXPECT_GT(form_->NumEB->Width(), definedWidth);
   EXPECT_LE(form_->NumEB->Left() + form_->NumEB->Width(), form_->MaxRandCB->Left()) << "the field runs into the list";
   // The longest number of the topic fits the field whole: no scrolling.
   TCanvas canvas(form_->NumEB->Font());
-  EXPECT_LT(canvas.TextWidth(FieldTextOf(Topic::LargeNumber, 9'999'9999'9999'9999)), form_->NumEB->Width());
+  EXPECT_LT(canvas.TextWidth(FieldTextOf(reading::Topic::LargeNumber, 9'999'9999'9999'9999)), form_->NumEB->Width());
   EXPECT_NE(Field().find(','), std::string::npos) << Field();
 
-  Choose(XK_6, Topic::Price);
-  EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(Topic::Price));
+  Choose(XK_6, reading::Topic::Price);
+  EXPECT_EQ(form_->MaxRandCB->Items(), CaptionsOf(reading::Topic::Price));
   EXPECT_TRUE(Field().ends_with("円")) << Field();
 
-  Choose(XK_4, Topic::Number);
+  Choose(XK_4, reading::Topic::Number);
   const std::span<const std::string_view> defined = Defined("MaxRandCB").Items;
   EXPECT_EQ(form_->MaxRandCB->Items(), std::vector<std::string>(defined.begin(), defined.end()));
   EXPECT_EQ(form_->MaxRandCB->ItemIndex(), 1) << "the entry chosen before is chosen again";
@@ -76,14 +76,14 @@ TEST_F(TopicsWindowTest, TheListAndTheFieldFollowTheTopicAndComeBackAsDefined) {
 TEST_F(TopicsWindowTest, AfterAReadingOnTwoLinesTheDrillsOwnReadingStandsWhereDefined) {
   const int definedTop = form_->DesignScale()(Defined("ResultLbl").Top);
   GuiTest::PressKeyAndHandle(XK_2, false, true);  // hiragana
-  Choose(XK_5, Topic::LargeNumber);
+  Choose(XK_5, reading::Topic::LargeNumber);
   form_->NumEB->SetText("");
   GuiTest::TypeText("1010101010101010");  // two lines in the reading's own size
   GuiTest::PressKeyAndHandle(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return Reading().find('\n') != std::string::npos; })) << Reading();
   ASSERT_NE(form_->ResultLbl->Top(), definedTop) << "the two lines were expected to stand higher";
 
-  Choose(XK_4, Topic::Number);
+  Choose(XK_4, reading::Topic::Number);
   GuiTest::PressKeyAndHandle(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
   EXPECT_EQ(form_->ResultLbl->Top(), definedTop);
@@ -94,7 +94,7 @@ TEST_F(TopicsWindowTest, AfterAReadingOnTwoLinesTheDrillsOwnReadingStandsWhereDe
 // reading on show goes as soon as the field changes, so Enter reads what was typed; in
 // counters the counter stays beside the typed count. The captions name the topic.
 TEST_F(TopicsWindowTest, TypingReplacesTheDrawnNumberAndEnterReadsIt) {
-  Choose(XK_7, Topic::Time);
+  Choose(XK_7, reading::Topic::Time);
   EXPECT_EQ(form_->Label2->Caption(), "Minutes");
   EXPECT_EQ(form_->Caption(), "Vantu - Numbers - Times - romaji");
   const std::string drawn = Field();
@@ -109,10 +109,11 @@ TEST_F(TopicsWindowTest, TypingReplacesTheDrawnNumberAndEnterReadsIt) {
   GuiTest::PressKeyAndHandle(XK_Return);
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
   EXPECT_EQ(Field(), "9:35") << "Enter drew over the typed time";
-  EXPECT_EQ(form_->Session().Reading(), ReadNumberText("9:35", Script::Romaji, Topic::Time).text);
+  EXPECT_EQ(form_->Session().Reading(),
+            reading::ReadNumberText("9:35", reading::Script::Romaji, reading::Topic::Time).text);
 
   draws_.Give({2, 2, 1});  // 本, 3
-  Choose(XK_9, Topic::Counter);
+  Choose(XK_9, reading::Topic::Counter);
   ASSERT_EQ(Field(), "3本");
   EXPECT_EQ(form_->Label2->Caption(), "Counters");
   GuiTest::TypeText("8");
@@ -121,7 +122,7 @@ TEST_F(TopicsWindowTest, TypingReplacesTheDrawnNumberAndEnterReadsIt) {
   ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().Translated(); }));
   EXPECT_EQ(form_->Session().Reading(), "hap-pon");
 
-  Choose(XK_4, Topic::Number);
+  Choose(XK_4, reading::Topic::Number);
   EXPECT_EQ(form_->Label2->Caption(), Defined("Label2").Text);
   EXPECT_EQ(form_->Caption(), "Vantu - Numbers");
 }
@@ -140,7 +141,7 @@ TEST_P(LongReading, StandsWholeInsideTheWindowCentredBetweenItsCaptionAndTheHelp
   const LongReadingRow& row = GetParam();
   GuiTest::PressKeyAndHandle(row.script, false, true);
   GuiTest::PressKeyAndHandle(row.topic, false, true);
-  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().NumberTopic() != Topic::Number; }));
+  ASSERT_TRUE(GuiTest::WaitUntil([this] { return form_->Session().NumberTopic() != reading::Topic::Number; }));
   form_->NumEB->SetText("");
   GuiTest::TypeText(row.typed);
   GuiTest::PressKeyAndHandle(XK_Return);

@@ -191,14 +191,14 @@ TEST_F(Speaking, ListenOnlyHidesTheAskedReadingUntilTheAnswerIsChecked) {
     EXPECT_EQ(Reading(), "") << "the reading showed before the answer was checked";
     GuiTest::PressKey(XK_Return);
     ASSERT_TRUE(GuiTest::WaitUntil([this] { return !Reading().empty(); })) << "no reading once checked";
-    EXPECT_EQ(Reading(), ReadNumberText(answer).text);
+    EXPECT_EQ(Reading(), reading::ReadNumberText(answer).text);
     EXPECT_EQ(form_->Session().Drill().RightCount(), round + 1);
   }
   // Off again: the next asked reading is shown.
   GuiTest::PressKeyAndHandle(XK_Return);
   Ctrl(XK_l);
   EXPECT_FALSE(form_->ListenMI->Checked);
-  EXPECT_EQ(Reading(), ReadNumberText(form_->Session().Drill().Asked()).text);
+  EXPECT_EQ(Reading(), reading::ReadNumberText(form_->Session().Drill().Asked()).text);
 }
 
 // Speaking unavailable: the three items disabled, the reason on a disabled line of
@@ -231,7 +231,7 @@ class Unavailable : public SpeakingWindow {
     Ctrl(XK_t);
     EXPECT_FALSE(form_->SpeakMI->Checked);
     const TClock::time_point pressed = ReadNumber("12345");
-    EXPECT_EQ(Reading(), ReadNumberText("12345").text);
+    EXPECT_EQ(Reading(), reading::ReadNumberText("12345").text);
     GuiTest::PressKeyAndHandle(XK_Return);
     EXPECT_TRUE(GuiTest::WaitUntil([this] { return Reading().empty() && !Field().empty(); })) << "no draw";
     EXPECT_TRUE(StaysQuiet(pressed));
