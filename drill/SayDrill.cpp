@@ -142,8 +142,19 @@ TMarked MarkDifference(std::string_view answer, std::string_view right) {
          a[a.size() - 1 - tail].text == r[r.size() - 1 - tail].text) {
     ++tail;
   }
-  return {BracketedUnits(answerCharacters, a, head, a.size() - tail),
-          BracketedUnits(rightCharacters, r, head, r.size() - tail)};
+  std::size_t answerEnd = a.size() - tail;
+  std::size_t rightEnd = r.size() - tail;
+  // A unit one side has and the other lacks is marked at its first place where it repeats ("yo[n]nin" against
+  // "yo-[]nin").
+  while (head > 0 && (answerEnd == head) != (rightEnd == head)) {
+    const std::vector<TUnit>& side = answerEnd > head ? a : r;
+    const std::size_t end = answerEnd > head ? answerEnd : rightEnd;
+    if (side[head - 1].text != side[end - 1].text) break;
+    --head;
+    --answerEnd;
+    --rightEnd;
+  }
+  return {BracketedUnits(answerCharacters, a, head, answerEnd), BracketedUnits(rightCharacters, r, head, rightEnd)};
 }
 
 std::string AroundTheMarks(std::string_view marked, size_t around) {

@@ -181,14 +181,18 @@ class TSearch {
   std::size_t SlotCount() const { return slots_.size(); }
 };
 
-// Whether one of the answer's spellings is the reading `kana` or one of `accepted`.
-bool SaysAny(const std::vector<std::string>& spellings, const ReadingOutcome& reading, bool shortForgiven) {
+// Which of the reading `kana` (0) and its accepted forms (1 on) one of the answer's spellings says; -1 for none.
+int SaidForm(const std::vector<std::string>& spellings, const ReadingOutcome& reading, bool shortForgiven) {
   const auto says = [&spellings, shortForgiven](std::string_view kana) {
     return std::any_of(spellings.begin(), spellings.end(), [kana, shortForgiven](const std::string& spelling) {
       return reading_said::SameReading(spelling, kana, shortForgiven);
     });
   };
-  return says(reading.text) || std::any_of(reading.accepted.begin(), reading.accepted.end(), says);
+  if (says(reading.text)) return 0;
+  for (std::size_t i = 0; i < reading.accepted.size(); ++i) {
+    if (says(reading.accepted[i])) return static_cast<int>(i + 1);
+  }
+  return -1;
 }
 
 }  // namespace
@@ -204,7 +208,11 @@ SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view
   const bool inRomaji = answer.script == SaidScript::Romaji;
   std::string expected = inRomaji ? romaji.text : kana.text;
 
-  if (SaysAny(answer.spellings, kana, inRomaji)) return {Kind::Right, expected, {}, expected};
+  if (const int form = SaidForm(answer.spellings, kana, inRomaji); form >= 0) {
+    const ReadingOutcome& inScript = inRomaji ? romaji : kana;
+    std::string nearest = form == 0 ? inScript.text : inScript.accepted[static_cast<std::size_t>(form - 1)];
+    return {Kind::Right, std::move(expected), {}, std::move(nearest)};
+  }
   if (answer.spellings.empty()) return {Kind::Wrong, expected, {}, expected};  // letters that spell no kana
 
   // The number as the learner is told it: without the blanks a text may start with.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reading/Kana.h"
 #include "reading/Pieces.h"
 #include "reading/Reading.h"
 #include "reading/SaidKana.h"
@@ -469,6 +470,123 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
   }
   // Each topic has changes to undo; a reader that reported none would leave this test nothing to check.
   EXPECT_GT(named, 0);
+}
+
+// Answers as learners type them, each judged as a native speaker would: the textbooks' other forms right; each
+// near miss (a change undone alone, over-applied or half-applied; one added or left out; a digit read as it is
+// elsewhere; a word of its own half said or another row's) wrong with the rule it misses, in the answer's script.
+TEST(JudgeSaidTest, LearnersAnswersAreJudgedWithTheRuleTheyMiss) {
+  struct Case {
+    std::string_view number;
+    reading::Topic topic;
+    std::string_view said;
+    Verdict kind;
+    std::string_view missed;
+  };
+  const Case cases[] = {
+      {"7", reading::Topic::Number, "shichi", Verdict::Right, ""},
+      {"0", reading::Topic::Number, "rei", Verdict::Right, ""},
+      {"17", reading::Topic::Number, "juushichi", Verdict::Right, ""},
+      {"700", reading::Topic::Number, "shichihyaku", Verdict::Right, ""},
+      {"7000", reading::Topic::Number, "しちせん", Verdict::Right, ""},
+      {"7000000", reading::Topic::LargeNumber, "shichihyakuman", Verdict::Right, ""},
+      {"1000羽", reading::Topic::Counter, "せんば", Verdict::Right, ""},
+      {"100羽", reading::Topic::Counter, "hyappa", Verdict::Right, ""},
+      {"6箱", reading::Topic::Counter, "ろくはこ", Verdict::Right, ""},
+      {"8か月", reading::Topic::Counter, "hachikagetsu", Verdict::Right, ""},
+      {"7分間", reading::Topic::Counter, "しちふんかん", Verdict::Right, ""},
+      {"1人前", reading::Topic::Counter, "hitorimae", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "はちがつよか", Verdict::Wrong, "long vowel: よ is said long: 8/8 はちがつようか"},
+      {"10/10", reading::Topic::Date, "じゅうがつとか", Verdict::Wrong,
+       "long vowel: と is said long: 10/10 じゅうがつとおか"},
+      {"9", reading::Topic::Number, "きゅ", Verdict::Wrong, "long vowel: きゅ is said long: 9 きゅう"},
+      {"9", reading::Topic::Number, "kyu", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "hachigatsu yoka", Verdict::Right, ""},
+      {"300本", reading::Topic::Counter, "さんびゃくほん", Verdict::Wrong,
+       "びゃく becomes びゃっ before ぽん, and ほん becomes ぽん after びゃっ: 300本 さんびゃっぽん"},
+      {"300本", reading::Topic::Counter, "sanhyappon", Verdict::Wrong,
+       "hyap becomes byap after san: 300本 san-byap-pon"},
+      {"600本", reading::Topic::Counter, "ろっぴゃくほん", Verdict::Wrong,
+       "ぴゃく becomes ぴゃっ before ぽん, and ほん becomes ぽん after ぴゃっ: 600本 ろっぴゃっぽん"},
+      {"800本", reading::Topic::Counter, "happyakuhon", Verdict::Wrong,
+       "pyaku becomes pyap before pon, and hon becomes pon after pyap: 800本 hap-pyap-pon"},
+      {"300個", reading::Topic::Counter, "さんびゃくこ", Verdict::Wrong,
+       "びゃく becomes びゃっ before こ: 300個 さんびゃっこ"},
+      {"3000杯", reading::Topic::Counter, "sanzenhai", Verdict::Wrong, "hai becomes bai after zen: 3000杯 san-zen-bai"},
+      {"800階", reading::Topic::Counter, "happyakukai", Verdict::Wrong,
+       "pyaku becomes pyak before kai: 800階 hap-pyak-kai"},
+      {"3本", reading::Topic::Counter, "さんぽん", Verdict::Wrong,
+       "ほん becomes ぼん after さん, not ぽん: 3本 さんぼん"},
+      {"3匹", reading::Topic::Counter, "sanpiki", Verdict::Wrong,
+       "hiki becomes biki after san, not piki: 3匹 san-biki"},
+      {"300", reading::Topic::Number, "さんぴゃく", Verdict::Wrong,
+       "ひゃく becomes びゃく after さん, not ぴゃく: 300 さんびゃく"},
+      {"4本", reading::Topic::Counter, "yonbon", Verdict::Wrong, "hon stays hon after yon: 4本 yon-hon"},
+      {"1本", reading::Topic::Counter, "いっほん", Verdict::Wrong, "ほん becomes ぽん after いっ: 1本 いっぽん"},
+      {"1匹", reading::Topic::Counter, "ichipiki", Verdict::Wrong, "ichi becomes ip before piki: 1匹 ip-piki"},
+      {"100", reading::Topic::Number, "ichihyaku", Verdict::Wrong, "ichi is not said before hyaku: 100 hyaku"},
+      {"10", reading::Topic::Number, "いちじゅう", Verdict::Wrong, "いち is not said before じゅう: 10 じゅう"},
+      {"1000", reading::Topic::Number, "ichisen", Verdict::Wrong, "ichi is not said before sen: 1000 sen"},
+      {"1000000", reading::Topic::LargeNumber, "いっぴゃくまん", Verdict::Wrong,
+       "いち is not said before ひゃく: 1000000 ひゃくまん"},
+      {"10000", reading::Topic::Number, "man", Verdict::Wrong, "ichi is said before man: 10000 ichi-man"},
+      {"100000000", reading::Topic::LargeNumber, "おく", Verdict::Wrong,
+       "いち is said before おく: 100000000 いちおく"},
+      {"10000", reading::Topic::Price, "manen", Verdict::Wrong, "ichi is said before man: ichi-man in 10000"},
+      {"4:00", reading::Topic::Time, "shiji", Verdict::Wrong, "shi-ji is said yo-ji: 4:00 yo-ji"},
+      {"9:09", reading::Topic::Time, "くじくふん", Verdict::Wrong, "くふん is said きゅうふん: きゅうふん in 9:09"},
+      {"4/4", reading::Topic::Date, "yogatsu yokka", Verdict::Wrong, "yo-gatsu is said shi-gatsu: shi-gatsu in 4/4"},
+      {"14", reading::Topic::Number, "juushi", Verdict::Wrong, "shi is said yon: yon in 14"},
+      {"7日", reading::Topic::Counter, "shichinichi", Verdict::Wrong,
+       "a word of its own, not shichi-nichi: 7日 nanoka"},
+      {"1日", reading::Topic::Counter, "ついたち", Verdict::Wrong,
+       "ついたち counts days of the month, not days, as a length of time: 1日 いちにち"},
+      {"1人", reading::Topic::Counter, "hitonin", Verdict::Wrong, "a word of its own, not hito-nin: 1人 hitori"},
+      {"3つ", reading::Topic::Counter, "みつ", Verdict::Wrong, "a word of its own, not みつ: 3つ みっつ"},
+      {"10つ", reading::Topic::Counter, "juu", Verdict::Wrong, "a word of its own, not juu: 10つ too"},
+      {"20歳", reading::Topic::Counter, "にじゅうさい", Verdict::Wrong,
+       "じゅう becomes じゅっ before さい (にじゅっさい), or はたち, a word of its own: 20歳 はたち"},
+      {"1:10", reading::Topic::Time, "ichiji juupun", Verdict::Wrong, "juu becomes jup before pun: jup-pun in 1:10"},
+      {"17:54", reading::Topic::Time, "juunanaji gojuuyonfun", Verdict::Wrong,
+       "fun becomes pun after yon: yon-pun in 17:54"},
+      {"3本", reading::Topic::Counter, "sampon", Verdict::Wrong, "hon becomes bon after san, not pon: 3本 san-bon"},
+      {"4人", reading::Topic::Counter, "yonnin", Verdict::Wrong, "yon-nin is said yo-nin: 4人 yo-nin"},
+      {"10分間", reading::Topic::Counter, "じゅうぷんかん", Verdict::Wrong,
+       "じゅう becomes じゅっ before ぷんかん: 10分間 じゅっぷんかん"},
+  };
+  for (const Case& c : cases) {
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, c.said);
+    EXPECT_EQ(verdict.kind, c.kind) << c.number << " said \"" << c.said << "\"";
+    EXPECT_EQ(verdict.missed, c.missed) << c.number << " said \"" << c.said << "\"";
+  }
+}
+
+// Every counter's counts 1 to 10, 100, 300, 600, 800, 1000, 3000 and 8000 read as a bare number with the counter's
+// plain sound after it, in kana and in romaji, the way a learner who knows the numbers but not the counter says
+// them: each one that is wrong names the rule it misses.
+TEST(JudgeSaidTest, EveryPlainCounterAnswerThatIsWrongNamesARule) {
+  int wrong = 0;
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
+    std::string romajiCounter(counter.kana);
+    romajiCounter.resize(reading::ToRomaji(romajiCounter.data(), romajiCounter.size()));
+    for (int count : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 300, 600, 800, 1000, 3000, 8000}) {
+      if (count > counter.most) continue;
+      const std::string number = std::to_string(count);
+      const std::string text = number + std::string(counter.text);
+      const std::string inKana =
+          reading::ReadNumberText(number, reading::Script::Hiragana, reading::Topic::Number).text +
+          std::string(counter.kana);
+      const std::string inRomaji =
+          reading::ReadNumberText(number, reading::Script::Romaji, reading::Topic::Number).text + " " + romajiCounter;
+      for (const std::string& said : {inKana, inRomaji}) {
+        const reading::SaidVerdict verdict = reading::JudgeSaid(text, reading::Topic::Counter, said);
+        if (verdict.kind != Verdict::Wrong) continue;
+        ++wrong;
+        EXPECT_FALSE(verdict.missed.empty()) << text << " said \"" << said << "\" names no rule";
+      }
+    }
+  }
+  EXPECT_GT(wrong, 0);  // the counters change sounds: some plain answers are wrong
 }
 
 // A text the topic refuses is judged NotSaid with nothing expected, whatever was said.
