@@ -39,11 +39,15 @@
 //   - 9人 is きゅうにん only: the textbooks teach it alone [Genki][みんな] and NHK reads キューニン [NHK手帳]; くにん,
 //     an older reading, is not accepted.
 //   - The largest count is 9999 unless the thing counted stops sooner: 課 99 (a textbook's lessons), 泊 99 (nights
-//     of a stay), 畳 999 (a room's mats), か月 999 (longer is said in years), 級 10 (a test's grades run 10 to 1), つ
-//     10 (the native counts end at とお).
+//     of a stay), か月 999 (longer is said in years), 級 30 (go, shogi and abacus grades run from 15 to 30 級 down
+//     to 1), つ 10 (the native counts end at とお). 畳 reads to 9999: a hall of a thousand mats is 千畳敷.
+//     Counts of 1万 and more (1万歩, 1万人) are not read yet: after 万 a counter changes its sound as after the
+//     thousands (いちまんぼん), which the walk does not do after a silent group.
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "reading/Words.h"
 
@@ -71,8 +75,8 @@ inline constexpr Special HonWords[] = {AlsoAccepted(8, "はち-ほん", "NHK辞�
 inline constexpr Special HikiWords[] = {AlsoAccepted(8, "はち-ひき", "NHK辞典")};
 inline constexpr Special KoWords[] = {AlsoAccepted(8, "はち-こ", "NHK辞典")};
 
-// 杯: ろくはい beside ろっぱい, しちはい beside ななはい [NHK辞典 gives both forms]; rarer today, but a learner who
-// says them is not wrong. はちはい beside はっぱい (above).
+// 杯: ろくはい beside ろっぱい, しちはい beside ななはい, as the dictionaries' older forms [NHK辞典, as quoted: the
+// entry was not seen here]; rarer today, but a learner who says them is not wrong. はちはい beside はっぱい (above).
 inline constexpr Special HaiWords[] = {
     AlsoAccepted(6, "ろく-はい", "NHK辞典"),
     AlsoAccepted(7, "しち-はい", "NHK辞典"),
@@ -167,7 +171,7 @@ inline constexpr Special HoWords[] = {AlsoAccepted(4, "よん-ほ", "類推"), A
 // 分間: the minutes of the clock with かん (reading/TimeTable.h): はちふんかん beside はっぷんかん, and 7 alone
 // しちふんかん beside ななふんかん, as the clock takes them.
 inline constexpr Special FunkanWords[] = {
-    AlsoAccepted(8, "はち-ふんかん", "NHK手帳"),
+    AlsoAccepted(8, "はち-ふんかん", "会話"),
     AlsoAcceptedWhole(7, "しち-ふんかん", "会話"),
 };
 
@@ -247,7 +251,7 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"輪", "りん", "flowers; wheels", SoundFamily::NoChange, 9999},
     {"例", "れい", "examples, cases", SoundFamily::NoChange, 9999},
     {"錠", "じょう", "tablets, pills", SoundFamily::NoChange, 9999},
-    {"畳", "じょう", "tatami mats, the size of a room", SoundFamily::NoChange, 999, JouWords},
+    {"畳", "じょう", "tatami mats, the size of a room", SoundFamily::NoChange, 9999, JouWords},
     {"語", "ご", "words", SoundFamily::NoChange, 9999},
     {"問", "もん", "questions of a test", SoundFamily::NoChange, 9999},
     {"羽", "わ", "birds; rabbits", SoundFamily::NoChange, 9999, WaWords},
@@ -262,7 +266,7 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"か所", "かしょ", "places, spots", SoundFamily::Doubled, 9999, KashoWords},
     {"校", "こう", "schools", SoundFamily::Doubled, 9999, KouWords},
     {"機", "き", "aircraft", SoundFamily::Doubled, 9999},
-    {"級", "きゅう", "grades of a proficiency test", SoundFamily::Doubled, 10},
+    {"級", "きゅう", "grades of a test, of go, shogi or the abacus", SoundFamily::Doubled, 30},
     {"軒", "けん", "houses, shops, buildings", SoundFamily::Doubled, 9999, GenWords},
     {"箱", "はこ", "boxes, packs", SoundFamily::Doubled, 9999, HakoWords},
     // s, t doubled after 1, 8, 10.
@@ -290,6 +294,13 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"日", "にち", "days, as a length of time", SoundFamily::Native, 9999, NichiWords},
     {"日間", "にちかん", "days, as a length of time", SoundFamily::Native, 9999, NichikanWords},
 }};
+
+// Other spellings of a counter as people type them, each read as the row it names (and written in kanji as that row
+// is): the small or large ヶ, カ or ケ, and the kanji 箇, for the か of か所 and か月 [明鏡][大辞林].
+inline constexpr std::pair<std::string_view, std::string_view> CounterSpellings[] = {
+    {"ヶ所", "か所"}, {"ケ所", "か所"}, {"カ所", "か所"}, {"箇所", "か所"}, {"ヵ所", "か所"},
+    {"ヶ月", "か月"}, {"ケ月", "か月"}, {"カ月", "か月"}, {"箇月", "か月"}, {"ヵ月", "か月"},
+};
 
 // The 円 of a price, the same row as the counter's.
 inline constexpr const Follower& Yen = Counters[12];

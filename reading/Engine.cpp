@@ -1008,7 +1008,10 @@ Parsed ParseCount(std::string_view text) {
   std::size_t digitCount = 0;
   while (digitCount < text.size() && IsDigit(text[digitCount])) ++digitCount;
   if (digitCount == 0) return {Kind::NotANumber};
-  const std::string_view rest = text.substr(digitCount);
+  std::string_view rest = text.substr(digitCount);
+  for (const auto& [spelling, row] : CounterSpellings) {
+    if (rest == spelling) rest = row;
+  }
   const auto counter =
       std::find_if(Counters.begin(), Counters.end(), [rest](const Follower& row) { return row.text == rest; });
   if (counter == Counters.end()) return {Kind::NotANumber};

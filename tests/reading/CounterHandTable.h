@@ -465,9 +465,9 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100錠", "ひゃくじょう"},
         {"1000錠", "せんじょう"},
         {"9999錠", "きゅうせんきゅうひゃくきゅうじゅうきゅうじょう"}}},
-      // 畳 じょう (tatami mats), None: よじょう (大辞林: 四畳半), よんじょう accepted; up to 999.
+      // 畳 じょう (tatami mats), None: よじょう (大辞林: 四畳半), よんじょう accepted; up to 9999 (千畳敷).
       {"畳",
-       999,
+       9999,
        {{"1畳", "いちじょう"},
         {"2畳", "にじょう"},
         {"3畳", "さんじょう"},
@@ -479,7 +479,8 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"9畳", "きゅうじょう"},
         {"10畳", "じゅうじょう"},
         {"100畳", "ひゃくじょう"},
-        {"999畳", "きゅうひゃくきゅうじゅうきゅうじょう"}}},
+        {"1000畳", "せんじょう"},
+        {"9999畳", "きゅうせんきゅうひゃくきゅうじゅうきゅうじょう"}}},
       // 語 ご (words), None.
       {"語",
        9999,
@@ -655,9 +656,9 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"100機", "ひゃっき"},
         {"1000機", "せんき"},
         {"9999機", "きゅうせんきゅうひゃくきゅうじゅうきゅうき"}}},
-      // 級 きゅう (grades of a test), Doubled; 10 to 1.
+      // 級 きゅう (grades of a test, of go, shogi or the abacus), Doubled; 30 to 1.
       {"級",
-       10,
+       30,
        {{"1級", "いっきゅう"},
         {"2級", "にきゅう"},
         {"3級", "さんきゅう"},
@@ -667,10 +668,10 @@ inline const std::vector<HandCounter>& HandCounters() {
         {"7級", "ななきゅう"},
         {"8級", "はっきゅう"},
         {"9級", "きゅうきゅう"},
-        {"10級", "じゅっきゅう", {"じっきゅう"}}}},
+        {"10級", "じゅっきゅう", {"じっきゅう"}},
+        {"30級", "さんじゅっきゅう", {"さんじっきゅう"}}}},
       // 軒 けん (houses, shops), Doubled: さんげん (大辞林, 明鏡, NHK), さんけん heard (review); はちけん (NHK
-      // handbook);
-      // せんけん by the family (no source).
+      // handbook); せんけん by the family (no source).
       {"軒",
        9999,
        {{"1軒", "いっけん"},

@@ -395,6 +395,20 @@ TEST(CounterReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
     ExpectForms(reading::Topic::Counter, reading::Script::Kanji, c.text, {std::string(c.kanji)});
 }
 
+// The other spellings of か所 and か月 as people type them read as the row they name, in kanji as the row writes it.
+TEST(CounterReadingTest, OtherSpellingsOfACounterReadAsItsRow) {
+  for (std::string_view spelling : {"ヶ所", "ケ所", "カ所", "箇所", "ヵ所"}) {
+    const std::string text = "3" + std::string(spelling);
+    ExpectForms(reading::Topic::Counter, reading::Script::Hiragana, text, {"さんかしょ"});
+    ExpectForms(reading::Topic::Counter, reading::Script::Kanji, text, {"三か所"});
+  }
+  for (std::string_view spelling : {"ヶ月", "ケ月", "カ月", "箇月", "ヵ月"}) {
+    ExpectForms(reading::Topic::Counter, reading::Script::Romaji, "6" + std::string(spelling), {"rok-kagetsu"});
+    ExpectRefusal(reading::Topic::Counter, "1000" + std::string(spelling), Kind::TooLarge);
+  }
+  ExpectRefusal(reading::Topic::Counter, "3ヶ", Kind::NotANumber);
+}
+
 // --- Refusals ---
 
 TEST(CounterReadingTest, TextsNotOfTheFormDigitsThenCounter) {
