@@ -1353,6 +1353,32 @@ std::string_view DescribeFamily(SoundFamily family) {
   return {};
 }
 
+std::string DescribeCounter(std::string_view counterText) {
+  const auto row = std::find_if(Counters.begin(), Counters.end(),
+                                [counterText](const Follower& counter) { return counter.text == counterText; });
+  if (row == Counters.end()) return {};
+  std::string own;
+  // Words of their own first (whole counts), then the last words read another way.
+  for (const bool whole : {true, false}) {
+    for (const Special& special : row->special) {
+      if (special.adds || special.whole != whole) continue;
+      if (!own.empty()) own += ", ";
+      own += std::to_string(special.count) + " " + Joinless(special.kana.standard);
+    }
+  }
+  std::string rule(DescribeFamily(row->family));
+  if (row->family == SoundFamily::Native && row->most > 10) {
+    rule = "the number, then " + std::string(row->kana);
+  } else if (row->family == SoundFamily::NoChange) {
+    rule = "no change of sound";
+  }
+  const FamilyRules& rules = RulesOf(row->family);
+  if (rules.doubles != 0 && rules.afterSan == Voice::Kept && StartsWithH(row->kana)) rule += " (an h becomes p)";
+  if (own.empty()) return rule;
+  if (row->family == SoundFamily::Native && row->most <= 10) return own;  // every count a word of its own
+  return own + "; otherwise " + rule;
+}
+
 std::span<const std::string_view> GroupUnitWords(Script script) {
   static const std::array<std::string, 3> romajiText = [] {
     std::array<std::string, 3> words;

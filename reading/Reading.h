@@ -153,6 +153,11 @@ std::span<const CounterEntry> CounterList();
 // What a family of sound changes does, in a few English words.
 std::string_view DescribeFamily(SoundFamily family);
 
+// What the counter `counterText` (as CounterList() has it) does to a count's sound, its own words first, then its
+// family's rule: "1 ひとり, 2 ふたり, 4 よにん, 7 しちにん; otherwise no change of sound" for 人; "1 ひとはこ,
+// 2 ふたはこ; 1, 6, 8, 10, 100 double the first sound (an h becomes p)" for 箱. Empty for a text no counter has.
+std::string DescribeCounter(std::string_view counterText);
+
 // The days of `month` (1 to 12) in a year that has 29 February; 0 for any other month.
 constexpr int DaysInMonth(int month) {
   constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

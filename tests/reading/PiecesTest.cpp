@@ -451,6 +451,32 @@ TEST(PublicTablesTest, EveryCounterReadsFromOneToItsMost) {
   }
 }
 
+// A counter's text says what it does, its own words first: 人's ひとり is no "no change of sound", 日 reads 11 as
+// じゅういちにち, 箱's h becomes p.
+TEST(PublicTablesTest, EachCounterIsDescribedByWhatItDoes) {
+  const struct {
+    std::string_view counter;
+    std::string_view described;
+  } cases[] = {
+      {"人", "1 ひとり, 2 ふたり, 4 よにん, 7 しちにん; otherwise no change of sound"},
+      {"本", "h becomes p after 1, 6, 8, 10, 100 (doubled) and b after 3 and the thousands"},
+      {"箱", "1 ひとはこ, 2 ふたはこ; otherwise 1, 6, 8, 10, 100 double the first sound (an h becomes p)"},
+      {"軒", "3 さんげん; otherwise 1, 6, 8, 10, 100 double the first sound"},
+      {"つ",
+       "1 ひとつ, 2 ふたつ, 3 みっつ, 4 よっつ, 5 いつつ, 6 むっつ, 7 ななつ, 8 やっつ, 9 ここのつ, 10 とお; "
+       "otherwise native counts, each a word of its own"},
+      {"枚", "no change of sound"},
+      {"x", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(reading::DescribeCounter(c.counter), c.described) << c.counter;
+  const std::string days = reading::DescribeCounter("日");
+  EXPECT_TRUE(days.starts_with("2 ふつか, 3 みっか")) << days;
+  EXPECT_TRUE(days.ends_with("; otherwise the number, then にち")) << days;
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
+    EXPECT_FALSE(reading::DescribeCounter(counter.text).empty()) << counter.text;
+  }
+}
+
 TEST(PublicTablesTest, DaysInMonthIsWhatTheDateReads) {
   for (int month = 1; month <= 12; ++month) {
     const std::string m = std::to_string(month) + "/";
