@@ -462,9 +462,7 @@ TEST(PublicTablesTest, EachCounterIsDescribedByWhatItDoes) {
       {"本", "h becomes p after 1, 6, 8, 10, 100 (doubled) and b after 3 and the thousands"},
       {"箱", "1 ひとはこ, 2 ふたはこ; otherwise 1, 6, 8, 10, 100 double the first sound (an h becomes p)"},
       {"軒", "3 さんげん; otherwise 1, 6, 8, 10, 100 double the first sound"},
-      {"つ",
-       "1 ひとつ, 2 ふたつ, 3 みっつ, 4 よっつ, 5 いつつ, 6 むっつ, 7 ななつ, 8 やっつ, 9 ここのつ, 10 とお; "
-       "otherwise native counts, each a word of its own"},
+      {"つ", "1 ひとつ, 2 ふたつ, 3 みっつ, 4 よっつ, 5 いつつ, 6 むっつ, 7 ななつ, 8 やっつ, 9 ここのつ, 10 とお"},
       {"枚", "no change of sound"},
       {"x", ""},
   };
