@@ -13,14 +13,14 @@
 // two kanji or of kana and kanji is one word after that hyphen (に-じかん, いっ-かげつ, ひと-はこ).
 //
 // The families, as the rows below use them:
-//   None                 枚 台 人 円 秒 度 倍 番 番目 名 部 話 輪 例 錠 語 問 年 時間 人前 畳 羽 袋: no change of
-//                        sound; 4, 7 and 9 listed where a counter reads them another way (よにん, よねん, よじかん,
-//                        くじかん, よじょう).
+//   None                 枚 台 人 円 秒 度 倍 番 番目 名 部 話 輪 例 錠 語 問 年 時間 人前 畳 羽 袋 位 行 字: no
+//                        change of sound; 4, 7 and 9 listed where a counter reads them another way (よにん, よねん,
+//                        よじかん, くじかん, よじょう, よじ).
 //   Native               つ, 日, 日間: the native counts (ひとつ ... とお; ふつか ... とおか, はつか, and よっか for
 //                        every count ending in 4), listed as words of their own.
 //   VoicedOrP            本 杯 匹 票: p after the doubled 1, 6, 8, 10, 100; b after さん and the thousands.
-//   PAfterN              泊 発 歩 分間: p after the doubled 1, 6, 8, 10, 100 and after every ん (さんぱく, よんぱく,
-//                        せんぱく).
+//   PAfterN              泊 発 歩 分間 品: p after the doubled 1, 6, 8, 10, 100 and after every ん (さんぱく, よんぱく,
+//                        せんぱく); 品 lists its よんひん.
 //   Doubled              個 回 課 件 曲 缶 巻 か月 か所 校 機 級 軒 箱: 1, 6, 8, 10, 100 double the first sound (an h
 //                        becomes p: ろっぱこ); 軒 lists its さんげん.
 //   DoubledVoicedAfterN  階: as Doubled, g after さん (さんがい, さんかい accepted).
@@ -221,7 +221,17 @@ inline constexpr Special FukuroWords[] = {
     Whole(2, {"ふた-ふくろ"}, "二袋", "類推"),
 };
 
-inline constexpr std::array<Follower, 65> Counters = {{
+// 字: 4 よじ as in 四字熟語 よじじゅくご [大辞林]; しちじ allowed beside ななじ [NHK手帳: ナナ(シチ), as quoted].
+inline constexpr Special JiWords[] = {
+    Ending(4, {"よ-じ"}, "大辞林"),
+    AlsoAccepted(7, "しち-じ", "NHK手帳"),
+};
+
+// 品: p after the doubled 1, 6, 8, 10, 100 and after さん (いっぴん, さんぴん, ろっぴん, はっぴん, じゅっぴん), but よんひん
+// keeps its h [大辞林: 一品 いっぴん, 三品 さんぴん]; after the thousands p as after さん (せんぴん) [類推].
+inline constexpr Special HinWords[] = {{4, false, false, {"よん-ひん"}, {}, Change::NoChange, "よん-ひん", "大辞林"}};
+
+inline constexpr std::array<Follower, 69> Counters = {{
     // Today's first thirteen, in their order.
     {"つ", "つ", "things in general (native counts)", SoundFamily::Native, 10, TsuWords},
     {"人", "にん", "people", SoundFamily::NoChange, 9999, NinWords},
@@ -256,6 +266,9 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"問", "もん", "questions of a test", SoundFamily::NoChange, 9999},
     {"羽", "わ", "birds; rabbits", SoundFamily::NoChange, 9999, WaWords},
     {"袋", "ふくろ", "bags, sacks", SoundFamily::NoChange, 9999, FukuroWords},
+    {"位", "い", "places in a ranking: 1st, 2nd", SoundFamily::NoChange, 9999},
+    {"行", "ぎょう", "lines of text", SoundFamily::NoChange, 9999},
+    {"字", "じ", "characters, letters", SoundFamily::NoChange, 9999, JiWords},
     // k and h doubled after 1, 6, 8, 10, 100.
     {"課", "か", "lessons of a textbook", SoundFamily::Doubled, 99},
     {"件", "けん", "cases, matters, items of business", SoundFamily::Doubled, 9999, KenWords},
@@ -290,6 +303,7 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"発", "はつ", "shots, bullets, fireworks", SoundFamily::PAfterN, 9999, HatsuWords},
     {"歩", "ほ", "steps", SoundFamily::PAfterN, 9999, HoWords},
     {"分間", "ふんかん", "minutes, as a length of time", SoundFamily::PAfterN, 9999, FunkanWords},
+    {"品", "ひん", "dishes of a meal; items", SoundFamily::PAfterN, 9999, HinWords},
     // Native counts.
     {"日", "にち", "days, as a length of time", SoundFamily::Native, 9999, NichiWords},
     {"日間", "にちかん", "days, as a length of time", SoundFamily::Native, 9999, NichikanWords},
