@@ -181,6 +181,19 @@ inline constexpr std::array<TTopicRow, 6> kTopics = {{
 }};
 // clang-format on
 
+// One row for each topic the reading lists, and one only.
+static_assert(
+    [] {
+      if (kTopics.size() != reading::kEveryTopic.size()) return false;
+      for (const reading::TopicEntry& entry : reading::kEveryTopic) {
+        size_t rows = 0;
+        for (const TTopicRow& row : kTopics) rows += row.Id == entry.topic ? 1 : 0;
+        if (rows != 1) return false;
+      }
+      return true;
+    }(),
+    "kTopics has one row for each topic of reading::kEveryTopic");
+
 // The topic the drill starts in.
 inline constexpr reading::Topic kStartTopic = reading::Topic::Number;
 

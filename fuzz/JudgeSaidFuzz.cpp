@@ -1,6 +1,7 @@
-// Fuzz target for JudgeSaid over (number, said) pairs. An input is a topic's digit ('0' Number, '1' LargeNumber,
-// '2' Price, '3' Time, '4' Date, '5' Counter; any byte, taken modulo 6), the number's text, a line feed, and what was
-// said (the number's text alone when there is no line feed). On every input:
+// Fuzz target for JudgeSaid over (number, said) pairs. An input is the digit of a topic's index in
+// reading::kEveryTopic ('0' Number, '1' LargeNumber, '2' Price, '3' Time, '4' Date, '5' Counter; an input with any
+// other first byte is passed over), the number's text, a line feed, and what was said (the number's text alone when
+// there is no line feed). On every input:
 //   - the verdict is one of the three kinds; `missed` is empty unless the answer is Wrong;
 //   - a number the topic refuses is NotSaid with nothing expected and nothing missed;
 //   - otherwise `expected` is the topic's standard reading, in romaji or hiragana, and in romaji
@@ -71,8 +72,12 @@ void ForEachForm(const reading::ReadingOutcome& outcome, Check check) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  // The first byte is the digit of the topic's index in reading::kEveryTopic ('0' Number ... '5' Counter): a topic
+  // added to the list takes the next digit and every seed keeps its own. Any other byte is no input.
   if (size == 0) return 0;
-  const reading::Topic topic = static_cast<reading::Topic>(data[0] % 6);
+  const auto index = static_cast<std::size_t>(data[0] - '0');
+  if (data[0] < '0' || index >= reading::kEveryTopic.size()) return 0;
+  const reading::Topic topic = reading::kEveryTopic[index].topic;
   const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
   const std::size_t split = rest.find('\n');
   const std::string_view number = rest.substr(0, split);

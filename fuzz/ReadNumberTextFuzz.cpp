@@ -1,8 +1,8 @@
 // Fuzz target for ReadNumberText: every input must give one of the three outcomes in the
 // form the header promises, the same kind in every script, and texts that differ only in
 // what adds nothing to a number (leading blanks, a plus sign, leading zeros) must read
-// alike in every script. The same input is read as a time, a date and a count with its
-// counter too, each held to its own part of the header. Any violation traps, so libFuzzer
+// alike in every script. The same input is read as every topic of reading::kEveryTopic too,
+// a time, a date and a count each held to its own part of the header. Any violation traps, so libFuzzer
 // keeps the input that caused it. The readings of the same input as a large number and as
 // a price are checked by fuzz/LargeNumberFuzzChecks.cpp.
 #include "reading/Reading.h"
@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,9 +56,6 @@ bool IsKanjiReading(std::string_view text) {
 
 // --- Times, dates and counters ---
 
-constexpr std::array<reading::Topic, 3> ReadTopics = {reading::Topic::Time, reading::Topic::Date,
-                                                      reading::Topic::Counter};
-
 struct CounterLimit {
   std::string_view text;
   int most;
@@ -88,12 +86,17 @@ int ValueOf(std::string_view digits) {
   return value;
 }
 
-// The kind the header gives a text of `topic`, worked out here without the library.
-Kind TopicKindOf(reading::Topic topic, std::string_view input) {
+// The kind the header gives a text of `topic`, worked out here without the library; none for the topics whose kind
+// the checks of the target and fuzz/LargeNumberFuzzChecks.cpp work out.
+std::optional<Kind> TopicKindOf(reading::Topic topic, std::string_view input) {
   std::size_t i = 0;
   while (i < input.size() && input[i] == ' ') ++i;
   const std::string_view text = input.substr(i);
   switch (topic) {
+    case reading::Topic::Number:
+    case reading::Topic::LargeNumber:
+    case reading::Topic::Price:
+      return std::nullopt;
     case reading::Topic::Time: {
       if (text.size() != 4 && text.size() != 5) return Kind::NotANumber;
       const std::size_t colon = text.size() - 3;
@@ -113,7 +116,7 @@ Kind TopicKindOf(reading::Topic topic, std::string_view input) {
       const int d = ValueOf(day);
       return m >= 1 && m <= 12 && d >= 1 && d <= daysIn[m - 1] ? Kind::Reading : Kind::NotANumber;
     }
-    default: {
+    case reading::Topic::Counter: {
       std::size_t end = 0;
       while (end < text.size() && IsDigit(text[end])) ++end;
       const CounterLimit* counter = nullptr;
@@ -128,6 +131,14 @@ Kind TopicKindOf(reading::Topic topic, std::string_view input) {
       return ValueOf(text.substr(first, end - first)) <= counter->most ? Kind::Reading : Kind::TooLarge;
     }
   }
+  return std::nullopt;
+}
+
+// A reading in kana or kanji: valid UTF-8, its words written together (no blank, no hyphen).
+bool IsWrittenTogether(std::string_view text) {
+  std::u32string codePoints;
+  if (!DecodeUtf8(text, codePoints).empty() || codePoints.empty()) return false;
+  return text.find_first_of(" -") == std::string_view::npos;
 }
 
 // Hiragana only: a topic's readings have no katakana ゼロ.
@@ -152,14 +163,17 @@ bool SameTopicOutcome(const reading::ReadingOutcome& a, const reading::ReadingOu
   return a.kind == b.kind && a.text == b.text && a.accepted == b.accepted;
 }
 
-// Reads `input` as each topic in each script and holds every outcome to the header: the
-// kind its form gives, the same in every script; a refusal empty; a reading and each of its
-// accepted forms in its script's characters, the accepted ones all different from the
-// standard one and from each other, as many in romaji as in hiragana and none in kanji. A
-// leading blank, and a zero before a count, change nothing.
+// Reads `input` as each topic of reading::kEveryTopic in each script and holds every outcome to the header: the
+// same kind in every script; a refusal empty; a reading and each of its accepted forms in its script's form, the
+// accepted ones all different from the standard one and from each other, as many in romaji as in hiragana and none
+// in kanji; a leading blank changes nothing. Where the kind is worked out here (times, dates, counts): that kind,
+// each form only of its script's characters, and a zero before a count changes nothing.
 void CheckTopics(const std::string& input) {
-  for (reading::Topic topic : ReadTopics) {
-    const Kind kind = TopicKindOf(topic, input);
+  for (const reading::TopicEntry& entry : reading::kEveryTopic) {
+    const reading::Topic topic = entry.topic;
+    const std::optional<Kind> worked = TopicKindOf(topic, input);
+    const Kind kind = reading::ReadNumberText(input, reading::Script::Romaji, topic).kind;
+    Require(!worked || kind == *worked);
     std::size_t romajiLines = 0;
     for (reading::Script script : AllScripts) {
       const reading::ReadingOutcome outcome = reading::ReadNumberText(input, script, topic);
@@ -178,10 +192,10 @@ void CheckTopics(const std::string& input) {
             Require(IsReadingText(forms[a]));
             break;
           case reading::Script::Hiragana:
-            Require(IsKanaOnly(forms[a]));
+            Require(IsWrittenTogether(forms[a]) && (!worked || IsKanaOnly(forms[a])));
             break;
-          default:
-            Require(IsTopicKanji(forms[a]));
+          case reading::Script::Kanji:
+            Require(IsWrittenTogether(forms[a]) && (!worked || IsTopicKanji(forms[a])));
             break;
         }
         for (std::size_t b = a + 1; b < forms.size(); ++b) Require(forms[a] != forms[b]);
@@ -265,7 +279,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  // The same text as a large number and as a price, and as a time, a date and a count.
+  // The same text as a large number and as a price, and as every topic.
   CheckLargeNumberTopics(input);
   CheckTopics(input);
   return 0;

@@ -49,6 +49,7 @@
 #include <string_view>
 #include <utility>
 
+#include "reading/DateTable.h"
 #include "reading/Words.h"
 
 namespace reading {
@@ -175,39 +176,21 @@ inline constexpr Special FunkanWords[] = {
     AlsoAcceptedWhole(7, "しち-ふんかん", "会話"),
 };
 
-// 日 as a length of days: the native words of the calendar's days 2 to 10 and 20 and the よっか of every count ending
-// in 4, なぬか accepted [NHK手帳][常用: 付表, はつか]; every other count is the number with にち, 7 read しち and 9
-// read く as in the dates (reading/DateTable.h). 1 is いちにち, the length (ついたち is the date only).
-inline constexpr Special NichiWords[] = {
-    Whole(2, {"ふつか"}, "二日", "NHK手帳"),
-    Whole(3, {"みっか"}, "三日", "NHK手帳"),
-    Whole(5, {"いつか"}, "五日", "NHK手帳"),
-    Whole(6, {"むいか"}, "六日", "NHK手帳"),
-    Whole(7, {"なのか", "なぬか"}, "七日", "NHK手帳"),
-    Whole(8, {"ようか"}, "八日", "NHK手帳"),
-    Whole(9, {"ここのか"}, "九日", "NHK手帳"),
-    Whole(10, {"とおか"}, "十日", "NHK手帳"),
-    Whole(20, {"はつか"}, "二十日", "NHK手帳, 常用"),
-    Ending(4, {"よっか"}, "NHK手帳"),
-    Ending(7, {"しち-にち"}, "NHK手帳"),
-    Ending(9, {"く-にち"}, "NHK手帳"),
-};
+// 日 as a length of days: the native words of the calendar's days 2 to 10 and 20, the よっか of 4 as the ending of
+// every count ending in 4 (reading/DateTable.h: NativeDays, the words held once); every other count is the number with
+// にち, 7 read しち and 9 read く as in the dates. 1 is いちにち, the length (ついたち is the date only).
+inline constexpr auto NichiWords = NativeDayWords<2, false>(DayTexts, std::array{
+                                                                          Ending(7, {"しち-にち"}, "NHK手帳"),
+                                                                          Ending(9, {"く-にち"}, "NHK手帳"),
+                                                                      });
 
-// 日間: 日 with かん.
-inline constexpr Special NichikanWords[] = {
-    Whole(2, {"ふつか-かん"}, "二日間", "NHK手帳"),
-    Whole(3, {"みっか-かん"}, "三日間", "NHK手帳"),
-    Whole(5, {"いつか-かん"}, "五日間", "NHK手帳"),
-    Whole(6, {"むいか-かん"}, "六日間", "NHK手帳"),
-    Whole(7, {"なのか-かん", "なぬか-かん"}, "七日間", "NHK手帳"),
-    Whole(8, {"ようか-かん"}, "八日間", "NHK手帳"),
-    Whole(9, {"ここのか-かん"}, "九日間", "NHK手帳"),
-    Whole(10, {"とおか-かん"}, "十日間", "NHK手帳"),
-    Whole(20, {"はつか-かん"}, "二十日間", "NHK手帳, 常用"),
-    Ending(4, {"よっか-かん"}, "NHK手帳"),
-    Ending(7, {"しち-にちかん"}, "NHK手帳"),
-    Ending(9, {"く-にちかん"}, "NHK手帳"),
-};
+// 日間: 日 with かん after each native day (ふつかかん, 二日間).
+inline constexpr NativeDayTexts NichikanTexts = NativeDaysWith("-かん", "間");
+inline constexpr auto NichikanWords =
+    NativeDayWords<2, false>(NichikanTexts, std::array{
+                                                Ending(7, {"しち-にちかん"}, "NHK手帳"),
+                                                Ending(9, {"く-にちかん"}, "NHK手帳"),
+                                            });
 
 // 箱 and 袋: ひと and ふた for 1 and 2 alone; from 3 the family's words (ろっぱこ, じゅっぱこ; さんふくろ) [類推].
 // はこ is a native word, whose doubling is not firm: ろくはこ, はちはこ and じゅうはこ are heard as well [会話].

@@ -11,9 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,15 +39,68 @@ constexpr std::size_t CountDigits = 4;  // a count, a time's or a date's number:
 
 // --- The bound of the buffer, from the tables ---
 
-// Every follower the engine knows: the group units, the counters (円 among them), the units of times and dates.
-constexpr std::size_t FollowerCount = GroupUnits.size() + Counters.size() + 4;
-constexpr const Follower& FollowerAt(std::size_t i) {
-  if (i < GroupUnits.size()) return GroupUnits[i];
-  i -= GroupUnits.size();
-  if (i < Counters.size()) return Counters[i];
-  i -= Counters.size();
-  return i == 0 ? Hours : i == 1 ? Minutes : i == 2 ? Months : Days;
+// --- The followers, each table registered once ---
+
+// A unit of times or dates is a table of one row.
+constexpr std::span<const Follower> OneRow(const Follower& row) { return {&row, 1}; }
+
+// Every follower the engine reads, each table once: the group units, the counters (円 among them), the units of
+// times and dates. A follower is known to the walk by its index in this list, the rows of the tables in order;
+// every index, count and table of followers below is derived from it, and the parse names a follower only by an
+// index FollowerIndex() finds here at compile time, so a row the list leaves out does not compile.
+inline constexpr std::span<const Follower> FollowerTables[] = {
+    GroupUnits, Counters, OneRow(Hours), OneRow(Minutes), OneRow(Months), OneRow(Days),
+};
+
+constexpr std::size_t FollowerCount = [] {
+  std::size_t count = 0;
+  for (const std::span<const Follower> table : FollowerTables) count += table.size();
+  return count;
+}();
+
+// Each follower by its index.
+inline constexpr auto FollowerRows = [] {
+  std::array<const Follower*, FollowerCount> rows = {};
+  std::size_t i = 0;
+  for (const std::span<const Follower> table : FollowerTables) {
+    for (const Follower& row : table) rows[i++] = &row;
+  }
+  return rows;
+}();
+constexpr const Follower& FollowerAt(std::size_t i) { return *FollowerRows[i]; }
+
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < FollowerCount; ++i) {
+        for (std::size_t k = i + 1; k < FollowerCount; ++k) {
+          if (FollowerRows[i] == FollowerRows[k]) return false;
+        }
+      }
+      return true;
+    }(),
+    "a follower is listed twice in FollowerTables");
+
+// The index of `row` in the list; no constant (a compile error) for a row that no table of the list holds.
+consteval std::size_t FollowerIndex(const Follower& row) {
+  for (std::size_t i = 0; i < FollowerCount; ++i) {
+    if (FollowerRows[i] == &row) return i;
+  }
+  throw "a follower that FollowerTables does not list";
 }
+
+// No follower: the number alone.
+constexpr std::size_t NoFollower = FollowerCount;
+
+// The indices the walk and the parse use.
+constexpr std::size_t GroupUnitsAt = FollowerIndex(GroupUnits.front());  // 万; 億 and 兆 follow it
+constexpr std::size_t CountersAt = FollowerIndex(Counters.front());
+constexpr std::size_t YenAt = FollowerIndex(Yen);
+constexpr std::size_t HoursAt = FollowerIndex(Hours);
+constexpr std::size_t MinutesAt = FollowerIndex(Minutes);
+constexpr std::size_t MonthsAt = FollowerIndex(Months);
+constexpr std::size_t DaysAt = FollowerIndex(Days);
+static_assert(FollowerIndex(GroupUnits.back()) == GroupUnitsAt + GroupUnits.size() - 1 &&
+              FollowerIndex(Counters.back()) == CountersAt + Counters.size() - 1);
 
 constexpr std::size_t LongestForm(const Forms& forms) {
   return std::max({forms.standard.size(), forms.accepted.size(), forms.alsoAccepted.size()});
@@ -304,18 +357,6 @@ inline constexpr auto ScriptPlaceWords = [] {
   return words;
 }();
 
-// The index of a follower of the list above (every Follower the tables define is in it).
-std::size_t IndexOf(const Follower& follower) {
-  const auto in = [&follower](const auto& rows) {
-    const auto at = reinterpret_cast<std::uintptr_t>(&follower);
-    const auto first = reinterpret_cast<std::uintptr_t>(rows.data());
-    return at >= first && at < first + rows.size() * sizeof(Follower);
-  };
-  if (in(GroupUnits)) return static_cast<std::size_t>(&follower - GroupUnits.data());
-  if (in(Counters)) return GroupUnits.size() + static_cast<std::size_t>(&follower - Counters.data());
-  const std::size_t units = GroupUnits.size() + Counters.size();
-  return &follower == &Hours ? units : &follower == &Minutes ? units + 1 : &follower == &Months ? units + 2 : units + 3;
-}
 // Where each follower's own words start in the flat tables below.
 constexpr auto SpecialStart = [] {
   std::array<std::size_t, FollowerCount + 1> start = {};
@@ -394,18 +435,18 @@ class Walk {
   void NoteWordStarts(std::vector<std::size_t>* starts) { starts_ = starts; }
 
   // Writes the number of `digits` (digits only, leading zeros allowed, at most LargeDigits significant), followed by
-  // `last` if there is one.
-  void Number(std::string_view digits, const Follower* last) {
+  // the follower `last` unless it is NoFollower.
+  void Number(std::string_view digits, std::size_t last) {
     while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
     const std::size_t countAt = text_.size;
     const std::size_t slotsBefore = slotCount_;
     int value = -1;  // the value when a follower may have words of its own for it
-    if (last != nullptr && !last->special.empty() && digits.size() <= CountDigits) {
+    if (last != NoFollower && !FollowerAt(last).special.empty() && digits.size() <= CountDigits) {
       value = 0;
       for (char c : digits) value = value * 10 + (c - '0');
-      for (const Special& special : last->special) {
+      for (const Special& special : FollowerAt(last).special) {
         if (special.whole && !special.adds && special.count == value) {
-          WriteSpecial(special, ZeroWord, *last, digits);
+          WriteSpecial(special, ZeroWord, last, digits);
           return;
         }
       }
@@ -414,9 +455,9 @@ class Walk {
       const std::size_t at = text_.size;
       text_.AppendWord(ScriptZero<S>.bytes, ScriptZero<S>.size);
       if constexpr (Recording) {
-        if (last == nullptr) NoteOther(at, ZeroWord.kana, {ZeroWord.other});
+        if (last == NoFollower) NoteOther(at, ZeroWord.kana, {ZeroWord.other});
       }
-      if (last != nullptr) Follow(*last);
+      if (last != NoFollower) Follow(last);
       return;
     }
 
@@ -434,21 +475,21 @@ class Walk {
         if (digits[i] != '0') Word(end - 1 - i, digits[i] - '0');
       }
       const auto place = static_cast<Place>(end - 1 - lowest);
-      if (group == 0 && last == nullptr) {
+      if (group == 0 && last == NoFollower) {
         Word(place, digits[lowest] - '0', digits.size() == 1);
       } else {
-        LastWord(place, digits[lowest] - '0', group == 0 ? *last : GroupUnits[group - 1], group);
+        LastWord(place, digits[lowest] - '0', group == 0 ? last : GroupUnitsAt + group - 1, group);
       }
       lastGroupSilent = group != 0;
     }
-    if (last != nullptr && lastGroupSilent) Follow(*last);
+    if (last != NoFollower && lastGroupSilent) Follow(last);
     if constexpr (Recording && S != Script::Kanji) {
-      if (value >= 0 && digits.size() <= CountDigits) OtherRowsMisses(*last, countAt, digits);
+      if (value >= 0 && digits.size() <= CountDigits) OtherRowsMisses(FollowerAt(last), countAt, digits);
     }
 
     if (value >= 0) {
-      for (const Special& special : last->special) {
-        if (special.whole && special.adds && special.count == value) AddWhole(*last, special, countAt, slotsBefore);
+      for (const Special& special : FollowerAt(last).special) {
+        if (special.whole && special.adds && special.count == value) AddWhole(last, special, countAt, slotsBefore);
       }
     }
   }
@@ -469,7 +510,8 @@ class Walk {
     NoteWordStart();
   }
 
-  void NoteWordStart() {
+  // Inlined wherever a word may start: a reading that keeps no word starts pays one test for each.
+  [[gnu::always_inline]] void NoteWordStart() {
     if (starts_ != nullptr && text_.size != 0 && (starts_->empty() || starts_->back() != text_.size)) {
       starts_->push_back(text_.size);
     }
@@ -535,26 +577,27 @@ class Walk {
   }
 
   // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
-  void Follow(const Follower& follower) {
-    const ScriptText& joined = ScriptFollowers<S>[IndexOf(follower)];
+  void Follow(std::size_t follower) {
+    const ScriptText& joined = ScriptFollowers<S>[follower];
     text_.AppendWord(joined.bytes, joined.size);
   }
 
   // The forms of a follower's own word in the script, made at compile time.
-  static const std::array<ScriptText, MostForms>& FormsOf(const Follower& follower, const Special& special) {
-    return ScriptSpecials<S>[SpecialStart[IndexOf(follower)] +
-                             static_cast<std::size_t>(&special - follower.special.data())];
+  static const std::array<ScriptText, MostForms>& FormsOf(std::size_t follower, const Special& special) {
+    return ScriptSpecials<S>[SpecialStart[follower] +
+                             static_cast<std::size_t>(&special - FollowerAt(follower).special.data())];
   }
 
-  // The last word of a group, `digit` in `place`, with what follows it (`group` > 0 for 万, 億, 兆).
-  void LastWord(Place place, int digit, const Follower& follower, std::size_t group) {
+  // The last word of a group, `digit` in `place`, with the follower `unit` after it (`group` > 0 for 万, 億, 兆).
+  void LastWord(Place place, int digit, std::size_t unit, std::size_t group) {
+    const Follower& follower = FollowerAt(unit);
     const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
     const int key = digit * PlaceValue[place];
     const Special* adds = nullptr;
     for (const Special& special : follower.special) {
       if (special.whole || special.count != key) continue;
       if (!special.adds) {
-        WriteSpecial(special, word, follower, {});
+        WriteSpecial(special, word, unit, {});
         return;
       }
       adds = &special;
@@ -565,12 +608,12 @@ class Walk {
       // 万 and 億 leave the word as it is: both from the tables in the script.
       const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
       text_.AppendWord(text.bytes, text.size);
-      const ScriptText& unit = ScriptFollowers<S>[group - 1];  // the group units come first
-      text_.AppendWord(unit.bytes, unit.size);
+      const ScriptText& joined = ScriptFollowers<S>[unit];
+      text_.AppendWord(joined.bytes, joined.size);
       if constexpr (Recording) {
         // The note runs on into the unit, as the text written does (さんびゃく-まん), so the unit stands in
         // its undone form and its description too.
-        const std::string_view unitKana = FollowerAt(group - 1).kana;
+        const std::string_view unitKana = follower.kana;
         if (word.change != Change::NoChange) {
           Note(at, word.change, std::string(word.kana) + "-" + std::string(unitKana),
                std::string(word.plain) + "-" + std::string(unitKana), {});
@@ -604,7 +647,7 @@ class Walk {
       // The word as the tables have it, the follower unchanged after it.
       const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
       text_.AppendWord(text.bytes, text.size);
-      Follow(follower);
+      Follow(unit);
       if constexpr (Recording) {
         if (word.change != Change::NoChange) {
           Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
@@ -657,7 +700,7 @@ class Walk {
       AddForm(slotHere(), {word.kana, "-", follower.kana});
     }
     if (adds != nullptr) {
-      const auto& forms = FormsOf(follower, *adds);
+      const auto& forms = FormsOf(unit, *adds);
       Slot& here = slotHere();
       for (std::size_t i = 0; i < adds->kana.Count(); ++i) here.forms[here.count++] = forms[i].View();
     }
@@ -678,7 +721,8 @@ class Walk {
   }
 
   // A word the follower lists for itself: a whole count (`digits` its digits) or a last word (`word`).
-  void WriteSpecial(const Special& special, const PlaceWord& word, const Follower& follower, std::string_view digits) {
+  void WriteSpecial(const Special& special, const PlaceWord& word, std::size_t unit, std::string_view digits) {
+    const Follower& follower = FollowerAt(unit);
     Space();
     const std::size_t at = text_.size;
     if constexpr (S == Script::Kanji) {
@@ -689,7 +733,7 @@ class Walk {
         text_.Append(follower.text);
       }
     } else {
-      const auto& forms = FormsOf(follower, special);
+      const auto& forms = FormsOf(unit, special);
       text_.AppendWord(forms[0].bytes, forms[0].size);
       if (special.kana.Count() > 1) {
         Slot& slot = NewSlot(at, text_.size - at);
@@ -703,7 +747,8 @@ class Walk {
         Note(at, special.change, special.kana.standard, std::move(plain), special.source);
         Record& record = records_->back();
         // A group of exactly 1000 before 万, 億, 兆: せんまん is as right as いっせんまん (Words.h: ManSpecial).
-        if (IndexOf(follower) < GroupUnits.size() && !special.whole && special.count == 1000) {
+        if (unit >= GroupUnitsAt && unit < GroupUnitsAt + GroupUnits.size() && !special.whole &&
+            special.count == 1000) {
           record.others.push_back("せん-" + std::string(follower.kana));
         }
         if (!special.whole) {
@@ -789,7 +834,7 @@ class Walk {
   }
 
   // A form accepted beside the rules' reading of a whole count (9:30 はん): the count becomes one slot.
-  void AddWhole(const Follower& follower, const Special& special, std::size_t countAt, std::size_t slotsBefore) {
+  void AddWhole(std::size_t unit, const Special& special, std::size_t countAt, std::size_t slotsBefore) {
     if constexpr (S != Script::Kanji) {
       if (slotCount_ == slotsBefore) NewSlot(countAt, text_.size - countAt);
       Slot& slot = slots_[slotCount_ - 1];
@@ -800,7 +845,7 @@ class Walk {
         slot.size += slot.at - countAt;
         slot.at = countAt;
       }
-      const auto& forms = FormsOf(follower, special);
+      const auto& forms = FormsOf(unit, special);
       for (std::size_t i = 0; i < special.kana.Count(); ++i) slot.forms[slot.count++] = forms[i].View();
     }
   }
@@ -952,16 +997,16 @@ int ValueOf(std::string_view digits) {
   return value;
 }
 
-// What a text of a topic holds, once parsed: up to two numbers and their followers.
+// What a text of a topic holds, once parsed: up to two numbers and their followers (indices in FollowerTables).
 struct Parsed {
   Kind kind;
   std::array<std::string_view, 2> numbers = {};
-  std::array<const Follower*, 2> followers = {};
+  std::array<std::size_t, 2> followers = {NoFollower, NoFollower};
   std::size_t count = 0;
 };
 
 // Blanks, at most one plus sign, then digits to the end; above `bound` significant digits is too large.
-Parsed ParsePlain(std::string_view text, std::size_t bound, const Follower* follower) {
+Parsed ParsePlain(std::string_view text, std::size_t bound, std::size_t follower) {
   text = WithoutBlanks(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return {Kind::NotANumber};
@@ -971,7 +1016,7 @@ Parsed ParsePlain(std::string_view text, std::size_t bound, const Follower* foll
     if (text[i] != '0' && first == text.size()) first = i;
   }
   if (text.size() - first > bound) return {Kind::TooLarge};
-  return {Kind::Reading, {text.substr(first)}, {follower}, 1};
+  return {Kind::Reading, {text.substr(first)}, {follower, NoFollower}, 1};
 }
 
 // "H:MM", 0:00 to 23:59; the minutes are not read when they are 0.
@@ -983,8 +1028,8 @@ Parsed ParseTime(std::string_view text) {
   if (!AllDigits(hour) || !AllDigits(minute)) return {Kind::NotANumber};
   // A time past 23:59 is no time of the day: not a time, not too large.
   if (ValueOf(hour) > Hours.most || ValueOf(minute) > Minutes.most) return {Kind::NotANumber};
-  if (ValueOf(minute) == 0) return {Kind::Reading, {hour}, {&Hours}, 1};
-  return {Kind::Reading, {hour, minute}, {&Hours, &Minutes}, 2};
+  if (ValueOf(minute) == 0) return {Kind::Reading, {hour}, {HoursAt, NoFollower}, 1};
+  return {Kind::Reading, {hour, minute}, {HoursAt, MinutesAt}, 2};
 }
 
 // "M/D", a day some year has.
@@ -999,7 +1044,7 @@ Parsed ParseDate(std::string_view text) {
   const int m = ValueOf(month);
   const int d = ValueOf(day);
   if (d < 1 || d > DaysInMonth(m)) return {Kind::NotANumber};
-  return {Kind::Reading, {month, day}, {&Months, &Days}, 2};
+  return {Kind::Reading, {month, day}, {MonthsAt, DaysAt}, 2};
 }
 
 // Digits, then a counter of the table up to the end.
@@ -1019,18 +1064,42 @@ Parsed ParseCount(std::string_view text) {
   while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
   if (digits.empty()) return {Kind::NotANumber};  // 0 counts nothing
   if (digits.size() > CountDigits || ValueOf(digits) > counter->most) return {Kind::TooLarge};
-  return {Kind::Reading, {digits}, {&*counter}, 1};
+  return {Kind::Reading, {digits}, {CountersAt + static_cast<std::size_t>(counter - Counters.begin()), NoFollower}, 1};
 }
+
+// Whether `topic` is one of the enumeration's: the switch names each (-Wswitch: an error, with warnings as errors,
+// for a topic added and not named).
+constexpr bool IsTopic(Topic topic) {
+  switch (topic) {
+    case Topic::Number:
+    case Topic::LargeNumber:
+    case Topic::Price:
+    case Topic::Time:
+    case Topic::Date:
+    case Topic::Counter:
+      return true;
+  }
+  return false;
+}
+// kEveryTopic holds each topic at its value, so once each in order, and no topic follows its last: every topic.
+static_assert(
+    [] {
+      for (std::size_t i = 0; i < kEveryTopic.size(); ++i) {
+        if (kEveryTopic[i].topic != static_cast<Topic>(i) || kEveryTopic[i].name.empty()) return false;
+      }
+      return !IsTopic(static_cast<Topic>(kEveryTopic.size()));
+    }(),
+    "kEveryTopic lists every Topic once, in the enumeration's order");
 
 // The one parse of each topic's form.
 Parsed Parse(std::string_view text, Topic topic) {
   switch (topic) {
     case Topic::Number:
-      return ParsePlain(text, NumberDigits, nullptr);
+      return ParsePlain(text, NumberDigits, NoFollower);
     case Topic::LargeNumber:
-      return ParsePlain(text, LargeDigits, nullptr);
+      return ParsePlain(text, LargeDigits, NoFollower);
     case Topic::Price:
-      return ParsePlain(text, LargeDigits, &Yen);
+      return ParsePlain(text, LargeDigits, YenAt);
     case Topic::Time:
       return ParseTime(text);
     case Topic::Date:

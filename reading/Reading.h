@@ -108,6 +108,23 @@ enum class Script { Romaji, Hiragana, Kanji };
 enum class Topic { Number, LargeNumber, Price, Time, Date, Counter };
 #pragma GCC diagnostic pop
 
+// A topic with its name as the enumeration spells it, for tests and tools that name topics.
+struct TopicEntry {
+  Topic topic;
+  std::string_view name;
+};
+
+// Every topic, each once, in the order the enumeration declares them: the one list that tables, tests and fuzzers
+// of topics walk (the drill's table of topics is held to it). reading/ does not build while a topic is missing here.
+inline constexpr std::array<TopicEntry, 6> kEveryTopic = {{
+    {Topic::Number, "Number"},
+    {Topic::LargeNumber, "LargeNumber"},
+    {Topic::Price, "Price"},
+    {Topic::Time, "Time"},
+    {Topic::Date, "Date"},
+    {Topic::Counter, "Counter"},
+}};
+
 // The reading of Topic::Number in romaji.
 ReadingOutcome ReadNumberText(std::string_view numberText);
 

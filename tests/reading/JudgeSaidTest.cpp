@@ -388,49 +388,63 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
   }
 }
 
+// Texts of `topic` that between them make every sound change its readings make.
+std::vector<std::string> TextsWithEveryChange(reading::Topic topic) {
+  std::vector<std::string> texts;
+  switch (topic) {
+    case reading::Topic::Number:
+      for (int value = 0; value < 10000; value += 7) texts.push_back(std::to_string(value));
+      for (int value : {300, 600, 800, 3000, 8000, 3600, 8800}) texts.push_back(std::to_string(value));
+      break;
+    case reading::Topic::LargeNumber:
+      for (std::string_view group : {"1", "8", "10", "20", "1000", "3300", "8600"}) {
+        for (std::string_view zeros : {"0000", "00000000", "000000000000"}) {
+          texts.push_back(std::string(group) + std::string(zeros));
+        }
+      }
+      break;
+    case reading::Topic::Price:
+      for (int value = 1; value < 2000; value += 3) texts.push_back(std::to_string(value));
+      break;
+    case reading::Topic::Time:
+      for (int hour = 0; hour < 24; ++hour) {
+        for (int minute = 0; minute < 60; ++minute) {
+          texts.push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
+        }
+      }
+      break;
+    case reading::Topic::Date:
+      for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= reading::DaysInMonth(month); ++day) {
+          texts.push_back(std::to_string(month) + "/" + std::to_string(day));
+        }
+      }
+      break;
+    case reading::Topic::Counter:
+      for (const reading::CounterEntry& counter : reading::CounterList()) {
+        for (int count = 1; count <= std::min(counter.most, 120); ++count) {
+          texts.push_back(std::to_string(count) + std::string(counter.text));
+        }
+        for (int count : {300, 600, 800, 1000, 3000, 8000}) {
+          if (count <= counter.most) texts.push_back(std::to_string(count) + std::string(counter.text));
+        }
+      }
+      break;
+  }
+  return texts;
+}
+
 // Every sound change the reader applies, in every topic, undone alone in the standard reading (in hiragana and in
 // romaji), is named: the answer is wrong and its `missed` tells that change.
 TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
-  struct Texts {
-    reading::Topic topic;
-    std::vector<std::string> texts;
-  };
-  std::vector<Texts> all = {{reading::Topic::Number, {}}, {reading::Topic::LargeNumber, {}},
-                            {reading::Topic::Price, {}},  {reading::Topic::Time, {}},
-                            {reading::Topic::Date, {}},   {reading::Topic::Counter, {}}};
-  for (int value = 0; value < 10000; value += 7) all[0].texts.push_back(std::to_string(value));
-  for (int value : {300, 600, 800, 3000, 8000, 3600, 8800}) all[0].texts.push_back(std::to_string(value));
-  for (std::string_view group : {"1", "8", "10", "20", "1000", "3300", "8600"}) {
-    for (std::string_view zeros : {"0000", "00000000", "000000000000"}) {
-      all[1].texts.push_back(std::string(group) + std::string(zeros));
-    }
-  }
-  for (int value = 1; value < 2000; value += 3) all[2].texts.push_back(std::to_string(value));
-  for (int hour = 0; hour < 24; ++hour) {
-    for (int minute = 0; minute < 60; ++minute) {
-      all[3].texts.push_back(std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute));
-    }
-  }
-  for (int month = 1; month <= 12; ++month) {
-    for (int day = 1; day <= reading::DaysInMonth(month); ++day) {
-      all[4].texts.push_back(std::to_string(month) + "/" + std::to_string(day));
-    }
-  }
-  for (const reading::CounterEntry& counter : reading::CounterList()) {
-    for (int count = 1; count <= std::min(counter.most, 120); ++count) {
-      all[5].texts.push_back(std::to_string(count) + std::string(counter.text));
-    }
-    for (int count : {300, 600, 800, 1000, 3000, 8000}) {
-      if (count <= counter.most) all[5].texts.push_back(std::to_string(count) + std::string(counter.text));
-    }
-  }
-
-  int named = 0;
-  for (const Texts& topicTexts : all) {
-    for (const std::string& text : topicTexts.texts) {
-      const reading::ReadingPieces read = reading::ReadPieces(text, topicTexts.topic);
+  for (const reading::TopicEntry& entry : reading::kEveryTopic) {
+    SCOPED_TRACE(entry.name);
+    const reading::Topic topic = entry.topic;
+    int named = 0;
+    for (const std::string& text : TextsWithEveryChange(topic)) {
+      const reading::ReadingPieces read = reading::ReadPieces(text, topic);
       ASSERT_EQ(read.kind, reading::ReadingOutcome::Kind::Reading) << text;
-      const reading::ReadingOutcome kana = reading::ReadNumberText(text, reading::Script::Hiragana, topicTexts.topic);
+      const reading::ReadingOutcome kana = reading::ReadNumberText(text, reading::Script::Hiragana, topic);
       for (const reading::ReadingPiece& piece : read.pieces) {
         if (piece.undoneHiragana.empty()) continue;
         const auto isUndone = [&piece](const std::string& form) {
@@ -448,8 +462,8 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
         // (were the piece to run on into a unit its undone form lacks, a learner missing it would not be told).
         const std::size_t example = piece.description.rfind(": ");
         ASSERT_EQ(piece.description.substr(example + 2), piece.hiragana)
-            << testing::PrintToString(topicTexts.topic) << " " << text << ": the piece \"" << piece.hiragana
-            << "\", undone \"" << piece.undoneHiragana << "\", is told as \"" << piece.description << "\"";
+            << testing::PrintToString(topic) << " " << text << ": the piece \"" << piece.hiragana << "\", undone \""
+            << piece.undoneHiragana << "\", is told as \"" << piece.description << "\"";
         const std::size_t exampleRomaji = piece.descriptionRomaji.rfind(": ");
         ASSERT_EQ(piece.descriptionRomaji.substr(exampleRomaji + 2), piece.romaji) << text;
         for (const bool romaji : {false, true}) {
@@ -457,19 +471,19 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
           const std::string& said = romaji ? inRomaji : inKana;
           const std::string rule =
               romaji ? piece.descriptionRomaji.substr(0, exampleRomaji) : piece.description.substr(0, example);
-          const reading::SaidVerdict verdict = reading::JudgeSaid(text, topicTexts.topic, said);
+          const reading::SaidVerdict verdict = reading::JudgeSaid(text, topic, said);
           const bool held = verdict.kind == Verdict::Wrong && verdict.missed.find(rule) != std::string::npos;
-          EXPECT_TRUE(held) << testing::PrintToString(topicTexts.topic) << " " << text << " (" << kana.text
-                            << ") said \"" << said << "\": " << testing::PrintToString(verdict.kind) << ", missed \""
-                            << verdict.missed << "\", the change undone \"" << piece.description << "\"";
+          EXPECT_TRUE(held) << testing::PrintToString(topic) << " " << text << " (" << kana.text << ") said \"" << said
+                            << "\": " << testing::PrintToString(verdict.kind) << ", missed \"" << verdict.missed
+                            << "\", the change undone \"" << piece.description << "\"";
           if (!held) return;
         }
         ++named;
       }
     }
+    // Each topic has changes to undo; a reader that reported none would leave this test nothing to check.
+    EXPECT_GT(named, 0);
   }
-  // Each topic has changes to undo; a reader that reported none would leave this test nothing to check.
-  EXPECT_GT(named, 0);
 }
 
 // Answers as learners type them, each judged as a native speaker would: the textbooks' other forms right; each

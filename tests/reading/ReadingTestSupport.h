@@ -28,9 +28,13 @@ inline void PrintTo(reading::Script script, std::ostream* os) {
   *os << (index < names.size() ? names[index] : "Script(?)");
 }
 inline void PrintTo(reading::Topic topic, std::ostream* os) {
-  constexpr std::array<const char*, 6> names = {"Number", "LargeNumber", "Price", "Time", "Date", "Counter"};
-  const auto index = static_cast<std::size_t>(topic);
-  *os << (index < names.size() ? names[index] : "Topic(?)");
+  for (const reading::TopicEntry& entry : reading::kEveryTopic) {
+    if (entry.topic == topic) {
+      *os << entry.name;
+      return;
+    }
+  }
+  *os << "Topic(?)";
 }
 
 namespace reading_tests {

@@ -463,12 +463,12 @@ void Reading(reading::Script script) {
   if (shown) CheckReadingShown(main, c.ResultLbl, reading, script);
 }
 
+// A topic by its name in reading::kEveryTopic, in lower case ("number", "largenumber", "price", ...).
 std::optional<reading::Topic> TopicNamed(const std::string& name) {
-  const std::pair<const char*, reading::Topic> topics[] = {
-      {"number", reading::Topic::Number}, {"large", reading::Topic::LargeNumber}, {"price", reading::Topic::Price},
-      {"time", reading::Topic::Time},     {"date", reading::Topic::Date},         {"counter", reading::Topic::Counter}};
-  for (const auto& [named, topic] : topics) {
-    if (name == named) return topic;
+  for (const reading::TopicEntry& entry : reading::kEveryTopic) {
+    std::string named(entry.name);
+    for (char& c : named) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (name == named) return entry.topic;
   }
   return std::nullopt;
 }

@@ -260,7 +260,7 @@ probe field "99999"
 
 # The topics: one of each drawn and read with Enter, each in a script, every character
 # with a glyph; then the drill's own numbers again, in hiragana.
-for step in "ctrl+1 ctrl+5 large romaji" "ctrl+2 ctrl+6 price hiragana" "ctrl+3 ctrl+7 time kanji" \
+for step in "ctrl+1 ctrl+5 largenumber romaji" "ctrl+2 ctrl+6 price hiragana" "ctrl+3 ctrl+7 time kanji" \
             "ctrl+2 ctrl+8 date hiragana" "ctrl+1 ctrl+9 counter romaji"; do
   read -r scriptkey topickey topic script <<<"$step"
   key "$scriptkey"

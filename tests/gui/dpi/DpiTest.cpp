@@ -252,10 +252,6 @@ TEST_F(DpiTest, LongestJapaneseReadingsFitShrunkNeverClipped) {
 // whole inside the window on at most three lines between the reading's caption and the help
 // line, never in a smaller font than the help line's text, painted to both ends.
 TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
-  struct TopicKey {
-    reading::Topic topic;
-    KeySym key;  // with Ctrl
-  };
   struct ScriptKey {
     reading::Script script;
     KeySym key;
@@ -288,10 +284,9 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
                                  ScriptKey{reading::Script::Kanji, XK_3}}) {
     GuiTest::PressKey(script.key, false, true);
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().ReadingScript() == script.script; }));
-    for (const TopicKey topic : {TopicKey{reading::Topic::Number, XK_4}, TopicKey{reading::Topic::LargeNumber, XK_5},
-                                 TopicKey{reading::Topic::Price, XK_6}, TopicKey{reading::Topic::Time, XK_7},
-                                 TopicKey{reading::Topic::Date, XK_8}, TopicKey{reading::Topic::Counter, XK_9}}) {
-      GuiTest::PressKey(topic.key, false, true);
+    for (const reading::TopicEntry& topic : reading::kEveryTopic) {
+      ASSERT_FALSE(candidates[topic.topic].empty()) << "no texts of " << topic.name << " to read";
+      GuiTest::PressKey(static_cast<KeySym>(TopicRow(topic.topic).ShortCut), false, true);  // the digit's KeySym
       ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic.topic; }));
       // The widest of the topic's readings in the reading's font at this resolution.
       TFont designed = ReadingFont();
@@ -373,11 +368,9 @@ TEST_F(DpiTest, TheLongestReadingOfEachTopicInEachScriptStandsWholeAndLegible) {
 // the window and clear of the field; the drill's own list keeps its defined width.
 TEST_F(DpiTest, EveryListEntryOfEachTopicFitsBesideTheListsButton) {
   const int definedWidth = form_->MaxRandCB->Width();
-  const std::pair<KeySym, reading::Topic> topics[] = {
-      {XK_4, reading::Topic::Number}, {XK_5, reading::Topic::LargeNumber}, {XK_6, reading::Topic::Price},
-      {XK_7, reading::Topic::Time},   {XK_8, reading::Topic::Date},        {XK_9, reading::Topic::Counter}};
-  for (const auto& [key, topic] : topics) {
-    GuiTest::PressKey(key, false, true);
+  for (const reading::TopicEntry& topicEntry : reading::kEveryTopic) {
+    const reading::Topic topic = topicEntry.topic;
+    GuiTest::PressKey(static_cast<KeySym>(TopicRow(topic).ShortCut), false, true);  // the digit's KeySym
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form_->Session().NumberTopic() == topic; }));
     const TComboBox& list = *form_->MaxRandCB;
     const TCanvas canvas(list.Font());
