@@ -564,6 +564,10 @@ class Walk {
           JunctionMisses(record, word.kana, PlainOf(word), parts[0], plainParts[0], plainParts[1]);
         }
         if (readings) DigitMisses(record, word.kana, digit, {}, {});
+        // 40 しじゅう, 900 くひゃく: the digit read as it is elsewhere before its place.
+        if (place != Units && parts.size() == 2 && plainParts.size() == 2) {
+          DigitMisses(record, word.kana, digit, {}, plainParts[1]);
+        }
         if (digit == 1 && place != Units) IchiMisses(record, word.kana, static_cast<Place>(place), false);
         Settle();
       }
