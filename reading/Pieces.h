@@ -54,9 +54,9 @@ struct ReadingPieces {
 };
 
 // Reads `text` of `topic` into its pieces. A refusal has the refusal's kind, empty readings and no pieces.
-ReadingPieces ReadPieces(std::string_view text, Topic topic);
+[[nodiscard]] ReadingPieces ReadPieces(std::string_view text, Topic topic);
 
 // What a kind of rule is, in a few words for the learner ("voicing after ん").
-std::string_view DescribeChange(Change change);
+[[nodiscard]] std::string_view DescribeChange(Change change);
 
 }  // namespace reading

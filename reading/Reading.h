@@ -126,20 +126,20 @@ inline constexpr std::array<TopicEntry, 6> kEveryTopic = {{
 }};
 
 // The reading of Topic::Number in romaji.
-ReadingOutcome ReadNumberText(std::string_view numberText);
+[[nodiscard]] ReadingOutcome ReadNumberText(std::string_view numberText);
 
 // The reading of Topic::Number in `script`.
-ReadingOutcome ReadNumberText(std::string_view numberText, Script script);
+[[nodiscard]] ReadingOutcome ReadNumberText(std::string_view numberText, Script script);
 
 // The reading of a number of `topic` in `script`.
-ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic);
+[[nodiscard]] ReadingOutcome ReadNumberText(std::string_view numberText, Script script, Topic topic);
 
 // Where the standard reading of `numberText` (as ReadNumberText reads it in `script` and `topic`) may be broken
 // onto another line: the byte offsets in its text at which a word begins after another, ascending. In romaji
 // each follows a blank ("ichi-man |ni-sen |san-byaku"); in hiragana and kanji, whose words are written together,
 // they fall between them (いちまん|にせん|さんびゃく|よんじゅう|ご, 一万|二千|三百|四十|五). A word keeps what is
 // joined to it (いっぽん, よじ, さんびゃくまん, せんえん). Empty for a refusal and for a reading of one word.
-std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic);
+[[nodiscard]] std::vector<std::size_t> ReadingWordStarts(std::string_view numberText, Script script, Topic topic);
 
 // --- Tables for the rest of the program ---
 
@@ -165,18 +165,18 @@ struct CounterEntry {
 };
 
 // Every counter, in the order the drill offers them (つ first).
-std::span<const CounterEntry> CounterList();
+[[nodiscard]] std::span<const CounterEntry> CounterList();
 
 // What a family of sound changes does, in a few English words.
-std::string_view DescribeFamily(SoundFamily family);
+[[nodiscard]] std::string_view DescribeFamily(SoundFamily family);
 
 // What the counter `counterText` (as CounterList() has it) does to a count's sound, its own words first, then its
 // family's rule: "1 ひとり, 2 ふたり, 4 よにん, 7 しちにん; otherwise no change of sound" for 人; "1 ひとはこ,
 // 2 ふたはこ; 1, 6, 8, 10, 100 double the first sound (an h becomes p)" for 箱. Empty for a text no counter has.
-std::string DescribeCounter(std::string_view counterText);
+[[nodiscard]] std::string DescribeCounter(std::string_view counterText);
 
 // The days of `month` (1 to 12) in a year that has 29 February; 0 for any other month.
-constexpr int DaysInMonth(int month) {
+[[nodiscard]] constexpr int DaysInMonth(int month) {
   constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   return month >= 1 && month <= 12 ? days[static_cast<std::size_t>(month - 1)] : 0;
 }
@@ -184,7 +184,7 @@ constexpr int DaysInMonth(int month) {
 // The units of the groups of four digits (万, 億, 兆) as a reading in `script` writes them after a group's last
 // word: "-man", "-oku", "-chou" in romaji (a blank follows unless the reading ends), まん, おく, ちょう in
 // hiragana, 万, 億, 兆 in kanji. A long reading can be broken after any of them.
-std::span<const std::string_view> GroupUnitWords(Script script);
+[[nodiscard]] std::span<const std::string_view> GroupUnitWords(Script script);
 
 // --- Judging a reading the learner gives ---
 //
@@ -232,19 +232,20 @@ struct SaidVerdict {
   std::string nearest = {};  // the right reading nearest the answer (standard or accepted), in its script
 };
 
-SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
+[[nodiscard]] SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
 
 // The sound changes the standard reading of `numberText` (a text of `topic`) makes, each in the words JudgeSaid's
 // `missed` uses for it, without the example that ends them there ("ひゃく becomes びゃく after さん" for 300; "よんじ
 // is said よじ" for 4:00; "a word of its own, not いちにち" for 4/1): each change once, in the order its word stands
 // in the reading. A change whose undone form is one of the word's accepted forms (ななじ beside しちじ) is no change
 // a learner can miss and is left out. Empty for a reading without a change, and for a text the topic refuses.
-std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic);
+[[nodiscard]] std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic);
 
 // Those of SoundChanges(numberText, topic) that `missed` names: what JudgeSaid(numberText, topic, ...) found an
 // answer missing, as the changes themselves (in hiragana, whatever the script `missed` is in), in the same order; a
 // near miss of a word names its change too (さんびゃくほん for 300本 names that of さんびゃっぽん). Empty when
 // `missed` is.
-std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic, std::string_view missed);
+[[nodiscard]] std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic,
+                                                          std::string_view missed);
 
 }  // namespace reading
