@@ -48,28 +48,78 @@ std::string AsHiragana(std::string_view ch) {
           static_cast<char>(0x80 | (hira & 0x3F))};
 }
 
-bool SameCharacter(std::string_view a, std::string_view b) {
-  if (a.size() != 1 || b.size() != 1) return AsHiragana(a) == AsHiragana(b);
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return lower(a[0]) == lower(b[0]);
+// A unit of spelling compared in marking a difference, and the character it was read from: the spellings of one
+// sound are one unit, so that only what is wrong is marked (m before b, p, m is n; nn before a consonant or at the
+// end is n; a long vowel, however marked, is its vowel and "ー").
+struct TUnit {
+  std::string text;
+  std::size_t character;  // the index of its (first) character
+};
+
+bool IsVowelLetter(std::string_view ch) { return ch == "a" || ch == "i" || ch == "u" || ch == "e" || ch == "o"; }
+
+// The plain vowel of a vowel letter with a long mark (ā â, either case), or "".
+std::string_view MarkedVowel(std::string_view ch) {
+  static constexpr std::string_view kMarked[][2] = {{"ā", "a"}, {"Ā", "a"}, {"â", "a"}, {"Â", "a"}, {"ī", "i"},
+                                                    {"Ī", "i"}, {"î", "i"}, {"Î", "i"}, {"ū", "u"}, {"Ū", "u"},
+                                                    {"û", "u"}, {"Û", "u"}, {"ē", "e"}, {"Ē", "e"}, {"ê", "e"},
+                                                    {"Ê", "e"}, {"ō", "o"}, {"Ō", "o"}, {"ô", "o"}, {"Ô", "o"}};
+  for (const auto& [marked, plain] : kMarked) {
+    if (ch == marked) return plain;
+  }
+  return {};
 }
 
-// The text with its counted characters (not separators) from `from` to `to` (indices,
-// `to` one past the last) put in brackets; "[]" where `from` equals `to`.
-std::string Bracketed(const std::vector<std::string_view>& characters, std::size_t from, std::size_t to) {
-  std::string marked;
-  std::size_t counted = 0;
-  for (const std::string_view ch : characters) {
-    if (Separator(ch)) {
-      marked += ch;
-      continue;
-    }
-    if (counted == from) marked += from == to ? "[]" : "[";
-    marked += ch;
-    ++counted;
-    if (counted == to && from < to) marked += ']';
+std::vector<TUnit> UnitsOf(const std::vector<std::string_view>& characters) {
+  std::vector<TUnit> letters;  // the characters that count, lower-cased, katakana as hiragana
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const std::string_view ch = characters[i];
+    if (Separator(ch)) continue;
+    std::string text = AsHiragana(ch);
+    if (text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    letters.push_back({std::move(text), i});
   }
-  if (counted == from && from == to) marked += "[]";
+  const auto at = [&letters](std::size_t i) { return i < letters.size() ? std::string_view(letters[i].text) : ""; };
+  std::vector<TUnit> units;
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const std::string_view ch = at(i);
+    const std::string_view next = at(i + 1);
+    const std::string_view last = units.empty() ? std::string_view() : std::string_view(units.back().text);
+    const std::size_t from = letters[i].character;
+    if (const std::string_view vowel = MarkedVowel(ch); !vowel.empty()) {
+      units.push_back({std::string(vowel), from});
+      units.push_back({"ー", from});
+    } else if (ch == "m" && (next == "b" || next == "p" || next == "m")) {
+      units.push_back({"n", from});
+    } else if (ch == "n" && next == "n" && !IsVowelLetter(at(i + 2)) && at(i + 2) != "y") {
+      units.push_back({"n", from});
+      ++i;
+    } else if (ch == "h" && last == "o" && !IsVowelLetter(next) && next != "y") {
+      units.push_back({"ー", from});  // "oh" before a consonant or at the end
+    } else if (IsVowelLetter(ch) && IsVowelLetter(last) && units.size() >= 2 && units[units.size() - 2].text != "ー" &&
+               (ch == last || (last == "o" && ch == "u") || (last == "e" && ch == "i"))) {
+      units.push_back({"ー", from});  // uu, oo, ou, ei
+    } else {
+      units.push_back({std::string(ch), from});
+    }
+  }
+  return units;
+}
+
+// The characters with the units from `from` to `to` (one past the last) in brackets; "[]" where they are equal.
+std::string BracketedUnits(const std::vector<std::string_view>& characters, const std::vector<TUnit>& units,
+                           std::size_t from, std::size_t to) {
+  std::size_t open = from < units.size() ? units[from].character : characters.size();
+  const std::size_t close = from < to ? units[to - 1].character + 1 : open;
+  if (from == to && from > 0 && from < units.size() && units[from].character == units[from - 1].character) {
+    open = units[from].character + 1;  // after the character both units share (ō, its vowel matched)
+  }
+  std::string marked;
+  for (std::size_t i = 0; i <= characters.size(); ++i) {
+    if (i == open) marked += from == to ? "[]" : "[";
+    if (i == close && from < to) marked += "]";
+    if (i < characters.size()) marked += characters[i];
+  }
   return marked;
 }
 
@@ -84,22 +134,30 @@ std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic
 }
 
 TMarked MarkDifference(std::string_view answer, std::string_view right) {
-  const auto counted = [](std::string_view text) {
-    std::vector<std::string_view> characters = CharactersOf(text);
-    std::erase_if(characters, Separator);
-    return characters;
-  };
-  const std::vector<std::string_view> a = counted(answer);
-  const std::vector<std::string_view> r = counted(right);
+  const std::vector<std::string_view> answerCharacters = CharactersOf(answer);
+  const std::vector<std::string_view> rightCharacters = CharactersOf(right);
+  const std::vector<TUnit> a = UnitsOf(answerCharacters);
+  const std::vector<TUnit> r = UnitsOf(rightCharacters);
   std::size_t head = 0;
-  while (head < a.size() && head < r.size() && SameCharacter(a[head], r[head])) ++head;
+  while (head < a.size() && head < r.size() && a[head].text == r[head].text) ++head;
   std::size_t tail = 0;
   while (tail < a.size() - head && tail < r.size() - head &&
-         SameCharacter(a[a.size() - 1 - tail], r[r.size() - 1 - tail])) {
+         a[a.size() - 1 - tail].text == r[r.size() - 1 - tail].text) {
     ++tail;
   }
-  return {Bracketed(CharactersOf(answer), head, a.size() - tail),
-          Bracketed(CharactersOf(right), head, r.size() - tail)};
+  std::size_t answerEnd = a.size() - tail;
+  std::size_t rightEnd = r.size() - tail;
+  // A unit one side has and the other lacks is marked at its first place where it repeats ("yo[n]nin" against
+  // "yo-[]nin").
+  while (head > 0 && (answerEnd == head) != (rightEnd == head)) {
+    const std::vector<TUnit>& side = answerEnd > head ? a : r;
+    const std::size_t end = answerEnd > head ? answerEnd : rightEnd;
+    if (side[head - 1].text != side[end - 1].text) break;
+    --head;
+    --answerEnd;
+    --rightEnd;
+  }
+  return {BracketedUnits(answerCharacters, a, head, answerEnd), BracketedUnits(rightCharacters, r, head, rightEnd)};
 }
 
 std::string AroundTheMarks(std::string_view marked, size_t around) {
@@ -152,12 +210,14 @@ std::string SaidVerdictText(const reading::SaidVerdict& verdict, std::string_vie
     return text;
   }
   if (verdict.kind == reading::SaidVerdict::Kind::NotSaid) return "The reading was " + right + std::string(shown);
-  TMarked marked = MarkDifference(answer, verdict.expected);
+  // Marked against the right reading nearest the answer (an accepted form the answer keeps is no difference).
+  const std::string_view nearest = verdict.nearest.empty() ? std::string_view(verdict.expected) : verdict.nearest;
+  TMarked marked = MarkDifference(answer, nearest);
   for (std::string* text : {&marked.Answer, &marked.Right}) {
     if (CharactersOf(*text).size() > kLongestMarked) *text = AroundTheMarks(*text, kAroundTheMarks);
   }
   std::string text = "\u00D7 Wrong: " + marked.Answer + " - it was " + right;  // ×
-  if (shown == verdict.expected) {
+  if (shown == nearest) {
     text += marked.Right;
   } else {
     text += std::string(shown) + " (" + marked.Right + ")";

@@ -21,7 +21,9 @@ std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic
 
 // `answer` and `right` with where they differ marked: the part between what they share at
 // the start and at the end put in brackets ("san[h]yaku", "san-[b]yaku"). Blanks, hyphens,
-// apostrophes and case do not count as a difference; an empty difference is marked "[]".
+// apostrophes, case, katakana for hiragana and the spellings of one sound do not count as a
+// difference (m for n before b, p, m: "sam[p]on" against "san-[b]on"; nn for n; a long vowel
+// written ū, uu, ou, oo, oh or ei); an empty difference is marked "[]".
 struct TMarked {
   std::string Answer;
   std::string Right;
@@ -31,10 +33,11 @@ TMarked MarkDifference(std::string_view answer, std::string_view right);
 // The help line's verdict, before what follows it ("Enter for the next number"):
 //   right:  "○ Right: san-byaku" and, when there are any, " (also right: ...)";
 //   wrong:  "× Wrong: san[h]yaku - it was ○ san-[b]yaku" (the missed rule's words are the
-//           caller's, on a line of their own). `shown` is the reading in the script the window
-//           shows, `judged` the reading in the script of the answer (JudgeSaid's
-//           `expected`); when they are in different scripts, the marked `judged` follows
-//           the shown reading in brackets.
+//           caller's, on a line of their own). The answer is marked against the right reading
+//           nearest it (JudgeSaid's `nearest`: standard or accepted, in the answer's script);
+//           `shown` is the reading in the script the window shows; when the two differ (another
+//           script, or an accepted form the answer kept: "juu nana-ji ..."), the marked nearest
+//           reading follows the shown one in brackets.
 //   given up (an empty answer): "The reading was ○ san-byaku".
 // A marked text longer than the drill's readings ever are (an answer typed on and on) keeps
 // only the characters nearest its brackets (AroundTheMarks), so the verdict fits the window.

@@ -13,14 +13,14 @@
 // two kanji or of kana and kanji is one word after that hyphen (に-じかん, いっ-かげつ, ひと-はこ).
 //
 // The families, as the rows below use them:
-//   None                 枚 台 人 円 秒 度 倍 番 番目 名 部 話 輪 例 錠 語 問 年 時間 人前 畳 羽 袋: no change of
-//                        sound; 4, 7 and 9 listed where a counter reads them another way (よにん, よねん, よじかん,
-//                        くじかん, よじょう).
+//   None                 枚 台 人 円 秒 度 倍 番 番目 名 部 話 輪 例 錠 語 問 年 時間 人前 畳 羽 袋 位 行 字: no
+//                        change of sound; 4, 7 and 9 listed where a counter reads them another way (よにん, よねん,
+//                        よじかん, くじかん, よじょう, よじ).
 //   Native               つ, 日, 日間: the native counts (ひとつ ... とお; ふつか ... とおか, はつか, and よっか for
 //                        every count ending in 4), listed as words of their own.
 //   VoicedOrP            本 杯 匹 票: p after the doubled 1, 6, 8, 10, 100; b after さん and the thousands.
-//   PAfterN              泊 発 歩 分間: p after the doubled 1, 6, 8, 10, 100 and after every ん (さんぱく, よんぱく,
-//                        せんぱく).
+//   PAfterN              泊 発 歩 分間 品: p after the doubled 1, 6, 8, 10, 100 and after every ん (さんぱく, よんぱく,
+//                        せんぱく); 品 lists its よんひん.
 //   Doubled              個 回 課 件 曲 缶 巻 か月 か所 校 機 級 軒 箱: 1, 6, 8, 10, 100 double the first sound (an h
 //                        becomes p: ろっぱこ); 軒 lists its さんげん.
 //   DoubledVoicedAfterN  階: as Doubled, g after さん (さんがい, さんかい accepted).
@@ -39,11 +39,15 @@
 //   - 9人 is きゅうにん only: the textbooks teach it alone [Genki][みんな] and NHK reads キューニン [NHK手帳]; くにん,
 //     an older reading, is not accepted.
 //   - The largest count is 9999 unless the thing counted stops sooner: 課 99 (a textbook's lessons), 泊 99 (nights
-//     of a stay), 畳 999 (a room's mats), か月 999 (longer is said in years), 級 10 (a test's grades run 10 to 1), つ
-//     10 (the native counts end at とお).
+//     of a stay), か月 999 (longer is said in years), 級 30 (go, shogi and abacus grades run from 15 to 30 級 down
+//     to 1), つ 10 (the native counts end at とお). 畳 reads to 9999: a hall of a thousand mats is 千畳敷.
+//     Counts of 1万 and more (1万歩, 1万人) are not read yet: after 万 a counter changes its sound as after the
+//     thousands (いちまんぼん), which the walk does not do after a silent group.
 #pragma once
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "reading/DateTable.h"
 #include "reading/Words.h"
@@ -72,8 +76,8 @@ inline constexpr Special HonWords[] = {AlsoAccepted(8, "はち-ほん", "NHK辞�
 inline constexpr Special HikiWords[] = {AlsoAccepted(8, "はち-ひき", "NHK辞典")};
 inline constexpr Special KoWords[] = {AlsoAccepted(8, "はち-こ", "NHK辞典")};
 
-// 杯: ろくはい beside ろっぱい, しちはい beside ななはい [NHK辞典 gives both forms]; rarer today, but a learner who
-// says them is not wrong. はちはい beside はっぱい (above).
+// 杯: ろくはい beside ろっぱい, しちはい beside ななはい, as the dictionaries' older forms [NHK辞典, as quoted: the
+// entry was not seen here]; rarer today, but a learner who says them is not wrong. はちはい beside はっぱい (above).
 inline constexpr Special HaiWords[] = {
     AlsoAccepted(6, "ろく-はい", "NHK辞典"),
     AlsoAccepted(7, "しち-はい", "NHK辞典"),
@@ -116,38 +120,61 @@ inline constexpr Special JikanWords[] = {
     Ending(9, {"く-じかん"}, "Genki, みんな"),
 };
 
-// 人前: 4 and 7 as 人 reads them [類推]. 1 is いちにんまえ, the serving (ひとりまえ is heard but not accepted here).
+// 人前: 4 and 7 as 人 reads them [類推]. 1 is いちにんまえ, the serving, with ひとりまえ beside it (「ひとりまえ」とも)
+// [大辞林].
 inline constexpr Special NinmaeWords[] = {
     Ending(4, {"よ-にんまえ"}, "類推"),
     Ending(7, {"しち-にんまえ", "なな-にんまえ"}, "類推"),
+    AlsoAcceptedWhole(1, "ひとり-まえ", "大辞林"),
 };
 
 // 畳: よじょう for 4 (四畳半 よじょうはん) [大辞林], よんじょう accepted [類推].
 inline constexpr Special JouWords[] = {Ending(4, {"よ-じょう", "よん-じょう"}, "大辞林, 類推")};
 
 // 羽: わ after every count, the older ば and ぱ accepted where NHK lists them: さんば, ろっぱ, はっぱ, じゅっぱ and
-// じっぱ [NHK手帳]. Not after a longer tens, the hundreds or the thousands (にじゅうわ, ひゃくわ, せんわ only), where
-// they are rarer still [類推].
+// じっぱ [NHK手帳]; ひゃっぱ and せんば beside them as the forms test answers and announcers use (千羽鶴 せんばづる)
+// [飯田]. Not after a longer tens or another hundreds or thousands (にじゅうわ, にひゃくわ, にせんわ only), where they
+// are rarer still [類推].
 inline constexpr Special WaWords[] = {
     AlsoAccepted(3, "さん-ば", "NHK手帳"),
     AlsoAccepted(6, "ろっ-ぱ", "NHK手帳"),
     AlsoAccepted(8, "はっ-ぱ", "NHK手帳"),
     {10, false, true, {"じゅっ-ぱ", "じっ-ぱ"}, {}, Change::NoChange, {}, "NHK手帳, 常用"},
+    AlsoAccepted(100, "ひゃっ-ぱ", "飯田"),
+    AlsoAccepted(1000, "せん-ば", "飯田"),
 };
 
-// 軒: さんげん for 3 [大辞林][明鏡][NHK辞典]; after the thousands the family's けん (せんけん) [類推].
-inline constexpr Special GenWords[] = {Ending(3, {"さん-げん"}, "大辞林, 明鏡, NHK辞典")};
+// 軒: さんげん for 3 [大辞林][明鏡][NHK辞典], さんけん heard beside it as さんかい is beside さんがい [会話]; after the
+// thousands the family's けん (せんけん) [類推]. はちけん beside はっけん [NHK手帳].
+inline constexpr Special GenWords[] = {
+    Ending(3, {"さん-げん", "さん-けん"}, "大辞林, 明鏡, NHK辞典; さんけん: 会話"),
+    AlsoAccepted(8, "はち-けん", "NHK手帳"),
+};
 
-// 足: さんぞく for 3 [大辞林][明鏡][NHK辞典]; after the thousands the family's そく (せんそく) [類推].
-inline constexpr Special SokuWords[] = {Ending(3, {"さん-ぞく"}, "大辞林, 明鏡, NHK辞典")};
+// 足: さんぞく for 3 [大辞林][明鏡][NHK辞典], さんそく heard beside it as さんかい is beside さんがい [会話]; after the
+// thousands the family's そく (せんそく) [類推].
+inline constexpr Special SokuWords[] = {Ending(3, {"さん-ぞく", "さん-そく"}, "大辞林, 明鏡, NHK辞典; さんそく: 会話")};
+
+// はち and the plain counter beside はっ where NHK's handbook allows it: 件, か所, か月, 校, 週間 and the h counters
+// 泊, 発, 歩, 票 [NHK手帳]. 冊, 歳, 着 and 点 keep はっ alone.
+inline constexpr Special KenWords[] = {AlsoAccepted(8, "はち-けん", "NHK手帳")};
+inline constexpr Special KashoWords[] = {AlsoAccepted(8, "はち-かしょ", "NHK手帳")};
+inline constexpr Special KagetsuWords[] = {AlsoAccepted(8, "はち-かげつ", "NHK手帳")};
+inline constexpr Special KouWords[] = {AlsoAccepted(8, "はち-こう", "NHK手帳")};
+inline constexpr Special ShuukanWords[] = {AlsoAccepted(8, "はち-しゅうかん", "NHK手帳")};
+inline constexpr Special HyouWords[] = {AlsoAccepted(8, "はち-ひょう", "NHK手帳")};
 
 // 泊, 発, 歩: p after every ん as 分 (さんぱく [大辞林]); after よん the h is heard too (よんはく) [類推].
-inline constexpr Special HakuWords[] = {AlsoAccepted(4, "よん-はく", "類推")};
-inline constexpr Special HatsuWords[] = {AlsoAccepted(4, "よん-はつ", "類推")};
-inline constexpr Special HoWords[] = {AlsoAccepted(4, "よん-ほ", "類推")};
+inline constexpr Special HakuWords[] = {AlsoAccepted(4, "よん-はく", "類推"), AlsoAccepted(8, "はち-はく", "NHK手帳")};
+inline constexpr Special HatsuWords[] = {AlsoAccepted(4, "よん-はつ", "類推"), AlsoAccepted(8, "はち-はつ", "NHK手帳")};
+inline constexpr Special HoWords[] = {AlsoAccepted(4, "よん-ほ", "類推"), AlsoAccepted(8, "はち-ほ", "NHK手帳")};
 
-// 分間: the minutes of the clock with かん (reading/TimeTable.h): はちふんかん beside はっぷんかん [NHK辞典].
-inline constexpr Special FunkanWords[] = {AlsoAccepted(8, "はち-ふんかん", "NHK辞典")};
+// 分間: the minutes of the clock with かん (reading/TimeTable.h): はちふんかん beside はっぷんかん, and 7 alone
+// しちふんかん beside ななふんかん, as the clock takes them.
+inline constexpr Special FunkanWords[] = {
+    AlsoAccepted(8, "はち-ふんかん", "会話"),
+    AlsoAcceptedWhole(7, "しち-ふんかん", "会話"),
+};
 
 // 日 as a length of days: the native words of the calendar's days 2 to 10 and 20, the よっか of 4 as the ending of
 // every count ending in 4 (reading/DateTable.h: NativeDays, the words held once); every other count is the number with
@@ -166,16 +193,28 @@ inline constexpr auto NichikanWords =
                                             });
 
 // 箱 and 袋: ひと and ふた for 1 and 2 alone; from 3 the family's words (ろっぱこ, じゅっぱこ; さんふくろ) [類推].
+// はこ is a native word, whose doubling is not firm: ろくはこ, はちはこ and じゅうはこ are heard as well [会話].
 inline constexpr Special HakoWords[] = {
-    Whole(1, {"ひと-はこ"}, "一箱", "類推"),
-    Whole(2, {"ふた-はこ"}, "二箱", "類推"),
+    Whole(1, {"ひと-はこ"}, "一箱", "類推"), Whole(2, {"ふた-はこ"}, "二箱", "類推"),
+    AlsoAccepted(6, "ろく-はこ", "会話"),    AlsoAccepted(8, "はち-はこ", "会話"),
+    AlsoAccepted(10, "じゅう-はこ", "会話"),
 };
 inline constexpr Special FukuroWords[] = {
     Whole(1, {"ひと-ふくろ"}, "一袋", "類推"),
     Whole(2, {"ふた-ふくろ"}, "二袋", "類推"),
 };
 
-inline constexpr std::array<Follower, 65> Counters = {{
+// 字: 4 よじ as in 四字熟語 よじじゅくご [大辞林]; しちじ allowed beside ななじ [NHK手帳: ナナ(シチ), as quoted].
+inline constexpr Special JiWords[] = {
+    Ending(4, {"よ-じ"}, "大辞林"),
+    AlsoAccepted(7, "しち-じ", "NHK手帳"),
+};
+
+// 品: p after the doubled 1, 6, 8, 10, 100 and after さん (いっぴん, さんぴん, ろっぴん, はっぴん, じゅっぴん), but よんひん
+// keeps its h [大辞林: 一品 いっぴん, 三品 さんぴん]; after the thousands p as after さん (せんぴん) [類推].
+inline constexpr Special HinWords[] = {{4, false, false, {"よん-ひん"}, {}, Change::NoChange, "よん-ひん", "大辞林"}};
+
+inline constexpr std::array<Follower, 69> Counters = {{
     // Today's first thirteen, in their order.
     {"つ", "つ", "things in general (native counts)", SoundFamily::Native, 10, TsuWords},
     {"人", "にん", "people", SoundFamily::NoChange, 9999, NinWords},
@@ -205,22 +244,25 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"輪", "りん", "flowers; wheels", SoundFamily::NoChange, 9999},
     {"例", "れい", "examples, cases", SoundFamily::NoChange, 9999},
     {"錠", "じょう", "tablets, pills", SoundFamily::NoChange, 9999},
-    {"畳", "じょう", "tatami mats, the size of a room", SoundFamily::NoChange, 999, JouWords},
+    {"畳", "じょう", "tatami mats, the size of a room", SoundFamily::NoChange, 9999, JouWords},
     {"語", "ご", "words", SoundFamily::NoChange, 9999},
     {"問", "もん", "questions of a test", SoundFamily::NoChange, 9999},
     {"羽", "わ", "birds; rabbits", SoundFamily::NoChange, 9999, WaWords},
     {"袋", "ふくろ", "bags, sacks", SoundFamily::NoChange, 9999, FukuroWords},
+    {"位", "い", "places in a ranking: 1st, 2nd", SoundFamily::NoChange, 9999},
+    {"行", "ぎょう", "lines of text", SoundFamily::NoChange, 9999},
+    {"字", "じ", "characters, letters", SoundFamily::NoChange, 9999, JiWords},
     // k and h doubled after 1, 6, 8, 10, 100.
     {"課", "か", "lessons of a textbook", SoundFamily::Doubled, 99},
-    {"件", "けん", "cases, matters, items of business", SoundFamily::Doubled, 9999},
+    {"件", "けん", "cases, matters, items of business", SoundFamily::Doubled, 9999, KenWords},
     {"曲", "きょく", "pieces of music, songs", SoundFamily::Doubled, 9999},
     {"缶", "かん", "cans", SoundFamily::Doubled, 9999},
     {"巻", "かん", "volumes of a series", SoundFamily::Doubled, 9999},
-    {"か月", "かげつ", "months, as a length of time", SoundFamily::Doubled, 999},
-    {"か所", "かしょ", "places, spots", SoundFamily::Doubled, 9999},
-    {"校", "こう", "schools", SoundFamily::Doubled, 9999},
+    {"か月", "かげつ", "months, as a length of time", SoundFamily::Doubled, 999, KagetsuWords},
+    {"か所", "かしょ", "places, spots", SoundFamily::Doubled, 9999, KashoWords},
+    {"校", "こう", "schools", SoundFamily::Doubled, 9999, KouWords},
     {"機", "き", "aircraft", SoundFamily::Doubled, 9999},
-    {"級", "きゅう", "grades of a proficiency test", SoundFamily::Doubled, 10},
+    {"級", "きゅう", "grades of a test, of go, shogi or the abacus", SoundFamily::Doubled, 30},
     {"軒", "けん", "houses, shops, buildings", SoundFamily::Doubled, 9999, GenWords},
     {"箱", "はこ", "boxes, packs", SoundFamily::Doubled, 9999, HakoWords},
     // s, t doubled after 1, 8, 10.
@@ -229,7 +271,7 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"着", "ちゃく", "clothes: suits, dresses; places in a race", SoundFamily::DoubledOneEightTen, 9999},
     {"通", "つう", "letters, e-mails", SoundFamily::DoubledOneEightTen, 9999},
     {"点", "てん", "points, marks; items", SoundFamily::DoubledOneEightTen, 9999},
-    {"週間", "しゅうかん", "weeks, as a length of time", SoundFamily::DoubledOneEightTen, 9999},
+    {"週間", "しゅうかん", "weeks, as a length of time", SoundFamily::DoubledOneEightTen, 9999, ShuukanWords},
     {"社", "しゃ", "companies", SoundFamily::DoubledOneEightTen, 9999},
     {"席", "せき", "seats", SoundFamily::DoubledOneEightTen, 9999},
     {"隻", "せき", "ships", SoundFamily::DoubledOneEightTen, 9999},
@@ -239,15 +281,23 @@ inline constexpr std::array<Follower, 65> Counters = {{
     {"棟", "とう", "buildings: blocks of flats, wards", SoundFamily::DoubledOneEightTen, 9999},
     {"滴", "てき", "drops", SoundFamily::DoubledOneEightTen, 9999},
     // h: b or p after ん.
-    {"票", "ひょう", "votes", SoundFamily::VoicedOrP, 9999},
+    {"票", "ひょう", "votes", SoundFamily::VoicedOrP, 9999, HyouWords},
     {"泊", "はく", "nights of a stay", SoundFamily::PAfterN, 99, HakuWords},
     {"発", "はつ", "shots, bullets, fireworks", SoundFamily::PAfterN, 9999, HatsuWords},
     {"歩", "ほ", "steps", SoundFamily::PAfterN, 9999, HoWords},
     {"分間", "ふんかん", "minutes, as a length of time", SoundFamily::PAfterN, 9999, FunkanWords},
+    {"品", "ひん", "dishes of a meal; items", SoundFamily::PAfterN, 9999, HinWords},
     // Native counts.
     {"日", "にち", "days, as a length of time", SoundFamily::Native, 9999, NichiWords},
     {"日間", "にちかん", "days, as a length of time", SoundFamily::Native, 9999, NichikanWords},
 }};
+
+// Other spellings of a counter as people type them, each read as the row it names (and written in kanji as that row
+// is): the small or large ヶ, カ or ケ, and the kanji 箇, for the か of か所 and か月 [明鏡][大辞林].
+inline constexpr std::pair<std::string_view, std::string_view> CounterSpellings[] = {
+    {"ヶ所", "か所"}, {"ケ所", "か所"}, {"カ所", "か所"}, {"箇所", "か所"}, {"ヵ所", "か所"},
+    {"ヶ月", "か月"}, {"ケ月", "か月"}, {"カ月", "か月"}, {"箇月", "か月"}, {"ヵ月", "か月"},
+};
 
 // The 円 of a price, the same row as the counter's.
 inline constexpr const Follower& Yen = Counters[12];

@@ -185,7 +185,141 @@ struct Record {
   std::string kana;   // the word as written, in kana with joins
   std::string plain;  // the word with its change undone, in kana with joins
   std::string_view source;
+  std::vector<std::string> others = {};  // forms as right that no slot holds (a number's しち), kana with joins
+  // Near misses: a form in kana with joins and the rule it misses, as a rule template (below).
+  std::vector<std::pair<std::string, std::string>> misses = {};
+  std::string rule = {};  // when not empty: the rule of the undone form, as a template, in place of Describe's
 };
+
+// --- Near misses ---
+//
+// A rule is told as a template: English words with each kana word in braces, "{ほん} becomes {ぼん} after {さん}",
+// written in hiragana or in romaji when the piece is read. A word that ends in a small っ carries the word after it
+// for its romaji: "{ろっ|ぴゃく}" is "rop".
+
+std::string Joinless(std::string_view kana);
+std::string Romaji(std::string_view kana);
+std::vector<std::string_view> PartsOf(std::string_view kana);
+std::string InLetters(bool romaji, std::string_view kana, std::string_view next);
+
+std::string Braced(std::string_view kana, std::string_view next = {}) {
+  std::string braced = "{" + std::string(kana);
+  if (kana.ends_with("っ") && !next.empty()) braced += "|" + std::string(next);
+  return braced + "}";
+}
+
+// A rule template in hiragana or in romaji.
+std::string Rendered(std::string_view rule, bool romaji) {
+  std::string text;
+  std::size_t from = 0;
+  while (from < rule.size()) {
+    const std::size_t open = rule.find('{', from);
+    if (open == std::string_view::npos) break;
+    const std::size_t close = rule.find('}', open);
+    text.append(rule.substr(from, open - from));
+    const std::string_view word = rule.substr(open + 1, close - open - 1);
+    const std::size_t bar = word.find('|');
+    text += bar == std::string_view::npos ? InLetters(romaji, word, {})
+                                          : InLetters(romaji, word.substr(0, bar), word.substr(bar + 1));
+    from = close + 1;
+  }
+  text.append(rule.substr(std::min(from, rule.size())));
+  return text;
+}
+
+// The code points of a kana word (three bytes each).
+std::vector<std::string_view> KanaOf(std::string_view word) {
+  std::vector<std::string_view> kana;
+  for (std::size_t i = 0; i + 3 <= word.size(); i += 3) kana.push_back(word.substr(i, 3));
+  return kana;
+}
+
+// The word with its last kana a small っ (じゅう: じゅっ), where a word can double; "" where it cannot.
+std::string DoubledWord(std::string_view word) {
+  if (word.ends_with("じゅう")) return std::string(word.substr(0, word.size() - 3)) + "っ";
+  for (std::string_view last : {"ち", "く", "つ"}) {
+    if (word.ends_with(last)) return std::string(word.substr(0, word.size() - 3)) + "っ";
+  }
+  return {};
+}
+
+// The word with its first kana moved by `step` code points (は +1 ば, +2 ぱ).
+std::string Moved(std::string_view word, int step) {
+  std::string moved(word);
+  moved[2] = static_cast<char>(moved[2] + step);
+  return moved;
+}
+
+// The forms a word after another may take at their junction: as it is, voiced, with p (h).
+std::vector<std::string> FirstSoundForms(std::string_view word, bool afterSmallTsu) {
+  std::vector<std::string> forms = {std::string(word)};
+  if (word.size() < 3) return forms;
+  const char32_t first = KanaAt(word.data());
+  const bool h = first >= 0x306F && first <= 0x307B && (first - 0x306F) % 3 == 0;
+  const bool voiceable = h || (first >= 0x304B && first <= 0x305D && (first & 1U) != 0) || first == 0x305F ||
+                         first == 0x3066 || first == 0x3068;
+  if (voiceable && !afterSmallTsu) forms.push_back(Moved(word, 1));
+  if (h) forms.push_back(Moved(word, 2));
+  return forms;
+}
+
+// Whether a word starts with a sound a small っ can double (k, s, t, h, p).
+bool Doublable(std::string_view word) {
+  if (word.size() < 3) return false;
+  const char32_t first = KanaAt(word.data());
+  const bool h = first >= 0x306F && first <= 0x307D;
+  return h || (first >= 0x304B && first <= 0x305D && (first & 1U) != 0) ||
+         (first >= 0x305F && first <= 0x3068 && first != 0x3060 && first != 0x3062 && first != 0x3065 &&
+          first != 0x3067);
+}
+
+// What a near miss `miss` misses of the standard form `standard`, against the word said plainly `plain` (all three
+// kana with joins, of as many parts): per part that differs, "{ひゃく} becomes {びゃく} after {さん}" where the miss
+// keeps the plain sound or stands between the two, ", not {ぴゃく}" where it changes it another way, "{ほん} stays
+// {ほん} after {よん}" where nothing changes; "" when the parts do not match up.
+std::string MissedRule(std::string_view standard, std::string_view plain, std::string_view miss) {
+  const std::vector<std::string_view> is = PartsOf(standard);
+  const std::vector<std::string_view> was = PartsOf(plain);
+  const std::vector<std::string_view> said = PartsOf(miss);
+  if (is.size() != was.size() || is.size() != said.size()) return {};
+  std::string rule;
+  for (std::size_t i = 0; i < is.size(); ++i) {
+    if (said[i] == is[i]) continue;
+    const std::vector<std::string_view> a = KanaOf(said[i]);
+    const std::vector<std::string_view> b = KanaOf(is[i]);
+    const std::vector<std::string_view> p = KanaOf(was[i]);
+    const bool firstDiffers = a.empty() || b.empty() || a.front() != b.front();
+    const bool lastDiffers = a.empty() || b.empty() || a.back() != b.back();
+    // Between: where the miss differs from the standard it has the plain sound.
+    const bool between = a.size() == b.size() && a.size() == p.size() && [&] {
+      for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] != b[k] && a[k] != p[k]) return false;
+      }
+      return true;
+    }();
+    const std::string_view next = i + 1 < is.size() ? is[i + 1] : std::string_view();
+    if (!rule.empty()) rule += ", and ";
+    if (was[i] == is[i]) {
+      rule += Braced(is[i], next) + " stays " + Braced(is[i], next);
+    } else if (between || said[i] == was[i]) {
+      rule +=
+          Braced(said[i], i + 1 < said.size() ? said[i + 1] : std::string_view()) + " becomes " + Braced(is[i], next);
+    } else {
+      rule += Braced(was[i]) + " becomes " + Braced(is[i], next);
+    }
+    if (lastDiffers && !firstDiffers && i + 1 < is.size()) {
+      rule += " before " + Braced(is[i + 1], i + 2 < is.size() ? is[i + 2] : std::string_view());
+    } else if (firstDiffers && i > 0) {
+      rule += " after " + Braced(is[i - 1], is[i]);
+    } else if (i + 1 < is.size() && (is[i].ends_with("っ") || said[i].ends_with("っ"))) {
+      rule += " before " + Braced(is[i + 1]);
+    }
+    if (was[i] != is[i] && !between && said[i] != was[i]) {
+      rule += ", not " + Braced(said[i], i + 1 < said.size() ? said[i + 1] : std::string_view());
+    }
+  }
+  return rule;
+}
 
 // --- The words in each script, made at compile time ---
 
@@ -318,7 +452,11 @@ class Walk {
       }
     }
     if (digits.empty()) {
+      const std::size_t at = text_.size;
       text_.AppendWord(ScriptZero<S>.bytes, ScriptZero<S>.size);
+      if constexpr (Recording) {
+        if (last == NoFollower) NoteOther(at, ZeroWord.kana, {ZeroWord.other});
+      }
       if (last != NoFollower) Follow(last);
       return;
     }
@@ -338,13 +476,16 @@ class Walk {
       }
       const auto place = static_cast<Place>(end - 1 - lowest);
       if (group == 0 && last == NoFollower) {
-        Word(place, digits[lowest] - '0');
+        Word(place, digits[lowest] - '0', digits.size() == 1);
       } else {
         LastWord(place, digits[lowest] - '0', group == 0 ? last : GroupUnitsAt + group - 1, group);
       }
       lastGroupSilent = group != 0;
     }
     if (last != NoFollower && lastGroupSilent) Follow(last);
+    if constexpr (Recording && S != Script::Kanji) {
+      if (value >= 0 && digits.size() <= CountDigits) OtherRowsMisses(FollowerAt(last), countAt, digits);
+    }
 
     if (value >= 0) {
       for (const Special& special : FollowerAt(last).special) {
@@ -401,8 +542,8 @@ class Walk {
     return slot;
   }
 
-  // The word of `digit` in `place` on its own.
-  void Word(std::size_t place, int digit) {
+  // The word of `digit` in `place` on its own; `alone` when it is the whole number.
+  void Word(std::size_t place, int digit, bool alone = false) {
     Space();
     const std::size_t at = text_.size;
     const ScriptText& text = ScriptPlaceWords<S>[place][static_cast<std::size_t>(digit - 1)];
@@ -410,7 +551,33 @@ class Walk {
     if constexpr (Recording) {
       const PlaceWord& word = PlaceWords[place][static_cast<std::size_t>(digit - 1)];
       if (word.change != Change::NoChange) Note(at, word.change, word.kana, std::string(word.plain), {});
+      const std::string_view aloneOther = alone ? AloneOther[static_cast<std::size_t>(digit)] : std::string_view();
+      if (!word.other.empty() || !aloneOther.empty()) {
+        NoteOther(at, word.kana, {word.other.empty() ? aloneOther : word.other});
+      }
+      const std::vector<std::string_view> parts = PartsOf(word.kana);
+      const std::vector<std::string_view> plainParts = PartsOf(PlainOf(word));
+      const bool readings = place == Units && DigitReadings[static_cast<std::size_t>(digit)][1].size() != 0;
+      if (parts.size() == 2 || readings || (digit == 1 && place != Units)) {
+        Record& record = Here(at, word.kana);
+        if (parts.size() == 2 && plainParts.size() == 2) {
+          JunctionMisses(record, word.kana, PlainOf(word), parts[0], plainParts[0], plainParts[1]);
+        }
+        if (readings) DigitMisses(record, word.kana, digit, {}, {});
+        // 40 しじゅう, 900 くひゃく: the digit read as it is elsewhere before its place.
+        if (place != Units && parts.size() == 2 && plainParts.size() == 2) {
+          DigitMisses(record, word.kana, digit, {}, plainParts[1]);
+        }
+        if (digit == 1 && place != Units) IchiMisses(record, word.kana, static_cast<Place>(place), false);
+        Settle();
+      }
     }
+  }
+
+  // A word with forms as right as it that no slot holds, kana with joins ("しち" beside "なな").
+  void NoteOther(std::size_t at, std::string_view kana, std::initializer_list<std::string_view> others) {
+    Note(at, Change::NoChange, kana, std::string(kana), {});
+    for (std::string_view other : others) records_->back().others.emplace_back(other);
   }
 
   // A follower after a silent group (10000円 いちまんえん) or after 0 (ゼロえん): unchanged.
@@ -450,10 +617,16 @@ class Walk {
       if constexpr (Recording) {
         // The note runs on into the unit, as the text written does (さんびゃく-まん), so the unit stands in
         // its undone form and its description too.
+        const std::string_view unitKana = follower.kana;
         if (word.change != Change::NoChange) {
-          const std::string_view unitKana = follower.kana;
           Note(at, word.change, std::string(word.kana) + "-" + std::string(unitKana),
                std::string(word.plain) + "-" + std::string(unitKana), {});
+        }
+        const std::string kana = std::string(word.kana) + "-" + std::string(unitKana);
+        if (!word.other.empty()) NoteOther(at, kana, {std::string(word.other) + "-" + std::string(unitKana)});
+        if (digit == 1) {
+          IchiMisses(Here(at, kana), kana, place, true);
+          Settle();
         }
       }
       return;
@@ -484,6 +657,15 @@ class Walk {
           Note(at, word.change, std::string(word.kana) + "-" + std::string(follower.kana),
                std::string(PlainOf(word)) + "-" + std::string(follower.kana), {});
         }
+        const std::string kana = std::string(word.kana) + "-" + std::string(follower.kana);
+        if (group != 0 && !word.other.empty()) {  // 兆: 7兆 しちちょう as 7万 しちまん
+          NoteOther(at, kana, {std::string(word.other) + "-" + std::string(follower.kana)});
+        }
+        JunctionMisses(Here(at, kana), kana, std::string(PlainOf(word)) + "-" + std::string(follower.kana), word.kana,
+                       PlainOf(word), follower.kana);
+        if (place == Units) DigitMisses(Here(at, kana), kana, digit, {}, follower.kana);
+        if (group != 0 && digit == 1) IchiMisses(Here(at, kana), kana, place, true);
+        Settle();
       }
       return;
     }
@@ -530,10 +712,15 @@ class Walk {
       const Change change = doubles                                                  ? Change::Gemination
                             : voice != Voice::Kept && StartsVoiceable(follower.kana) ? Change::VoicingAfterN
                                                                                      : word.change;
+      const std::string plain = std::string(PlainOf(word)) + "-" + std::string(follower.kana);
       if (change != Change::NoChange) {
-        Note(at, change, kana.View(), std::string(PlainOf(word)) + "-" + std::string(follower.kana),
-             adds != nullptr ? adds->source : std::string_view());
+        Note(at, change, kana.View(), plain, adds != nullptr ? adds->source : std::string_view());
       }
+      Record& record = Here(at, kana.View());
+      JunctionMisses(record, kana.View(), plain, word.kana, PlainOf(word), follower.kana);
+      if (place == Units) DigitMisses(record, kana.View(), digit, {}, follower.kana);
+      if (group != 0 && digit == 1) IchiMisses(record, kana.View(), place, true);
+      Settle();
     }
   }
 
@@ -562,8 +749,92 @@ class Walk {
           plain = (special.whole ? PlainCount(digits) : std::string(PlainOf(word))) + "-" + std::string(follower.kana);
         }
         Note(at, special.change, special.kana.standard, std::move(plain), special.source);
+        Record& record = records_->back();
+        // A group of exactly 1000 before 万, 億, 兆: せんまん is as right as いっせんまん (Words.h: ManSpecial).
+        if (unit >= GroupUnitsAt && unit < GroupUnitsAt + GroupUnits.size() && !special.whole &&
+            special.count == 1000) {
+          record.others.push_back("せん-" + std::string(follower.kana));
+        }
+        if (!special.whole) {
+          if (special.count < 10) DigitMisses(record, special.kana.standard, special.count, {}, follower.kana);
+          const std::vector<std::string_view> parts = PartsOf(PlainOf(word));
+          if (parts.size() == 1) {
+            JunctionMisses(record, special.kana.standard, record.plain, word.kana, PlainOf(word), follower.kana);
+          }
+        } else {
+          WholeMisses(record, special, follower, digits);
+        }
       }
     }
+  }
+
+  // The near misses of a count with a word of its own: the plain count with each reading of its digit (しちにち for
+  // なのか), the native word's stem with the counter (ひとにん), the word without its small っ (みつ), the number
+  // alone where the counts are native (じゅう for とお). Where a form of the rules is accepted beside the word
+  // (20歳 にじゅっさい beside はたち), the plain count misses that rule.
+  static void WholeMisses(Record& record, const Special& special, const Follower& follower, std::string_view digits) {
+    const std::string standard(special.kana.standard);
+    const std::string rule = "a word of its own, not ";
+    const int count = digits.empty() ? 0 : ValueOfDigits(digits);
+    if (digits.size() == 1) {
+      for (std::string_view reading : DigitReadings[static_cast<std::size_t>(count)]) {
+        if (reading.empty()) continue;
+        const std::string miss = std::string(reading) + "-" + std::string(follower.kana);
+        AddMiss(record, miss, rule + Braced(miss));
+      }
+    }
+    const std::span<const Special> native = Counters[0].special;
+    if (count >= 1 && count <= static_cast<int>(native.size()) && &follower != &Counters[0]) {
+      const std::string_view word = native[static_cast<std::size_t>(count - 1)].kana.standard;
+      if (word.ends_with("つ")) {
+        const std::string miss = std::string(word.substr(0, word.size() - 3)) + "-" + std::string(follower.kana);
+        AddMiss(record, miss, rule + Braced(miss));
+      }
+    }
+    if (const std::size_t tsu = standard.find("っ"); tsu != std::string::npos) {
+      const std::string miss = standard.substr(0, tsu) + standard.substr(tsu + 3);
+      AddMiss(record, miss, rule + Braced(miss));
+    }
+    if (follower.family == SoundFamily::Native) AddMiss(record, PlainCount(digits), rule + Braced(PlainCount(digits)));
+    for (std::size_t i = 1; i < special.kana.Count(); ++i) {
+      const std::string missed = MissedRule(special.kana[i], record.plain, record.plain);
+      if (missed.empty()) continue;
+      record.rule = missed + " (" + Braced(special.kana[i]) + "), or " + Braced(standard) + ", a word of its own";
+      break;
+    }
+  }
+
+  static int ValueOfDigits(std::string_view digits) {
+    int value = 0;
+    for (char c : digits) value = value * 10 + (c - '0');
+    return value;
+  }
+
+  // A count another row of the same text says with a word of its own (1日 as a length is not ついたち, the day of
+  // the month): told whose word it is.
+  void OtherRowsMisses(const Follower& follower, std::size_t countAt, std::string_view digits) {
+    const int count = ValueOfDigits(digits);
+    std::vector<std::pair<std::string, std::string>> misses;
+    for (std::size_t i = 0; i < FollowerCount; ++i) {
+      const Follower& other = FollowerAt(i);
+      if (&other == &follower || other.text != follower.text) continue;
+      for (const Special& special : other.special) {
+        if (!special.whole || special.adds || special.count != count) continue;
+        for (std::size_t f = 0; f < special.kana.Count(); ++f) {
+          misses.emplace_back(special.kana[f], Braced(special.kana[f]) + " counts " + std::string(other.counts) +
+                                                   ", not " + std::string(follower.counts));
+        }
+      }
+    }
+    if (misses.empty()) return;
+    // The misses stand for the whole count: a record of a part of it cannot hold them.
+    if (!records_->empty() && records_->back().at >= countAt &&
+        (records_->back().at != countAt || records_->back().at + records_->back().size != text_.size)) {
+      return;
+    }
+    Record& record = Here(countAt, PlainCount(digits) + "-" + std::string(follower.kana));
+    for (auto& [miss, rule] : misses) AddMiss(record, std::move(miss), std::move(rule));
+    Settle();
   }
 
   // A form accepted beside the rules' reading of a whole count (9:30 はん): the count becomes one slot.
@@ -597,6 +868,83 @@ class Walk {
 
   void Note(std::size_t at, Change change, std::string_view kana, std::string plain, std::string_view source) {
     records_->push_back(Record{at, text_.size - at, change, std::string(kana), std::move(plain), source});
+  }
+
+  // The record of the word written from `at` to here: the last one when it starts there, else a new one for the
+  // word's near misses (`kana` with joins).
+  Record& Here(std::size_t at, std::string_view kana) {
+    if (records_->empty() || records_->back().at != at) Note(at, Change::NoChange, kana, std::string(kana), {});
+    records_->back().size = text_.size - at;
+    return records_->back();
+  }
+
+  // Drops the last record when it holds nothing: a plain word whose near misses were none.
+  void Settle() {
+    const Record& last = records_->back();
+    if (last.change == Change::NoChange && last.others.empty() && last.misses.empty()) records_->pop_back();
+  }
+
+  static void AddMiss(Record& record, std::string kana, std::string rule) {
+    if (rule.empty() || kana == record.kana || kana == record.plain) return;
+    for (const auto& [miss, told] : record.misses) {
+      if (miss == kana) return;
+    }
+    record.misses.emplace_back(std::move(kana), std::move(rule));
+  }
+
+  // Where a word (`word`, `wordPlain` said plainly) meets the next (`next`, plain): every form of the two a learner
+  // may give, each change undone alone, over-applied or half-applied (さんびゃくほん, さんひゃっぽん, さんぽん,
+  // いっほん, よんぼん, ろっせん), against the standard `standard` and the plain `plain`.
+  static void JunctionMisses(Record& record, std::string_view standard, std::string_view plain, std::string_view word,
+                             std::string_view wordPlain, std::string_view next) {
+    std::vector<std::string> words = {std::string(word)};
+    const auto add = [&words](std::string form) {
+      if (!form.empty() && std::find(words.begin(), words.end(), form) == words.end()) words.push_back(std::move(form));
+    };
+    add(std::string(wordPlain));
+    if (Doublable(next)) {
+      add(DoubledWord(word));
+      add(DoubledWord(wordPlain));
+    }
+    for (const std::string& form : words) {
+      for (const std::string& after : FirstSoundForms(next, form.ends_with("っ"))) {
+        std::string miss = form + "-" + after;
+        if (miss == standard || miss == plain) continue;
+        std::string rule = MissedRule(standard, plain, miss);
+        AddMiss(record, std::move(miss), std::move(rule));
+      }
+    }
+  }
+
+  // A digit read another way than it is here (14 じゅうし, 4:00 しじ, 4/4 よがつ): every reading the digit has
+  // somewhere, with what follows it (`next`, plain; "" for none).
+  static void DigitMisses(Record& record, std::string_view standard, int digit, std::string_view prefix,
+                          std::string_view next) {
+    if (digit < 0 || digit > 9) return;
+    for (std::string_view reading : DigitReadings[static_cast<std::size_t>(digit)]) {
+      if (reading.empty()) continue;
+      std::string miss = std::string(prefix) + std::string(reading) + (next.empty() ? "" : "-" + std::string(next));
+      if (miss == standard) continue;
+      AddMiss(record, miss, Braced(miss) + " is said " + Braced(standard));
+    }
+  }
+
+  // One said where a number has none, or left out where it has one: 100 いちひゃく, 10000 まん.
+  static void IchiMisses(Record& record, std::string_view standard, Place place, bool unitFollows) {
+    const std::string_view one = PlaceWords[Units][0].kana;
+    if (place == Units) {
+      const std::vector<std::string_view> parts = PartsOf(standard);
+      if (unitFollows && parts.size() == 2) {
+        AddMiss(record, std::string(parts[1]), Braced(one) + " is said before " + Braced(parts[1]));
+      }
+      return;
+    }
+    const std::string rule = Braced(one) + " is not said before " + Braced(PartsOf(standard).front());
+    AddMiss(record, std::string(one) + "-" + std::string(standard), rule);
+    if (Doublable(standard)) {
+      const std::vector<std::string> after = FirstSoundForms(standard, true);
+      AddMiss(record, DoubledWord(one) + "-" + after.back(), rule);
+    }
   }
 
   // Every combination of the slots' forms but the standard one, the first slot's changing fastest.
@@ -709,7 +1057,10 @@ Parsed ParseCount(std::string_view text) {
   std::size_t digitCount = 0;
   while (digitCount < text.size() && IsDigit(text[digitCount])) ++digitCount;
   if (digitCount == 0) return {Kind::NotANumber};
-  const std::string_view rest = text.substr(digitCount);
+  std::string_view rest = text.substr(digitCount);
+  for (const auto& [spelling, row] : CounterSpellings) {
+    if (rest == spelling) rest = row;
+  }
   const auto counter =
       std::find_if(Counters.begin(), Counters.end(), [rest](const Follower& row) { return row.text == rest; });
   if (counter == Counters.end()) return {Kind::NotANumber};
@@ -835,25 +1186,38 @@ std::vector<std::string_view> PartsOf(std::string_view kana) {
   return parts;
 }
 
-// "ひゃく becomes びゃく after さん: さんびゃく" from the parts that differ.
-std::string Describe(Change change, std::string_view standard, std::string_view plain) {
-  const std::string whole = Joinless(standard);
+// A word of kana with joins in a script's letters: hiragana without the joins, or romaji. A part that ends in a
+// small っ is written with the consonant of `next`, the part after it ("ろっ" before "ぴゃく" is "rop").
+std::string InLetters(bool romaji, std::string_view kana, std::string_view next) {
+  if (!romaji) return Joinless(kana);
+  if (!kana.ends_with("っ") || next.empty()) return Romaji(kana);
+  std::string both = Romaji(std::string(kana) + "-" + std::string(next));
+  return both.substr(0, both.rfind('-'));
+}
+
+// "ひゃく becomes びゃく after さん: さんびゃく" from the parts that differ, in hiragana or in romaji ("hyaku becomes
+// byaku after san: san-byaku").
+std::string Describe(Change change, std::string_view standard, std::string_view plain, bool romaji) {
+  const std::string whole = InLetters(romaji, standard, {});
   const std::vector<std::string_view> is = PartsOf(standard);
   const std::vector<std::string_view> was = PartsOf(plain);
+  const auto part = [romaji](const std::vector<std::string_view>& parts, std::size_t i) {
+    return InLetters(romaji, parts[i], i + 1 < parts.size() ? parts[i + 1] : std::string_view());
+  };
   std::string told;
   if ((change == Change::VoicingAfterN || change == Change::Gemination) && is.size() == was.size()) {
     for (std::size_t i = 0; i < is.size(); ++i) {
       if (is[i] == was[i]) continue;
       if (!told.empty()) told += ", and ";
-      told += std::string(was[i]) + " becomes " + std::string(is[i]);
-      if (change == Change::VoicingAfterN && i > 0) told += " after " + std::string(is[i - 1]);
+      told += part(was, i) + " becomes " + part(is, i);
+      if (change == Change::VoicingAfterN && i > 0) told += " after " + part(is, i - 1);
       if (change == Change::Gemination && i + 1 < is.size() && is[i].ends_with("っ")) {
-        told += " before " + std::string(is[i + 1]);
+        told += " before " + part(is, i + 1);
       }
     }
   }
   if (told.empty()) {
-    const std::string undone = Joinless(plain);
+    const std::string undone = InLetters(romaji, plain, {});
     switch (change) {
       case Change::SpecialWord:
         told = "a word of its own, not " + undone;
@@ -876,7 +1240,8 @@ std::string Describe(Change change, std::string_view standard, std::string_view 
 struct Recorded {
   std::string text;
   std::vector<Record> records;
-  std::vector<std::vector<std::string>> forms;  // by record
+  std::vector<std::vector<std::string>> forms;   // by record
+  std::vector<std::vector<std::string>> others;  // by record: the forms only the judge takes
 };
 
 template <Script S>
@@ -906,6 +1271,10 @@ Recorded RecordReading(const Parsed& parsed) {
       if (slot.at != record.at) continue;
       for (std::size_t f = 0; f < slot.count; ++f) forms.emplace_back(slot.Form(f));
     }
+    std::vector<std::string>& others = recorded.others.emplace_back();
+    for (const std::string& other : record.others) {
+      others.push_back(S == Script::Romaji ? Romaji(other) : Joinless(other));
+    }
   }
   recorded.text = text.View(0, text.size);
   return recorded;
@@ -932,38 +1301,77 @@ ReadingPieces ReadPieces(std::string_view text, Topic topic) {
     piece.romaji = romaji.text.substr(inRomaji.at, inRomaji.size);
     piece.acceptedHiragana = std::move(kana.forms[i]);
     piece.acceptedRomaji = std::move(romaji.forms[i]);
+    piece.alsoRightHiragana = std::move(kana.others[i]);
+    piece.alsoRightRomaji = std::move(romaji.others[i]);
     piece.undoneHiragana = Joinless(inKana.plain);
     piece.undoneRomaji = inKana.change == Change::NoChange ? piece.romaji : Romaji(inKana.plain);
     piece.change = inKana.change;
-    piece.description = Describe(inKana.change, inKana.kana, inKana.plain);
+    piece.description = Describe(inKana.change, inKana.kana, inKana.plain, false);
+    piece.descriptionRomaji = Describe(inKana.change, inKana.kana, inKana.plain, true);
+    if (!inKana.rule.empty()) {
+      piece.description = Rendered(inKana.rule, false) + ": " + InLetters(false, inKana.kana, {});
+      piece.descriptionRomaji = Rendered(inKana.rule, true) + ": " + InLetters(true, inKana.kana, {});
+    }
+    for (const auto& [miss, rule] : inKana.misses) {
+      piece.nearMisses.push_back({Joinless(miss), Romaji(miss), Rendered(rule, false), Rendered(rule, true)});
+    }
     piece.source = inKana.source;
     pieces.pieces.push_back(std::move(piece));
   }
   return pieces;
 }
 
-std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic) {
+namespace {
+
+// The rule's words of a description: without the example that ends it.
+std::string RuleOf(std::string_view description, std::string_view example) {
+  std::string rule(description);
+  const std::string tail = ": " + std::string(example);
+  if (rule.ends_with(tail)) rule.resize(rule.size() - tail.size());
+  return rule;
+}
+
+// A change a learner can miss: a piece with a change whose undone form is not right anyway (ななじ beside しちじ).
+bool Missable(const ReadingPiece& piece) {
+  if (piece.change == Change::NoChange || piece.undoneHiragana.empty()) return false;
+  return std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) ==
+         piece.acceptedHiragana.end();
+}
+
+// Whether a verdict's `missed` names the change of `piece`: its rule or one of its near misses' rules, in either
+// script ("hyaku becomes byaku after san" for a romaji answer).
+bool NamesPiece(std::string_view missed, const ReadingPiece& piece) {
+  const auto named = [missed](const std::string& rule) {
+    return !rule.empty() && missed.find(rule + ": ") != std::string_view::npos;
+  };
+  if (named(RuleOf(piece.description, piece.hiragana)) || named(RuleOf(piece.descriptionRomaji, piece.romaji))) {
+    return true;
+  }
+  return std::any_of(piece.nearMisses.begin(), piece.nearMisses.end(),
+                     [&named](const NearMiss& miss) { return named(miss.rule) || named(miss.ruleRomaji); });
+}
+
+// The changes of the pieces `keep` takes, each once, in their words without the example.
+template <class Keep>
+std::vector<std::string> ChangesOf(std::string_view numberText, Topic topic, const Keep& keep) {
   std::vector<std::string> changes;
   for (const ReadingPiece& piece : ReadPieces(numberText, topic).pieces) {
-    if (piece.undoneHiragana.empty()) continue;
-    if (std::find(piece.acceptedHiragana.begin(), piece.acceptedHiragana.end(), piece.undoneHiragana) !=
-        piece.acceptedHiragana.end()) {
-      continue;
-    }
-    // The description without the example that ends it.
-    std::string change = piece.description;
-    const std::string example = ": " + piece.hiragana;
-    if (change.ends_with(example)) change.resize(change.size() - example.size());
+    if (!Missable(piece) || !keep(piece)) continue;
+    std::string change = RuleOf(piece.description, piece.hiragana);
     if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(std::move(change));
   }
   return changes;
 }
 
+}  // namespace
+
+std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic) {
+  return ChangesOf(numberText, topic, [](const ReadingPiece&) { return true; });
+}
+
 std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic, std::string_view missed) {
   if (missed.empty()) return {};
-  std::vector<std::string> changes = SoundChanges(numberText, topic);
-  std::erase_if(changes, [missed](const std::string& change) { return missed.find(change) == std::string_view::npos; });
-  return changes;
+  return ChangesOf(numberText, topic, [missed](const ReadingPiece& piece) { return NamesPiece(missed, piece); });
 }
 
 std::string_view DescribeChange(Change change) {
@@ -1016,6 +1424,32 @@ std::string_view DescribeFamily(SoundFamily family) {
     if (rules.family == family) return rules.about;
   }
   return {};
+}
+
+std::string DescribeCounter(std::string_view counterText) {
+  const auto row = std::find_if(Counters.begin(), Counters.end(),
+                                [counterText](const Follower& counter) { return counter.text == counterText; });
+  if (row == Counters.end()) return {};
+  std::string own;
+  // Words of their own first (whole counts), then the last words read another way.
+  for (const bool whole : {true, false}) {
+    for (const Special& special : row->special) {
+      if (special.adds || special.whole != whole) continue;
+      if (!own.empty()) own += ", ";
+      own += std::to_string(special.count) + " " + Joinless(special.kana.standard);
+    }
+  }
+  std::string rule(DescribeFamily(row->family));
+  if (row->family == SoundFamily::Native && row->most > 10) {
+    rule = "the number, then " + std::string(row->kana);
+  } else if (row->family == SoundFamily::NoChange) {
+    rule = "no change of sound";
+  }
+  const FamilyRules& rules = RulesOf(row->family);
+  if (rules.doubles != 0 && rules.afterSan == Voice::Kept && StartsWithH(row->kana)) rule += " (an h becomes p)";
+  if (own.empty()) return rule;
+  if (row->family == SoundFamily::Native && row->most <= 10) return own;  // every count a word of its own
+  return own + "; otherwise " + rule;
 }
 
 std::span<const std::string_view> GroupUnitWords(Script script) {

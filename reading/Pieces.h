@@ -14,6 +14,15 @@
 
 namespace reading {
 
+// A form of a word that is not right but near it, and the rule it misses (without its example), in both scripts:
+// 300本 さんびゃくほん, "びゃく becomes びゃっ before ぽん, and ほん becomes ぽん".
+struct NearMiss {
+  std::string hiragana;
+  std::string romaji;
+  std::string rule;
+  std::string ruleRomaji;
+};
+
 // One word of a reading (with what follows it, when that changed too: いっぽん, よじ, いっせんまん).
 struct ReadingPiece {
   std::size_t hiraganaAt;  // where it stands in ReadingPieces::hiragana, in bytes
@@ -24,11 +33,17 @@ struct ReadingPiece {
   std::string romaji;                         // san-byaku
   std::vector<std::string> acceptedHiragana;  // its other accepted forms, in the reading's order
   std::vector<std::string> acceptedRomaji;
-  std::string undoneHiragana;  // the form with the change undone: さんひゃく
-  std::string undoneRomaji;    // san-hyaku
-  Change change;               // the kind of rule; NoChange for a word listed only for its accepted forms
-  std::string description;     // for the learner: "ひゃく becomes びゃく after さん: さんびゃく"
-  std::string_view source;     // where the form comes from, as the tables cite it ("" for the rules of counting)
+  // Forms as right that the reading does not show (a number's しち beside なな, せんまん beside いっせんまん): right
+  // to the judge of a said reading, not among ReadNumberText's accepted readings.
+  std::vector<std::string> alsoRightHiragana = {};
+  std::vector<std::string> alsoRightRomaji = {};
+  std::string undoneHiragana;     // the form with the change undone: さんひゃく
+  std::string undoneRomaji;       // san-hyaku
+  Change change;                  // the kind of rule; NoChange for a word listed only for its accepted forms
+  std::string description;        // for the learner: "ひゃく becomes びゃく after さん: さんびゃく"
+  std::string descriptionRomaji;  // the same in romaji: "hyaku becomes byaku after san: san-byaku"
+  std::string_view source;        // where the form comes from, as the tables cite it ("" for the rules of counting)
+  std::vector<NearMiss> nearMisses = {};  // besides the undone form
 };
 
 struct ReadingPieces {

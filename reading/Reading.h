@@ -170,6 +170,11 @@ struct CounterEntry {
 // What a family of sound changes does, in a few English words.
 [[nodiscard]] std::string_view DescribeFamily(SoundFamily family);
 
+// What the counter `counterText` (as CounterList() has it) does to a count's sound, its own words first, then its
+// family's rule: "1 ひとり, 2 ふたり, 4 よにん, 7 しちにん; otherwise no change of sound" for 人; "1 ひとはこ,
+// 2 ふたはこ; 1, 6, 8, 10, 100 double the first sound (an h becomes p)" for 箱. Empty for a text no counter has.
+[[nodiscard]] std::string DescribeCounter(std::string_view counterText);
+
 // The days of `month` (1 to 12) in a year that has 29 February; 0 for any other month.
 [[nodiscard]] constexpr int DaysInMonth(int month) {
   constexpr std::array<int, 12> days = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -186,14 +191,16 @@ struct CounterEntry {
 // JudgeSaid(numberText, topic, said) judges `said`, what the learner typed as the reading of
 // `numberText` (a text of `topic` as ReadNumberText takes it: "300", "7:10", "4/1", "3本").
 //
-//   Right     `said` is the standard reading or one of its accepted forms, typed in romaji or
+//   Right     `said` is the standard reading or one of its accepted forms (and, in a number said as a
+//             number, the textbooks' other forms the reading does not show: しち for なな wherever 7
+//             stands, れい for ゼロ, し for 4 and く for 9 alone, せんまん for いっせんまん), typed in romaji or
 //             kana as people type them: case, blanks, hyphens and apostrophes do not matter
 //             (the house romaji "rop-pyaku", "ni-juu ip-pon" is right); Hepburn and
 //             input-method spellings are equal (sambyaku sanbyaku, shi si, chi ti, tsu tu,
 //             fu hu, ji zi, sha sya, cho tyo, a doubled consonant or "tch" for っ); a long
-//             vowel may be written ā â ou oo oh uu ei or with ー in kana, and may be written
-//             short ("kyu", "ju", "cho", "きゅ"); katakana, full-width or half-width, reads as
-//             hiragana.
+//             vowel may be written ā â ou oo oh uu ei or with ー in kana, and in romaji may be
+//             written short ("kyu", "ju", "cho"; in kana きゅ for きゅう is wrong); katakana,
+//             full-width or half-width, reads as hiragana.
 //   Wrong     `said` is romaji or kana and not a right reading (a romaji typo that spells no
 //             kana included).
 //   NotSaid   `said` is empty, only blanks, or holds anything other than romaji letters, kana,
@@ -204,16 +211,25 @@ struct CounterEntry {
 // `expected` is the standard reading, in romaji when `said` is romaji, in hiragana when it
 // holds kana; for a NotSaid answer to a number the topic reads, in romaji.
 //
-// `missed`, when the answer is Wrong and is the reading with one or more of its sound changes
-// undone (the other words standard or accepted): each change as the reader describes it for a
-// learner, with the number, joined by "; " ("ひゃく becomes びゃく after さん: 300 さんびゃく";
-// "よんじ is said よじ: よじ in 4:30" where the word is a part of the reading). Empty otherwise.
+// `missed`, when the answer is Wrong and is the reading with one or more of its words in a near
+// miss (a change undone, over-applied or half-applied, いち added or left out, a digit read as it
+// is elsewhere, a word of its own half said; the other words standard or accepted), or kana with a
+// long vowel written short: each rule missed as the reader describes it for a learner, in the
+// answer's script, with the number, joined by "; " ("ひゃく becomes びゃく after さん: 300
+// さんびゃく", "hyaku becomes byaku after san: 300 san-byaku"; "yon-ji is said yo-ji: yo-ji in
+// 4:30" where the word is a part of the reading). Empty otherwise.
+//
+// `nearest` is the right reading nearest the answer, in its script: for a Right answer the form
+// it said; for a Wrong one the reading with each near miss put right (an accepted form the
+// answer kept stays: 17:54 "juunanaji gojuuyonfun" is nearest "juu nana-ji go-juu yon-pun"), or
+// `expected` when none is found.
 struct SaidVerdict {
   enum class Kind { Right, Wrong, NotSaid };
   Kind kind;
   std::string expected;  // the standard reading, in the script the answer was given in (romaji or hiragana)
   std::string missed;    // when Wrong: the sound change(s) the answer misses, in words a learner reads,
-                         // e.g. "ひゃく becomes びゃく after さん: 300 さんびゃく"; empty when none is recognised
+                       // e.g. "ひゃく becomes びゃく after さん: 300 さんびゃく"; empty when none is recognised
+  std::string nearest = {};  // the right reading nearest the answer (standard or accepted), in its script
 };
 
 [[nodiscard]] SaidVerdict JudgeSaid(std::string_view numberText, Topic topic, std::string_view said);
@@ -226,7 +242,9 @@ struct SaidVerdict {
 [[nodiscard]] std::vector<std::string> SoundChanges(std::string_view numberText, Topic topic);
 
 // Those of SoundChanges(numberText, topic) that `missed` names: what JudgeSaid(numberText, topic, ...) found an
-// answer missing, as the changes themselves, in the same order. Empty when `missed` is.
+// answer missing, as the changes themselves (in hiragana, whatever the script `missed` is in), in the same order; a
+// near miss of a word names its change too (さんびゃくほん for 300本 names that of さんびゃっぽん). Empty when
+// `missed` is.
 [[nodiscard]] std::vector<std::string> MissedSoundChanges(std::string_view numberText, Topic topic,
                                                           std::string_view missed);
 

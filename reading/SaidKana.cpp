@@ -390,9 +390,11 @@ Mora WithoutItsN(const Mora& mora) {
   return rest;
 }
 
-// Whether a mora of the answer is the mora of the reading: the same kana, and long only where the reading's is.
-bool SameMora(const Mora& said, const Mora& reading) {
-  return said.base == reading.base && said.small == reading.small && (!said.isLong || reading.isLong);
+// Whether a mora of the answer is the mora of the reading: the same kana, long only where the reading's is, and long
+// where it is unless a short one is forgiven.
+bool SameMora(const Mora& said, const Mora& reading, bool shortForgiven) {
+  return said.base == reading.base && said.small == reading.small && (!said.isLong || reading.isLong) &&
+         (shortForgiven || said.isLong == reading.isLong);
 }
 
 // Reads kana text mora by mora, straight from its UTF-8, katakana as hiragana (the reading of 0 is ゼロ).
@@ -517,19 +519,54 @@ SaidKana SaidAsKana(std::string_view said) {
   return answer;
 }
 
-bool SameReading(std::string_view said, std::string_view reading) {
+bool SameReading(std::string_view said, std::string_view reading, bool shortForgiven) {
   MoraReader saidMorae(said);
   MoraReader readingMorae(reading);
   while (!saidMorae.AtEnd() && !readingMorae.AtEnd()) {
     const Mora s = saidMorae.Next();
     const Mora r = readingMorae.Next();
-    if (SameMora(s, r)) continue;
+    if (SameMora(s, r, shortForgiven)) continue;
     // "ichimanichi": the reading's ん, then the vowel the n-row kana of the answer leaves.
     if (!s.maybeSyllabicN || r.base != U'ん' || r.isLong || readingMorae.AtEnd()) return false;
     const Mora rest = WithoutItsN(s);
-    if (rest.base == 0 || !SameMora(rest, readingMorae.Next())) return false;
+    if (rest.base == 0 || !SameMora(rest, readingMorae.Next(), shortForgiven)) return false;
   }
   return saidMorae.AtEnd() && readingMorae.AtEnd() && !saidMorae.Broken() && !readingMorae.Broken();
+}
+
+bool MaySayFrom(std::string_view said, std::string_view prefix) {
+  MoraReader saidMorae(said);
+  MoraReader prefixMorae(prefix);
+  while (!prefixMorae.AtEnd()) {
+    if (saidMorae.AtEnd()) return false;
+    const Mora s = saidMorae.Next();
+    const Mora r = prefixMorae.Next();
+    // The prefix's last mora may be lengthened by what follows it (ご before おく), so its length is not compared.
+    if (s.base == r.base && s.small == r.small && (prefixMorae.AtEnd() || SameMora(s, r, true))) continue;
+    if (!s.maybeSyllabicN || r.base != U'ん' || r.isLong) return false;
+    if (prefixMorae.AtEnd()) return true;
+    const Mora rest = WithoutItsN(s);
+    const Mora next = prefixMorae.Next();
+    if (rest.base == 0 || rest.base != next.base || rest.small != next.small) return false;
+  }
+  return !prefixMorae.Broken();
+}
+
+std::string LongVowelWrittenShort(std::string_view said, std::string_view reading) {
+  MoraReader saidMorae(said);
+  MoraReader readingMorae(reading);
+  while (!saidMorae.AtEnd() && !readingMorae.AtEnd()) {
+    const Mora s = saidMorae.Next();
+    const Mora r = readingMorae.Next();
+    if (r.isLong && !s.isLong && s.base == r.base && s.small == r.small) {
+      std::string text;
+      Encode(r.base, text);
+      if (r.small != 0) Encode(r.small, text);
+      return text;
+    }
+    if (s.maybeSyllabicN && r.base == U'ん' && !readingMorae.AtEnd()) readingMorae.Next();
+  }
+  return {};
 }
 
 }  // namespace reading_said

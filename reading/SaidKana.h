@@ -25,7 +25,7 @@
 // Comparison (SameReading): the two kana texts say the same morae, where a long vowel is a mora
 // followed by its second vowel (おう or おお after an o, う after a u, い or え after an e, い
 // after an i, あ after an a) or by ー, the two ways of writing it being equal; and a long vowel
-// of the reading may be written short in the answer (きゅ for きゅう); and an n-row kana of the
+// of the reading may be written short in a romaji answer (kyu for きゅう), not in kana; and an n-row kana of the
 // answer marked as above may stand for the reading's ん and the vowel (or や ゆ よ) after it;
 // nothing else.
 #pragma once
@@ -64,8 +64,17 @@ std::optional<std::string> HiraganaOfKana(std::string_view text);
 std::vector<std::string> HiraganaOfRomaji(std::string_view text);
 
 // Whether the answer `said` and the reading `reading`, both in hiragana (as the functions above
-// give them), are the same reading, a long vowel of the reading written short in the answer
-// forgiven.
-bool SameReading(std::string_view said, std::string_view reading);
+// give them), are the same reading; a long vowel of the reading written short in the answer is
+// forgiven when `shortForgiven` (romaji's habit: kyu, yoka), not in kana (よか and とか are other
+// words).
+bool SameReading(std::string_view said, std::string_view reading, bool shortForgiven = true);
+
+// Whether `said` may be a reading that begins with `prefix` (kana, as above): the search's test of
+// a reading put together word by word. It never says no to a prefix of a reading SameReading takes.
+bool MaySayFrom(std::string_view said, std::string_view prefix);
+
+// The first long mora of `reading` that `said` writes short ("よう" for よか against ようか), in
+// hiragana without its second vowel's kana; "" when there is none.
+std::string LongVowelWrittenShort(std::string_view said, std::string_view reading);
 
 }  // namespace reading_said

@@ -6,14 +6,15 @@
 //
 // Minutes: ふん after 2, 5, 7, 9; ぷん after the small っ and after ん (いっぷん, さんぷん, よんぷん, ろっぷん,
 // はっぷん, じゅっぷん) [NHK辞典]. Accepted beside them:
-//   はちふん for はっぷん: broadcasters read 8分 either way (a radio announcer's note on ふん and ぷん gives はちふん
-//   with はっぷん allowed), as NHK's dictionary does for 8回 (ハチカイ, ハッカイ allowed) [NHK辞典];
-//   じっぷん for じゅっぷん [常用]: NHK has allowed both since 1966, and three in four people say ジュッピキ for 10匹
-//   [世論, 2003], so じゅっ is the standard form and じっ the accepted one, in every unit and counter;
+//   はちふん for はっぷん: broadcasters read 8分 either way, as the same dictionary does 8回 (ハチカイ, ハッカイ
+//   allowed); no book at hand lists はちふん for 分 itself, so the form rests on the native review [会話];
+//   じっぷん for じゅっぷん: 十 reads ジッ, 「ジュッ」とも [常用]; NHK has allowed both since 1966 [NHK手帳], and three
+//   in four people say ジュッピキ for 10匹 [世論, 2003], so じゅっ is the standard form and じっ the accepted one, in
+//   every unit and counter;
 //   しちふん for :07 beside ななふん, listed as widely accepted in speech by a native speaker's review [会話]. NHK's
 //   list gives ナナ before most counters with シチ allowed in parentheses for some (台, 字, 年 ...) [NHK手帳, as
 //   quoted]; its entry for 分 could not be checked here, so the form rests on the review alone and is kept to :07;
-//   はん for every :30 (9:30 くじはん): half past, as said every day [会話].
+//   はん for every :30 (9:30 くじはん): half past, as the textbooks teach it [Genki][みんな].
 // さんふん and よんふん, heard more and more, are not accepted: every source above gives ぷん.
 #pragma once
 
@@ -30,8 +31,8 @@ inline constexpr Special HourWords[] = {
 
 inline constexpr Special MinuteWords[] = {
     AlsoAcceptedWhole(7, "しち-ふん", "会話"),
-    AlsoAccepted(8, "はち-ふん", "NHK辞典"),
-    AlsoAcceptedWhole(30, "はん", "会話"),
+    AlsoAccepted(8, "はち-ふん", "会話"),
+    AlsoAcceptedWhole(30, "はん", "Genki, みんな"),
 };
 
 inline constexpr Follower Hours = {"時", "じ", "hours", SoundFamily::NoChange, 23, HourWords};

@@ -24,6 +24,7 @@
 //   [大辞林]   『大辞林』(三省堂), and [明鏡] 『明鏡国語辞典』(大修館書店): a counter's entry and its numbered forms.
 //   [Genki]    『げんき』(The Japan Times), and [みんな] 『みんなの日本語 初級』(スリーエーネットワーク): the counters
 //              as the textbooks teach them.
+//   [飯田]     飯田朝子『数え方の辞典』(小学館, 2004): each counter's forms, as test answers and announcers use them.
 //   [類推]     no source found: the form follows the counter's family or a sourced form of a like counter; for a
 //              native reviewer.
 #pragma once
@@ -64,6 +65,9 @@ struct PlaceWord {
   std::string_view kanji;
   Change change = Change::NoChange;
   std::string_view plain = {};  // the word with its change undone ("さん-ひゃく"); "" when unchanged
+  // Another reading of the word in a number said as a number (not before a counter or a unit of time or date,
+  // whose rows say how a digit reads there): "しち-ひゃく" beside "なな-ひゃく". "" when there is none.
+  std::string_view other = {};
 };
 
 // The places of a group, from the right.
@@ -74,6 +78,10 @@ inline constexpr std::array<int, PlaceCount> PlaceValue = {1, 10, 100, 1000};
 // The words of each place, indexed by digit - 1 (0 is silent). Ten is じゅう, not いちじゅう, and 100 and 1000
 // have no one either: the tables say so, the walk never decides it. The changes inside 300, 600, 800, 3000 and
 // 8000 are those of counting, as every dictionary gives them [NHK辞典].
+//
+// 7 is なな, and しち is as right wherever it stands in a number said as a number (7, 17, 70, 700, 7000, 7万,
+// 700万): the textbooks' tables give なな/しち [Genki][みんな], and the dictionaries have しちじゅう, しちひゃく and
+// しちせん as words [大辞林]. Before a counter or a unit of time or date the row says how 7 reads (しちじ, ななほん).
 inline constexpr std::array<std::array<PlaceWord, 9>, PlaceCount> PlaceWords = {{
     {{
         {"いち", "一"},
@@ -82,7 +90,7 @@ inline constexpr std::array<std::array<PlaceWord, 9>, PlaceCount> PlaceWords = {
         {"よん", "四"},
         {"ご", "五"},
         {"ろく", "六"},
-        {"なな", "七"},
+        {"なな", "七", Change::NoChange, {}, "しち"},
         {"はち", "八"},
         {"きゅう", "九"},
     }},
@@ -93,7 +101,7 @@ inline constexpr std::array<std::array<PlaceWord, 9>, PlaceCount> PlaceWords = {
         {"よん-じゅう", "四十"},
         {"ご-じゅう", "五十"},
         {"ろく-じゅう", "六十"},
-        {"なな-じゅう", "七十"},
+        {"なな-じゅう", "七十", Change::NoChange, {}, "しち-じゅう"},
         {"はち-じゅう", "八十"},
         {"きゅう-じゅう", "九十"},
     }},
@@ -104,7 +112,7 @@ inline constexpr std::array<std::array<PlaceWord, 9>, PlaceCount> PlaceWords = {
         {"よん-ひゃく", "四百"},
         {"ご-ひゃく", "五百"},
         {"ろっ-ぴゃく", "六百", Change::Gemination, "ろく-ひゃく"},
-        {"なな-ひゃく", "七百"},
+        {"なな-ひゃく", "七百", Change::NoChange, {}, "しち-ひゃく"},
         {"はっ-ぴゃく", "八百", Change::Gemination, "はち-ひゃく"},
         {"きゅう-ひゃく", "九百"},
     }},
@@ -115,14 +123,33 @@ inline constexpr std::array<std::array<PlaceWord, 9>, PlaceCount> PlaceWords = {
         {"よん-せん", "四千"},
         {"ご-せん", "五千"},
         {"ろく-せん", "六千"},
-        {"なな-せん", "七千"},
+        {"なな-せん", "七千", Change::NoChange, {}, "しち-せん"},
         {"はっ-せん", "八千", Change::Gemination, "はち-せん"},
         {"きゅう-せん", "九千"},
     }},
 }};
 
-// The reading of 0: the borrowed word, in katakana.
-inline constexpr PlaceWord ZeroWord = {"ゼロ", "零"};
+// The reading of 0: the borrowed word, in katakana; れい as right beside it [Genki][みんな].
+inline constexpr PlaceWord ZeroWord = {"ゼロ", "零", Change::NoChange, {}, "れい"};
+
+// The other reading of a number that is one digit alone, where the textbooks' tables give two: 4 よん/し, 9 きゅう/く
+// [Genki][みんな] (0 and 7 above). Inside a longer number only the first is right (14 is じゅうよん, 19 じゅうきゅう).
+inline constexpr std::array<std::string_view, 10> AloneOther = {"", "", "", "", "し", "", "", "", "", "く"};
+
+// Every reading a digit has somewhere, alone or before a unit or a counter (4 よん, よ in よじ, し in しがつ): a
+// learner who gives one where another belongs is told which belongs there.
+inline constexpr std::array<std::array<std::string_view, 3>, 10> DigitReadings = {{
+    {"ゼロ", "れい"},
+    {"いち"},
+    {"に"},
+    {"さん"},
+    {"よん", "よ", "し"},
+    {"ご"},
+    {"ろく"},
+    {"なな", "しち"},
+    {"はち"},
+    {"きゅう", "く"},
+}};
 
 // The word of ten when it doubles the next sound, and its accepted form [常用]: じゅっ, じっ. Every ten word ends in
 // じゅう, which this replaces.
@@ -213,7 +240,9 @@ struct Follower {
 // --- 万, 億, 兆 and 円 ---
 
 // A group of exactly 1000 before 万, 億 or 兆 says its one, doubled, and writes 一千 [NHK辞典][窪薗]; a longer group
-// keeps せん (1100万 せんひゃくまん), and so does 1000 with no unit.
+// keeps せん (1100万 せんひゃくまん), and so does 1000 with no unit. せんまん, せんおく and せんちょう, common in
+// speech, are as right to the judge of a said reading (千万 せんまん is a word of the dictionaries [大辞林]); the
+// reading shows いっせんまん alone.
 inline constexpr Special ManSpecial[] = {
     {1000, false, false, {"いっ-せん-まん"}, "一千万", Change::Gemination, "いち-せん-まん", "NHK辞典, 窪薗"}};
 inline constexpr Special OkuSpecial[] = {

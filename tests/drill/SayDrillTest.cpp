@@ -87,8 +87,10 @@ TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMisse
   };
   const std::string next = " - Enter for the next number";
   const std::string rule = next + "\nひゃく becomes びゃく after さん: 300 さんびゃく" + std::string(kSayMoreOften);
+  // The rule is told in the answer's script.
+  const std::string romajiRule = next + "\nhyaku becomes byaku after san: 300 san-byaku" + std::string(kSayMoreOften);
   const std::vector<Case> cases = {
-      {reading::Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + rule},
+      {reading::Script::Romaji, "sanhyaku", "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku" + romajiRule},
       {reading::Script::Hiragana, "さんひゃく", "\u00D7 Wrong: さん[ひ]ゃく - it was \u25CB さん[び]ゃく" + rule},
       // The script chosen shows the right reading; the answer's own script follows, marked.
       {reading::Script::Romaji, "さんひゃく",
@@ -275,6 +277,13 @@ TEST(MarkDifferenceTest, BracketsWhereTheAnswerAndTheReadingDiffer) {
       // One side has nothing the other lacks: an empty mark shows where.
       {"yonju", "yon-juu", "yonju[]", "yon-ju[u]"},
       {"ni", "nana", "n[i]", "n[ana]"},
+      // The spellings of one sound are no difference: m for n, nn, a long vowel however written.
+      {"sampon", "san-bon", "sam[p]on", "san-[b]on"},
+      {"yonnin", "yo-nin", "yo[n]nin", "yo-[]nin"},
+      {"jūshi", "juu yon", "jū[shi]", "juu [yon]"},
+      {"tōka", "too-ka", "tōka[]", "too-ka[]"},
+      {"yōka", "yok-ka", "y[ō]ka", "yo[k]-ka"},
+      {"kyuuji", "ku-ji", "k[yuu]ji", "k[u]-ji"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -282,6 +291,19 @@ TEST(MarkDifferenceTest, BracketsWhereTheAnswerAndTheReadingDiffer) {
     EXPECT_EQ(marked.Answer, c.markedAnswer);
     EXPECT_EQ(marked.Right, c.markedRight);
   }
+}
+
+// A wrong answer is marked against the right reading nearest it: an accepted form it keeps is no difference.
+TEST(MarkDifferenceTest, TheVerdictMarksAgainstTheNearestRightReading) {
+  const std::string answer = "juunanaji gojuuyonfun";
+  const reading::SaidVerdict verdict = reading::JudgeSaid("17:54", reading::Topic::Time, answer);
+  ASSERT_EQ(verdict.kind, reading::SaidVerdict::Kind::Wrong);
+  EXPECT_EQ(SaidVerdictText(verdict, answer, "juu shichi-ji go-juu yon-pun", {}),
+            "\u00D7 Wrong: juunanaji gojuuyon[f]un - it was \u25CB juu shichi-ji go-juu yon-pun (juu nana-ji go-juu "
+            "yon-[p]un)");
+  const std::string sampon = "sampon";
+  EXPECT_EQ(SaidVerdictText(reading::JudgeSaid("3本", reading::Topic::Counter, sampon), sampon, "san-bon", {}),
+            "\u00D7 Wrong: sam[p]on - it was \u25CB san-[b]on");
 }
 
 TEST(MarkDifferenceTest, ALongMarkedTextKeepsTheCharactersNearestItsBrackets) {

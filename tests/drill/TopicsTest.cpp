@@ -558,7 +558,7 @@ TEST(TopicsTest, ARefusalSaysWhatTheTopicTakes) {
       {reading::Topic::Counter, "11つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
       {reading::Topic::Counter, "999つ", TDrillSession::TRefusal::TooLarge, "つ counts from 1 to 10"},
       {reading::Topic::Counter, "0本", TDrillSession::TRefusal::NotANumber, "本 counts from 1 to 9999"},
-      {reading::Topic::Counter, "1000畳", TDrillSession::TRefusal::TooLarge, "畳 counts from 1 to 999"},
+      {reading::Topic::Counter, "1000か月", TDrillSession::TRefusal::TooLarge, "か月 counts from 1 to 999"},
       {reading::Topic::Counter, "3x", TDrillSession::TRefusal::NotANumber, std::string(kNotACountMessage)},
   };
   for (const auto& c : cases) {

@@ -36,21 +36,29 @@ const std::vector<WholeOnly>& WholeOnlyCounts() {
       {"日間", 5, {"ごにちかん"}},   {"日間", 6, {"ろくにちかん"}}, {"日間", 7, {"しちにちかん"}},
       {"日間", 8, {"はちにちかん"}}, {"日間", 9, {"くにちかん"}},   {"日間", 10, {"じゅうにちかん"}},
       {"箱", 1, {"いっぱこ"}},       {"箱", 2, {"にはこ"}},         {"袋", 1, {"いちふくろ"}},
-      {"袋", 2, {"にふくろ"}},
+      {"袋", 2, {"にふくろ"}},       {"人前", 1, {"いちにんまえ"}}, {"分間", 7, {"ななふんかん"}},
   };
   return counts;
 }
 
-// Counters whose ten reads another way after a multiplier (20, 30, ... 90) than alone (10,
-// 110, 1010): 羽's older じゅっぱ, じっぱ are accepted for じゅう alone, not after に, さん ....
-struct MultipliedTen {
+// Counters whose ten, hundred or thousand reads another way after a multiplier (20, 300, 2000) than alone (10,
+// 110, 1100, 1000): 羽's older じゅっぱ, じっぱ, ひゃっぱ, せんば are accepted for じゅう, ひゃく, せん alone, not
+// after に, さん ..., and 箱's じゅうはこ for ten alone.
+struct MultipliedPlace {
   std::string_view counter;
-  Forms ten;  // the last word of 20 to 90 without its multiplier
+  int place;   // 10, 100 or 1000
+  Forms word;  // the last word of 20 to 90 (200 to 900, 2000 to 9000) without its multiplier
 };
-const std::vector<MultipliedTen>& MultipliedTens() {
-  static const std::vector<MultipliedTen> tens = {{"羽", {"じゅうわ"}}};
-  return tens;
+const std::vector<MultipliedPlace>& MultipliedPlaces() {
+  static const std::vector<MultipliedPlace> places = {{"羽", 10, {"じゅうわ"}},
+                                                      {"羽", 100, {"ひゃくわ"}},
+                                                      {"羽", 1000, {"せんわ"}},
+                                                      {"箱", 10, {"じゅっぱこ", {"じっぱこ"}}}};
+  return places;
 }
+
+// The row of `place` (100 or 1000) as a multiplied place reads it (`digit` 2 to 9), else the hand row.
+Forms PlaceForms(const HandCounter& counter, int place, int digit);
 
 std::string CountText(int count, std::string_view counter) { return std::to_string(count) + std::string(counter); }
 
@@ -124,17 +132,24 @@ Forms ExpectedKana(const HandCounter& counter, int count) {
     // The multiplier of the tens stays ("に" of にじゅっぽん); ten itself has none.
     const std::string multiplier = tens == 1 ? "" : KanaNumber(tens);
     Forms ten = LastWord(counter, 10);
-    for (const MultipliedTen& other : MultipliedTens()) {
-      if (tens != 1 && other.counter == counter.counter) ten = other.ten;
+    for (const MultipliedPlace& other : MultipliedPlaces()) {
+      if (tens != 1 && other.counter == counter.counter && other.place == 10) ten = other.word;
     }
     return Prefixed(KanaNumber(count - tens * 10) + multiplier, ten);
   }
   const int hundreds = count / 100 % 10;
   if (hundreds != 0) {
     return Prefixed(KanaNumber(count - hundreds * 100),
-                    ChangedLike(KanaNumber(hundreds * 100), KanaNumber(100), RowForms(counter, 100)));
+                    ChangedLike(KanaNumber(hundreds * 100), KanaNumber(100), PlaceForms(counter, 100, hundreds)));
   }
-  return ChangedLike(KanaNumber(count), KanaNumber(1000), RowForms(counter, 1000));
+  return ChangedLike(KanaNumber(count), KanaNumber(1000), PlaceForms(counter, 1000, count / 1000));
+}
+
+Forms PlaceForms(const HandCounter& counter, int place, int digit) {
+  for (const MultipliedPlace& other : MultipliedPlaces()) {
+    if (digit != 1 && other.counter == counter.counter && other.place == place) return other.word;
+  }
+  return RowForms(counter, place);
 }
 
 // The kanji of `count` of `counter`: the count's kanji, then the counter's. つ writes its 10
@@ -339,8 +354,8 @@ TEST(CounterReadingTest, WorkedReadingsInRomaji) {
       {"3泊", {"san-paku"}},
       {"4泊", {"yon-paku", {"yon-haku"}}},
       {"10羽", {"juu-wa", {"jup-pa", "jip-pa"}}},
-      {"100羽", {"hyaku-wa"}},
-      {"1000羽", {"sen-wa"}},
+      {"100羽", {"hyaku-wa", {"hyap-pa"}}},
+      {"1000羽", {"sen-wa", {"sen-ba"}}},
       {"3000足", {"san-zen-soku"}},
       {"2日", {"futsuka"}},
       {"14日", {"juu yokka"}},
@@ -378,6 +393,20 @@ TEST(CounterReadingTest, WorkedReadingsInKanjiHaveNoAcceptedForms) {
                {"8番目", "八番目"}};
   for (const auto& c : cases)
     ExpectForms(reading::Topic::Counter, reading::Script::Kanji, c.text, {std::string(c.kanji)});
+}
+
+// The other spellings of か所 and か月 as people type them read as the row they name, in kanji as the row writes it.
+TEST(CounterReadingTest, OtherSpellingsOfACounterReadAsItsRow) {
+  for (std::string_view spelling : {"ヶ所", "ケ所", "カ所", "箇所", "ヵ所"}) {
+    const std::string text = "3" + std::string(spelling);
+    ExpectForms(reading::Topic::Counter, reading::Script::Hiragana, text, {"さんかしょ"});
+    ExpectForms(reading::Topic::Counter, reading::Script::Kanji, text, {"三か所"});
+  }
+  for (std::string_view spelling : {"ヶ月", "ケ月", "カ月", "箇月", "ヵ月"}) {
+    ExpectForms(reading::Topic::Counter, reading::Script::Romaji, "6" + std::string(spelling), {"rok-kagetsu"});
+    ExpectRefusal(reading::Topic::Counter, "1000" + std::string(spelling), Kind::TooLarge);
+  }
+  ExpectRefusal(reading::Topic::Counter, "3ヶ", Kind::NotANumber);
 }
 
 // --- Refusals ---

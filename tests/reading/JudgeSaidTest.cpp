@@ -1,5 +1,6 @@
-// Tests JudgeSaid(): readings typed as people type them (romaji spellings, kana of every width), accepted forms,
-// long vowels written short, wrong answers, answers that are not readings; and the reading of an answer into kana.
+// Tests reading::JudgeSaid(): readings typed as people type them (romaji spellings, kana of every width), accepted
+// forms, long vowels written short, wrong answers, answers that are not readings; and the reading of an answer into
+// kana.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reading/Kana.h"
 #include "reading/Pieces.h"
 #include "reading/Reading.h"
 #include "reading/SaidKana.h"
@@ -124,7 +126,6 @@ TEST(JudgeSaidTest, KanaOfEveryWidthIsRight) {
       {"14", reading::Topic::Number, "じゅーよん", Verdict::Right},
       {"14", reading::Topic::Number, "ジューヨン", Verdict::Right},
       {"14", reading::Topic::Number, "ｼﾞｭｰﾖﾝ", Verdict::Right},
-      {"14", reading::Topic::Number, "じゅよん", Verdict::Right},
       {"10つ", reading::Topic::Counter, "トー", Verdict::Right},
       {"0", reading::Topic::Number, "ゼロ", Verdict::Right},
       {"0", reading::Topic::Number, "ぜろ", Verdict::Right},
@@ -153,6 +154,66 @@ TEST(JudgeSaidTest, AcceptedFormsAreRight) {
   });
 }
 
+// The textbooks' other readings of a number: なな/しち wherever 7 stands, ゼロ/れい, and よん/し, きゅう/く for the
+// digit alone; せんまん beside いっせんまん. Right to the judge, though the reading shows one form only.
+TEST(JudgeSaidTest, ANumbersOtherReadingsAreRight) {
+  ExpectVerdicts({
+      {"7", reading::Topic::Number, "shichi", Verdict::Right},
+      {"0", reading::Topic::Number, "rei", Verdict::Right},
+      {"0", reading::Topic::Number, "れい", Verdict::Right},
+      {"4", reading::Topic::Number, "shi", Verdict::Right},
+      {"9", reading::Topic::Number, "く", Verdict::Right},
+      {"17", reading::Topic::Number, "じゅうしち", Verdict::Right},
+      {"70", reading::Topic::Number, "shichijuu", Verdict::Right},
+      {"700", reading::Topic::Number, "shichihyaku", Verdict::Right},
+      {"7000", reading::Topic::Number, "shichisen", Verdict::Right},
+      {"77777", reading::Topic::Number, "nanaman shichisen nanahyaku shichijuu shichi", Verdict::Right},
+      {"7000000", reading::Topic::LargeNumber, "shichihyakuman", Verdict::Right},
+      {"70000", reading::Topic::Price, "しちまんえん", Verdict::Right},
+      {"7000000000000", reading::Topic::LargeNumber, "shichichou", Verdict::Right},
+      {"10000000", reading::Topic::LargeNumber, "senman", Verdict::Right},
+      {"100000000000", reading::Topic::LargeNumber, "せんおく", Verdict::Right},
+      {"10000000", reading::Topic::Price, "senman'en", Verdict::Right},
+      {"7100本", reading::Topic::Counter, "しちせんひゃっぽん", Verdict::Right},
+      // only where they belong: 4 and 9 inside a longer number, 7 before a counter that reads it なな
+      {"14", reading::Topic::Number, "juushi", Verdict::Wrong},
+      {"19", reading::Topic::Number, "じゅうく", Verdict::Wrong},
+      {"40", reading::Topic::Number, "shijuu", Verdict::Wrong},
+      {"7本", reading::Topic::Counter, "shichihon", Verdict::Wrong},
+  });
+  // The reading of a number still lists no other form.
+  for (const char* number : {"7", "0", "4", "77777"}) {
+    EXPECT_TRUE(reading::ReadNumberText(number, reading::Script::Romaji, reading::Topic::Number).accepted.empty())
+        << number;
+  }
+}
+
+// The counters' forms a textbook, a dictionary or the NHK handbook gives beside the standard one.
+TEST(JudgeSaidTest, CountersOtherFormsAreRight) {
+  ExpectVerdicts({
+      {"1000羽", reading::Topic::Counter, "senba", Verdict::Right},
+      {"100羽", reading::Topic::Counter, "ひゃっぱ", Verdict::Right},
+      {"6箱", reading::Topic::Counter, "rokuhako", Verdict::Right},
+      {"8箱", reading::Topic::Counter, "はちはこ", Verdict::Right},
+      {"10箱", reading::Topic::Counter, "juuhako", Verdict::Right},
+      {"8か月", reading::Topic::Counter, "hachikagetsu", Verdict::Right},
+      {"8件", reading::Topic::Counter, "hachiken", Verdict::Right},
+      {"8泊", reading::Topic::Counter, "はちはく", Verdict::Right},
+      {"7分間", reading::Topic::Counter, "shichifunkan", Verdict::Right},
+      {"1人前", reading::Topic::Counter, "hitorimae", Verdict::Right},
+      {"3足", reading::Topic::Counter, "sansoku", Verdict::Right},
+      {"3軒", reading::Topic::Counter, "さんけん", Verdict::Right},
+      // はっ alone
+      {"8冊", reading::Topic::Counter, "hachisatsu", Verdict::Wrong},
+      {"8歳", reading::Topic::Counter, "はちさい", Verdict::Wrong},
+      {"8着", reading::Topic::Counter, "hachichaku", Verdict::Wrong},
+      {"8点", reading::Topic::Counter, "hachiten", Verdict::Wrong},
+      // decided against: じゅうななにち is not in NHK's list of the days
+      {"17日間", reading::Topic::Counter, "juunananichikan", Verdict::Wrong},
+      {"200羽", reading::Topic::Counter, "nihyappa", Verdict::Wrong},
+  });
+}
+
 TEST(JudgeSaidTest, OtherReadingsAreWrong) {
   ExpectVerdicts({
       {"300", reading::Topic::Number, "sanhyaku", Verdict::Wrong},
@@ -174,6 +235,34 @@ TEST(JudgeSaidTest, OtherReadingsAreWrong) {
       {"11人", reading::Topic::Counter, "juuhitori", Verdict::Wrong},
       {"7:00", reading::Topic::Time, "shichiji han", Verdict::Wrong},
   });
+}
+
+// In kana a long vowel written short is another word (よか, とか): wrong, with the rule named. Romaji keeps its habit
+// of writing them short.
+TEST(JudgeSaidTest, KanaIsHeldToItsLongVowels) {
+  struct Case {
+    std::string_view number;
+    reading::Topic topic;
+    std::string_view said;
+    Verdict kind;
+    std::string_view missed;
+  };
+  const Case cases[] = {
+      {"8/8", reading::Topic::Date, "はちがつよか", Verdict::Wrong, "long vowel: よ is said long: 8/8 はちがつようか"},
+      {"10/10", reading::Topic::Date, "じゅうがつとか", Verdict::Wrong,
+       "long vowel: と is said long: 10/10 じゅうがつとおか"},
+      {"9", reading::Topic::Number, "きゅ", Verdict::Wrong, "long vowel: きゅ is said long: 9 きゅう"},
+      {"14", reading::Topic::Number, "ジュヨン", Verdict::Wrong, "long vowel: じゅ is said long: 14 じゅうよん"},
+      {"9", reading::Topic::Number, "きゅー", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "hachigatsu yoka", Verdict::Right, ""},
+      {"10/10", reading::Topic::Date, "jugatsu toka", Verdict::Right, ""},
+      {"9", reading::Topic::Number, "kyu", Verdict::Right, ""},
+  };
+  for (const Case& c : cases) {
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, c.said);
+    EXPECT_EQ(verdict.kind, c.kind) << c.number << " said " << c.said;
+    EXPECT_EQ(verdict.missed, c.missed) << c.number << " said " << c.said;
+  }
 }
 
 TEST(JudgeSaidTest, AnswersThatAreNoReadingAreNotSaid) {
@@ -227,66 +316,65 @@ TEST(JudgeSaidTest, MissedSoundChangesAreNamed) {
   };
   const Case cases[] = {
       // voicing after ん
-      {"300", reading::Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
-      {"  300", reading::Topic::Number, "sanhyaku", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
+      {"300", reading::Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
+      {"  300", reading::Topic::Number, "sanhyaku", "hyaku becomes byaku after san: 300 san-byaku"},
       {"300", reading::Topic::Number, "さんひゃく", "ひゃく becomes びゃく after さん: 300 さんびゃく"},
-      {"3000", reading::Topic::Number, "sansen", "せん becomes ぜん after さん: 3000 さんぜん"},
+      {"3000", reading::Topic::Number, "sansen", "sen becomes zen after san: 3000 san-zen"},
       {"12300", reading::Topic::Number, "ichi-man ni-sen san-hyaku",
-       "ひゃく becomes びゃく after さん: さんびゃく in 12300"},
-      {"3本", reading::Topic::Counter, "sanhon", "ほん becomes ぼん after さん: 3本 さんぼん"},
-      {"1000本", reading::Topic::Counter, "senhon", "ほん becomes ぼん after せん: 1000本 せんぼん"},
+       "hyaku becomes byaku after san: san-byaku in 12300"},
+      {"3本", reading::Topic::Counter, "sanhon", "hon becomes bon after san: 3本 san-bon"},
+      {"1000本", reading::Topic::Counter, "senhon", "hon becomes bon after sen: 1000本 sen-bon"},
       {"3杯", reading::Topic::Counter, "サンハイ", "はい becomes ばい after さん: 3杯 さんばい"},
-      {"3:03", reading::Topic::Time, "sanji sanfun", "ふん becomes ぷん after さん: さんぷん in 3:03"},
+      {"3:03", reading::Topic::Time, "sanji sanfun", "fun becomes pun after san: san-pun in 3:03"},
       // gemination
       {"600", reading::Topic::Number, "rokuhyaku",
-       "ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: 600 ろっぴゃく"},
+       "roku becomes rop before pyaku, and hyaku becomes pyaku: 600 rop-pyaku"},
       {"800", reading::Topic::Number, "はちひゃく",
        "はち becomes はっ before ぴゃく, and ひゃく becomes ぴゃく: 800 はっぴゃく"},
-      {"8000", reading::Topic::Number, "hachisen", "はち becomes はっ before せん: 8000 はっせん"},
-      {"10000000", reading::Topic::LargeNumber, "ichisenman", "いち becomes いっ before せん: 10000000 いっせんまん"},
-      {"1000000000000", reading::Topic::LargeNumber, "ichichou",
-       "いち becomes いっ before ちょう: 1000000000000 いっちょう"},
+      {"8000", reading::Topic::Number, "hachisen", "hachi becomes has before sen: 8000 has-sen"},
+      {"10000000", reading::Topic::LargeNumber, "ichisenman", "ichi becomes is before sen: 10000000 is-sen-man"},
+      {"1000000000000", reading::Topic::LargeNumber, "ichichou", "ichi becomes it before chou: 1000000000000 it-chou"},
       {"10000000000000", reading::Topic::LargeNumber, "juuchou",
-       "じゅう becomes じゅっ before ちょう: 10000000000000 じゅっちょう"},
-      {"1本", reading::Topic::Counter, "ichihon", "いち becomes いっ before ぽん, and ほん becomes ぽん: 1本 いっぽん"},
+       "juu becomes jut before chou: 10000000000000 jut-chou"},
+      {"1本", reading::Topic::Counter, "ichihon", "ichi becomes ip before pon, and hon becomes pon: 1本 ip-pon"},
       {"100本", reading::Topic::Counter, "hyakuhon",
-       "ひゃく becomes ひゃっ before ぽん, and ほん becomes ぽん: 100本 ひゃっぽん"},
-      {"1個", reading::Topic::Counter, "ichiko", "いち becomes いっ before こ: 1個 いっこ"},
-      {"10歳", reading::Topic::Counter, "juusai", "じゅう becomes じゅっ before さい: 10歳 じゅっさい"},
+       "hyaku becomes hyap before pon, and hon becomes pon: 100本 hyap-pon"},
+      {"1個", reading::Topic::Counter, "ichiko", "ichi becomes ik before ko: 1個 ik-ko"},
+      {"10歳", reading::Topic::Counter, "juusai", "juu becomes jus before sai: 10歳 jus-sai"},
       {"1:10", reading::Topic::Time, "ichiji juufun",
-       "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 1:10"},
+       "juu becomes jup before pun, and fun becomes pun: jup-pun in 1:10"},
       // the counter's own forms of a digit
-      {"4:00", reading::Topic::Time, "yonji", "よんじ is said よじ: 4:00 よじ"},
-      {"9:00", reading::Topic::Time, "kyuuji", "きゅうじ is said くじ: 9:00 くじ"},
-      {"9:00", reading::Topic::Time, "kyuji", "きゅうじ is said くじ: 9:00 くじ"},
-      {"4/1", reading::Topic::Date, "yongatsu tsuitachi", "よんがつ is said しがつ: しがつ in 4/1"},
-      {"7/1", reading::Topic::Date, "nanagatsu tsuitachi", "なながつ is said しちがつ: しちがつ in 7/1"},
-      {"9/9", reading::Topic::Date, "kyuugatsu kokonoka", "きゅうがつ is said くがつ: くがつ in 9/9"},
-      {"4人", reading::Topic::Counter, "yonnin", "よんにん is said よにん: 4人 よにん"},
-      {"4", reading::Topic::Price, "yon-en", "よんえん is said よえん: 4 よえん"},
-      {"4", reading::Topic::Price, "yonen", "よんえん is said よえん: 4 よえん"},
-      {"104", reading::Topic::Price, "hyaku yon'en", "よんえん is said よえん: よえん in 104"},
-      {"4円", reading::Topic::Counter, "yon'en", "よんえん is said よえん: 4円 よえん"},
-      {"2/14", reading::Topic::Date, "nigatsu juuyonnichi", "よんにち is said よっか: よっか in 2/14"},
+      {"4:00", reading::Topic::Time, "yonji", "yon-ji is said yo-ji: 4:00 yo-ji"},
+      {"9:00", reading::Topic::Time, "kyuuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
+      {"9:00", reading::Topic::Time, "kyuji", "kyuu-ji is said ku-ji: 9:00 ku-ji"},
+      {"4/1", reading::Topic::Date, "yongatsu tsuitachi", "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1"},
+      {"7/1", reading::Topic::Date, "nanagatsu tsuitachi", "nana-gatsu is said shichi-gatsu: shichi-gatsu in 7/1"},
+      {"9/9", reading::Topic::Date, "kyuugatsu kokonoka", "kyuu-gatsu is said ku-gatsu: ku-gatsu in 9/9"},
+      {"4人", reading::Topic::Counter, "yonnin", "yon-nin is said yo-nin: 4人 yo-nin"},
+      {"4", reading::Topic::Price, "yon-en", "yon-en is said yo-en: 4 yo-en"},
+      {"4", reading::Topic::Price, "yonen", "yon-en is said yo-en: 4 yo-en"},
+      {"104", reading::Topic::Price, "hyaku yon'en", "yon-en is said yo-en: yo-en in 104"},
+      {"4円", reading::Topic::Counter, "yon'en", "yon-en is said yo-en: 4円 yo-en"},
+      {"2/14", reading::Topic::Date, "nigatsu juuyonnichi", "yon-nichi is said yokka: yokka in 2/14"},
       // words of their own
-      {"4/1", reading::Topic::Date, "shigatsu ichinichi", "a word of its own, not いちにち: ついたち in 4/1"},
-      {"2/20", reading::Topic::Date, "nigatsu nijuunichi", "a word of its own, not にじゅうにち: はつか in 2/20"},
-      {"1人", reading::Topic::Counter, "ichinin", "a word of its own, not いちにん: 1人 ひとり"},
-      {"2人", reading::Topic::Counter, "ninin", "a word of its own, not ににん: 2人 ふたり"},
-      {"20歳", reading::Topic::Counter, "nijuusai", "a word of its own, not にじゅうさい: 20歳 はたち"},
-      {"1つ", reading::Topic::Counter, "ichitsu", "a word of its own, not いちつ: 1つ ひとつ"},
+      {"4/1", reading::Topic::Date, "shigatsu ichinichi", "a word of its own, not ichi-nichi: tsuitachi in 4/1"},
+      {"2/20", reading::Topic::Date, "nigatsu nijuunichi", "a word of its own, not ni-juu-nichi: hatsuka in 2/20"},
+      {"1人", reading::Topic::Counter, "ichinin", "a word of its own, not ichi-nin: 1人 hitori"},
+      {"2人", reading::Topic::Counter, "ninin", "a word of its own, not ni-nin: 2人 futari"},
+      {"20歳", reading::Topic::Counter, "nijuusai",
+       "juu becomes jus before sai (ni-jus-sai), or hatachi, a word of its own: 20歳 hatachi"},
+      {"1つ", reading::Topic::Counter, "ichitsu", "a word of its own, not ichi-tsu: 1つ hitotsu"},
       // two changes missed at once; an accepted form beside an undone one
       {"3600", reading::Topic::Number, "sansen rokuhyaku",
-       "せん becomes ぜん after さん: さんぜん in 3600; ろく becomes ろっ before ぴゃく, and ひゃく becomes ぴゃく: "
-       "ろっぴゃく in 3600"},
+       "sen becomes zen after san: san-zen in 3600; roku becomes rop before pyaku, and hyaku becomes pyaku: rop-pyaku "
+       "in 3600"},
       {"3300330000000000", reading::Topic::LargeNumber, "sansen sanhyaku chou sanzen sanhyaku oku",
-       "せん becomes ぜん after さん: さんぜん in 3300330000000000; ひゃく becomes びゃく after さん: さんびゃくちょう "
-       "in "
-       "3300330000000000; ひゃく becomes びゃく after さん: さんびゃくおく in 3300330000000000"},
+       "sen becomes zen after san: san-zen in 3300330000000000; hyaku becomes byaku after san: san-byaku-chou in "
+       "3300330000000000; hyaku becomes byaku after san: san-byaku-oku in 3300330000000000"},
       {"4/1", reading::Topic::Date, "yongatsu ichinichi",
-       "よんがつ is said しがつ: しがつ in 4/1; a word of its own, not いちにち: ついたち in 4/1"},
+       "yon-gatsu is said shi-gatsu: shi-gatsu in 4/1; a word of its own, not ichi-nichi: tsuitachi in 4/1"},
       {"7:10", reading::Topic::Time, "nanaji juufun",
-       "じゅう becomes じゅっ before ぷん, and ふん becomes ぷん: じゅっぷん in 7:10"},
+       "juu becomes jup before pun, and fun becomes pun: jup-pun in 7:10"},
       // wrong, and no sound change undone: nothing named
       {"300", reading::Topic::Number, "yonhyaku", ""},
       {"4:00", reading::Topic::Time, "goji", ""},
@@ -376,8 +464,13 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
         ASSERT_EQ(piece.description.substr(example + 2), piece.hiragana)
             << testing::PrintToString(topic) << " " << text << ": the piece \"" << piece.hiragana << "\", undone \""
             << piece.undoneHiragana << "\", is told as \"" << piece.description << "\"";
-        const std::string rule = piece.description.substr(0, example);
-        for (const std::string& said : {inKana, inRomaji}) {
+        const std::size_t exampleRomaji = piece.descriptionRomaji.rfind(": ");
+        ASSERT_EQ(piece.descriptionRomaji.substr(exampleRomaji + 2), piece.romaji) << text;
+        for (const bool romaji : {false, true}) {
+          // The rule is told in the answer's script.
+          const std::string& said = romaji ? inRomaji : inKana;
+          const std::string rule =
+              romaji ? piece.descriptionRomaji.substr(0, exampleRomaji) : piece.description.substr(0, example);
           const reading::SaidVerdict verdict = reading::JudgeSaid(text, topic, said);
           const bool held = verdict.kind == Verdict::Wrong && verdict.missed.find(rule) != std::string::npos;
           EXPECT_TRUE(held) << testing::PrintToString(topic) << " " << text << " (" << kana.text << ") said \"" << said
@@ -391,6 +484,128 @@ TEST(JudgeSaidTest, EveryChangeOfEveryTopicUndoneIsNamed) {
     // Each topic has changes to undo; a reader that reported none would leave this test nothing to check.
     EXPECT_GT(named, 0);
   }
+}
+
+// Answers as learners type them, each judged as a native speaker would: the textbooks' other forms right; each
+// near miss (a change undone alone, over-applied or half-applied; one added or left out; a digit read as it is
+// elsewhere; a word of its own half said or another row's) wrong with the rule it misses, in the answer's script.
+TEST(JudgeSaidTest, LearnersAnswersAreJudgedWithTheRuleTheyMiss) {
+  struct Case {
+    std::string_view number;
+    reading::Topic topic;
+    std::string_view said;
+    Verdict kind;
+    std::string_view missed;
+  };
+  const Case cases[] = {
+      {"7", reading::Topic::Number, "shichi", Verdict::Right, ""},
+      {"0", reading::Topic::Number, "rei", Verdict::Right, ""},
+      {"17", reading::Topic::Number, "juushichi", Verdict::Right, ""},
+      {"700", reading::Topic::Number, "shichihyaku", Verdict::Right, ""},
+      {"7000", reading::Topic::Number, "しちせん", Verdict::Right, ""},
+      {"7000000", reading::Topic::LargeNumber, "shichihyakuman", Verdict::Right, ""},
+      {"1000羽", reading::Topic::Counter, "せんば", Verdict::Right, ""},
+      {"100羽", reading::Topic::Counter, "hyappa", Verdict::Right, ""},
+      {"6箱", reading::Topic::Counter, "ろくはこ", Verdict::Right, ""},
+      {"8か月", reading::Topic::Counter, "hachikagetsu", Verdict::Right, ""},
+      {"7分間", reading::Topic::Counter, "しちふんかん", Verdict::Right, ""},
+      {"1人前", reading::Topic::Counter, "hitorimae", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "はちがつよか", Verdict::Wrong, "long vowel: よ is said long: 8/8 はちがつようか"},
+      {"10/10", reading::Topic::Date, "じゅうがつとか", Verdict::Wrong,
+       "long vowel: と is said long: 10/10 じゅうがつとおか"},
+      {"9", reading::Topic::Number, "きゅ", Verdict::Wrong, "long vowel: きゅ is said long: 9 きゅう"},
+      {"9", reading::Topic::Number, "kyu", Verdict::Right, ""},
+      {"8/8", reading::Topic::Date, "hachigatsu yoka", Verdict::Right, ""},
+      {"300本", reading::Topic::Counter, "さんびゃくほん", Verdict::Wrong,
+       "びゃく becomes びゃっ before ぽん, and ほん becomes ぽん after びゃっ: 300本 さんびゃっぽん"},
+      {"300本", reading::Topic::Counter, "sanhyappon", Verdict::Wrong,
+       "hyap becomes byap after san: 300本 san-byap-pon"},
+      {"600本", reading::Topic::Counter, "ろっぴゃくほん", Verdict::Wrong,
+       "ぴゃく becomes ぴゃっ before ぽん, and ほん becomes ぽん after ぴゃっ: 600本 ろっぴゃっぽん"},
+      {"800本", reading::Topic::Counter, "happyakuhon", Verdict::Wrong,
+       "pyaku becomes pyap before pon, and hon becomes pon after pyap: 800本 hap-pyap-pon"},
+      {"300個", reading::Topic::Counter, "さんびゃくこ", Verdict::Wrong,
+       "びゃく becomes びゃっ before こ: 300個 さんびゃっこ"},
+      {"3000杯", reading::Topic::Counter, "sanzenhai", Verdict::Wrong, "hai becomes bai after zen: 3000杯 san-zen-bai"},
+      {"800階", reading::Topic::Counter, "happyakukai", Verdict::Wrong,
+       "pyaku becomes pyak before kai: 800階 hap-pyak-kai"},
+      {"3本", reading::Topic::Counter, "さんぽん", Verdict::Wrong,
+       "ほん becomes ぼん after さん, not ぽん: 3本 さんぼん"},
+      {"3匹", reading::Topic::Counter, "sanpiki", Verdict::Wrong,
+       "hiki becomes biki after san, not piki: 3匹 san-biki"},
+      {"300", reading::Topic::Number, "さんぴゃく", Verdict::Wrong,
+       "ひゃく becomes びゃく after さん, not ぴゃく: 300 さんびゃく"},
+      {"4本", reading::Topic::Counter, "yonbon", Verdict::Wrong, "hon stays hon after yon: 4本 yon-hon"},
+      {"1本", reading::Topic::Counter, "いっほん", Verdict::Wrong, "ほん becomes ぽん after いっ: 1本 いっぽん"},
+      {"1匹", reading::Topic::Counter, "ichipiki", Verdict::Wrong, "ichi becomes ip before piki: 1匹 ip-piki"},
+      {"100", reading::Topic::Number, "ichihyaku", Verdict::Wrong, "ichi is not said before hyaku: 100 hyaku"},
+      {"10", reading::Topic::Number, "いちじゅう", Verdict::Wrong, "いち is not said before じゅう: 10 じゅう"},
+      {"1000", reading::Topic::Number, "ichisen", Verdict::Wrong, "ichi is not said before sen: 1000 sen"},
+      {"1000000", reading::Topic::LargeNumber, "いっぴゃくまん", Verdict::Wrong,
+       "いち is not said before ひゃく: 1000000 ひゃくまん"},
+      {"10000", reading::Topic::Number, "man", Verdict::Wrong, "ichi is said before man: 10000 ichi-man"},
+      {"100000000", reading::Topic::LargeNumber, "おく", Verdict::Wrong,
+       "いち is said before おく: 100000000 いちおく"},
+      {"10000", reading::Topic::Price, "manen", Verdict::Wrong, "ichi is said before man: ichi-man in 10000"},
+      {"4:00", reading::Topic::Time, "shiji", Verdict::Wrong, "shi-ji is said yo-ji: 4:00 yo-ji"},
+      {"9:09", reading::Topic::Time, "くじくふん", Verdict::Wrong, "くふん is said きゅうふん: きゅうふん in 9:09"},
+      {"4/4", reading::Topic::Date, "yogatsu yokka", Verdict::Wrong, "yo-gatsu is said shi-gatsu: shi-gatsu in 4/4"},
+      {"14", reading::Topic::Number, "juushi", Verdict::Wrong, "shi is said yon: yon in 14"},
+      {"40", reading::Topic::Number, "しじゅう", Verdict::Wrong, "しじゅう is said よんじゅう: 40 よんじゅう"},
+      {"900", reading::Topic::Number, "kuhyaku", Verdict::Wrong, "ku-hyaku is said kyuu-hyaku: 900 kyuu-hyaku"},
+      {"17日間", reading::Topic::Counter, "juunananichikan", Verdict::Wrong,
+       "nana-nichikan is said shichi-nichikan: shichi-nichikan in 17日間"},
+      {"9人", reading::Topic::Counter, "kunin", Verdict::Wrong, "ku-nin is said kyuu-nin: 9人 kyuu-nin"},
+      {"7日", reading::Topic::Counter, "shichinichi", Verdict::Wrong,
+       "a word of its own, not shichi-nichi: 7日 nanoka"},
+      {"1日", reading::Topic::Counter, "ついたち", Verdict::Wrong,
+       "ついたち counts days of the month, not days, as a length of time: 1日 いちにち"},
+      {"1人", reading::Topic::Counter, "hitonin", Verdict::Wrong, "a word of its own, not hito-nin: 1人 hitori"},
+      {"3つ", reading::Topic::Counter, "みつ", Verdict::Wrong, "a word of its own, not みつ: 3つ みっつ"},
+      {"10つ", reading::Topic::Counter, "juu", Verdict::Wrong, "a word of its own, not juu: 10つ too"},
+      {"20歳", reading::Topic::Counter, "にじゅうさい", Verdict::Wrong,
+       "じゅう becomes じゅっ before さい (にじゅっさい), or はたち, a word of its own: 20歳 はたち"},
+      {"1:10", reading::Topic::Time, "ichiji juupun", Verdict::Wrong, "juu becomes jup before pun: jup-pun in 1:10"},
+      {"17:54", reading::Topic::Time, "juunanaji gojuuyonfun", Verdict::Wrong,
+       "fun becomes pun after yon: yon-pun in 17:54"},
+      {"3本", reading::Topic::Counter, "sampon", Verdict::Wrong, "hon becomes bon after san, not pon: 3本 san-bon"},
+      {"4人", reading::Topic::Counter, "yonnin", Verdict::Wrong, "yon-nin is said yo-nin: 4人 yo-nin"},
+      {"10分間", reading::Topic::Counter, "じゅうぷんかん", Verdict::Wrong,
+       "じゅう becomes じゅっ before ぷんかん: 10分間 じゅっぷんかん"},
+  };
+  for (const Case& c : cases) {
+    const reading::SaidVerdict verdict = reading::JudgeSaid(c.number, c.topic, c.said);
+    EXPECT_EQ(verdict.kind, c.kind) << c.number << " said \"" << c.said << "\"";
+    EXPECT_EQ(verdict.missed, c.missed) << c.number << " said \"" << c.said << "\"";
+  }
+}
+
+// Every counter's counts 1 to 10, 100, 300, 600, 800, 1000, 3000 and 8000 read as a bare number with the counter's
+// plain sound after it, in kana and in romaji, the way a learner who knows the numbers but not the counter says
+// them: each one that is wrong names the rule it misses.
+TEST(JudgeSaidTest, EveryPlainCounterAnswerThatIsWrongNamesARule) {
+  int wrong = 0;
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
+    std::string romajiCounter(counter.kana);
+    romajiCounter.resize(reading::ToRomaji(romajiCounter.data(), romajiCounter.size()));
+    for (int count : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100, 300, 600, 800, 1000, 3000, 8000}) {
+      if (count > counter.most) continue;
+      const std::string number = std::to_string(count);
+      const std::string text = number + std::string(counter.text);
+      const std::string inKana =
+          reading::ReadNumberText(number, reading::Script::Hiragana, reading::Topic::Number).text +
+          std::string(counter.kana);
+      const std::string inRomaji =
+          reading::ReadNumberText(number, reading::Script::Romaji, reading::Topic::Number).text + " " + romajiCounter;
+      for (const std::string& said : {inKana, inRomaji}) {
+        const reading::SaidVerdict verdict = reading::JudgeSaid(text, reading::Topic::Counter, said);
+        if (verdict.kind != Verdict::Wrong) continue;
+        ++wrong;
+        EXPECT_FALSE(verdict.missed.empty()) << text << " said \"" << said << "\" names no rule";
+      }
+    }
+  }
+  EXPECT_GT(wrong, 0);  // the counters change sounds: some plain answers are wrong
 }
 
 // A text the topic refuses is judged NotSaid with nothing expected, whatever was said.

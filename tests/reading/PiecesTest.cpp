@@ -239,13 +239,64 @@ TEST(PiecesTest, EachKindOfRuleWithItsUndoneFormAndDescription) {
   }
 }
 
-TEST(PiecesTest, PlainWordsAreNoPieces) {
+// A word without a change or another form is a piece only for the near misses a learner may give of it (2本 にぼん,
+// 12 いちじゅうに).
+TEST(PiecesTest, PlainWordsArePiecesOnlyForTheirNearMisses) {
   for (const auto& [topic, text] :
        {std::pair{reading::Topic::Number, "12"}, std::pair{reading::Topic::Counter, "2本"},
         std::pair{reading::Topic::Time, "2:05"}, std::pair{reading::Topic::LargeNumber, "20000"}}) {
     const ReadingPieces pieces = ReadPieces(text, topic);
     EXPECT_EQ(pieces.kind, Kind::Reading) << text;
-    EXPECT_TRUE(pieces.pieces.empty()) << text << " has a piece " << pieces.pieces.front().hiragana;
+    for (const ReadingPiece& piece : pieces.pieces) {
+      EXPECT_EQ(piece.change, Change::NoChange) << text << ": " << piece.hiragana;
+      EXPECT_TRUE(piece.acceptedHiragana.empty() && piece.alsoRightHiragana.empty()) << text << ": " << piece.hiragana;
+      EXPECT_FALSE(piece.nearMisses.empty()) << text << ": " << piece.hiragana;
+    }
+  }
+}
+
+// The near misses of a word, each with the rule it misses in both scripts.
+TEST(PiecesTest, NearMissesNameTheRuleTheyMiss) {
+  struct Case {
+    reading::Topic topic;
+    std::string_view text;
+    std::string_view word;
+    std::string_view miss;
+    std::string_view rule;
+    std::string_view ruleRomaji;
+  };
+  const Case cases[] = {
+      {reading::Topic::Counter, "300本", "さんびゃっぽん", "さんびゃくほん",
+       "びゃく becomes びゃっ before ぽん, and ほん becomes ぽん after びゃっ",
+       "byaku becomes byap before pon, and hon becomes pon after byap"},
+      {reading::Topic::Counter, "300本", "さんびゃっぽん", "さんひゃっぽん", "ひゃっ becomes びゃっ after さん",
+       "hyap becomes byap after san"},
+      {reading::Topic::Counter, "3本", "さんぼん", "さんぽん", "ほん becomes ぼん after さん, not ぽん",
+       "hon becomes bon after san, not pon"},
+      {reading::Topic::Counter, "4本", "よんほん", "よんぼん", "ほん stays ほん after よん", "hon stays hon after yon"},
+      {reading::Topic::Counter, "1本", "いっぽん", "いっほん", "ほん becomes ぽん after いっ",
+       "hon becomes pon after ip"},
+      {reading::Topic::Number, "100", "ひゃく", "いちひゃく", "いち is not said before ひゃく",
+       "ichi is not said before hyaku"},
+      {reading::Topic::LargeNumber, "10000", "いちまん", "まん", "いち is said before まん", "ichi is said before man"},
+      {reading::Topic::Time, "4:00", "よじ", "しじ", "しじ is said よじ", "shi-ji is said yo-ji"},
+      {reading::Topic::Number, "14", "よん", "し", "し is said よん", "shi is said yon"},
+      {reading::Topic::Counter, "1人", "ひとり", "ひとにん", "a word of its own, not ひとにん",
+       "a word of its own, not hito-nin"},
+      {reading::Topic::Counter, "1日", "いちにち", "ついたち",
+       "ついたち counts days of the month, not days, as a length of time",
+       "tsuitachi counts days of the month, not days, as a length of time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::string(c.miss));
+    const ReadingPieces pieces = ReadPieces(c.text, c.topic);
+    const ReadingPiece* piece = PieceOf(pieces, c.word);
+    ASSERT_NE(piece, nullptr) << "no piece " << c.word << " in " << pieces.hiragana;
+    const auto miss = std::find_if(piece->nearMisses.begin(), piece->nearMisses.end(),
+                                   [&c](const reading::NearMiss& m) { return m.hiragana == c.miss; });
+    ASSERT_NE(miss, piece->nearMisses.end());
+    EXPECT_EQ(miss->rule, c.rule);
+    EXPECT_EQ(miss->ruleRomaji, c.ruleRomaji);
   }
 }
 
@@ -274,7 +325,12 @@ void ExpectPiecesFit(reading::Topic topic, const std::string& text) {
     EXPECT_EQ(pieces.romaji.substr(piece.romajiAt, piece.romajiSize), piece.romaji) << text;
     if (piece.change == Change::NoChange) {
       EXPECT_EQ(piece.undoneHiragana, piece.hiragana) << text << ": nothing to undo";
-      EXPECT_FALSE(piece.acceptedHiragana.empty()) << text << ": a plain word is a piece for its other forms only";
+      EXPECT_FALSE(piece.acceptedHiragana.empty() && piece.alsoRightHiragana.empty() && piece.nearMisses.empty())
+          << text << ": a plain word is a piece for its other forms or its near misses only";
+    }
+    for (const reading::NearMiss& miss : piece.nearMisses) {
+      EXPECT_NE(miss.hiragana, piece.hiragana) << text << ": the standard form is no near miss";
+      EXPECT_FALSE(miss.rule.empty() || miss.ruleRomaji.empty()) << text << ": " << miss.hiragana;
     }
     for (const std::string& form : piece.acceptedHiragana) {
       std::string whole = pieces.hiragana;
@@ -392,6 +448,30 @@ TEST(PublicTablesTest, EveryCounterReadsFromOneToItsMost) {
       EXPECT_EQ(reading::ReadNumberText("5" + text, reading::Script::Hiragana, reading::Topic::Counter).text,
                 "ご" + std::string(counter.kana));
     }
+  }
+}
+
+// A counter's text says what it does, its own words first: 人's ひとり is no "no change of sound", 日 reads 11 as
+// じゅういちにち, 箱's h becomes p.
+TEST(PublicTablesTest, EachCounterIsDescribedByWhatItDoes) {
+  const struct {
+    std::string_view counter;
+    std::string_view described;
+  } cases[] = {
+      {"人", "1 ひとり, 2 ふたり, 4 よにん, 7 しちにん; otherwise no change of sound"},
+      {"本", "h becomes p after 1, 6, 8, 10, 100 (doubled) and b after 3 and the thousands"},
+      {"箱", "1 ひとはこ, 2 ふたはこ; otherwise 1, 6, 8, 10, 100 double the first sound (an h becomes p)"},
+      {"軒", "3 さんげん; otherwise 1, 6, 8, 10, 100 double the first sound"},
+      {"つ", "1 ひとつ, 2 ふたつ, 3 みっつ, 4 よっつ, 5 いつつ, 6 むっつ, 7 ななつ, 8 やっつ, 9 ここのつ, 10 とお"},
+      {"枚", "no change of sound"},
+      {"x", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(reading::DescribeCounter(c.counter), c.described) << c.counter;
+  const std::string days = reading::DescribeCounter("日");
+  EXPECT_TRUE(days.starts_with("2 ふつか, 3 みっか")) << days;
+  EXPECT_TRUE(days.ends_with("; otherwise the number, then にち")) << days;
+  for (const reading::CounterEntry& counter : reading::CounterList()) {
+    EXPECT_FALSE(reading::DescribeCounter(counter.text).empty()) << counter.text;
   }
 }
 

@@ -128,7 +128,7 @@ inline std::string KanaOf(std::string_view romaji) {
       {"pya", "ぴゃ"}, {"ke", "け"},    {"ge", "げ"},    {"su", "す"},    {"so", "そ"},    {"zo", "ぞ"},
       {"te", "て"},    {"do", "ど"},    {"ne", "ね"},    {"bu", "ぶ"},    {"me", "め"},    {"mo", "も"},
       {"wa", "わ"},    {"kyo", "きょ"}, {"sha", "しゃ"}, {"shu", "しゅ"}, {"sho", "しょ"}, {"cha", "ちゃ"},
-      {"jo", "じょ"},  {"hyo", "ひょ"}, {"byo", "びょ"}, {"pyo", "ぴょ"}, {"cho", "ちょ"},
+      {"jo", "じょ"},  {"hyo", "ひょ"}, {"byo", "びょ"}, {"pyo", "ぴょ"}, {"cho", "ちょ"}, {"gyo", "ぎょ"},
   };
   constexpr std::string_view vowels = "aiueo";
   const auto at = [romaji](std::size_t i) { return i < romaji.size() ? romaji[i] : '\0'; };
