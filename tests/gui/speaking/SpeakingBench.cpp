@@ -5,12 +5,13 @@
 //   window-warm   the service running and the program's speech ready: every reading
 //                 but the first
 //   window-first  the service running, a fresh program: Enter follows Ctrl+T at once,
-//                 so the connection is in the figure (the first reading after
-//                 speaking is turned on)
+//                 so the connection and the voice check are in the figure (the first
+//                 reading after speaking is turned on)
 //   window-cold   no service running: the program starts it on demand; Enter follows
-//                 Ctrl+T at once, so the service's start-up is in the figure
+//                 Ctrl+T at once, so the service's start-up (and the voice check) is in
+//                 the figure
 // and Esc while the longest reading is spoken, 0.3 s into its sound, in a fresh
-// program that spoke at once (its voice check still under way):
+// program that spoke at once (its reading waited for the voice check):
 //   window-esc-end    Esc to the program's exit
 //   window-esc-quiet  Esc to the last sound at the sink
 // Run by bench/speech inside sound-session and an X session; prints "FIGURE MS" lines.
