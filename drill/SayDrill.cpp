@@ -259,12 +259,15 @@ TDrillActions TSayingDrill::Enter(TDrillShared& shared, std::string_view answerT
   }
   notSaid_ = false;
   asking_ = false;
+  favoursMissed_ = false;
   ++count_;
   if (verdict.kind == reading::SaidVerdict::Kind::Right) {
     ++right_;
   } else {
     again_.Missed(shared, asked_, count_);
-    for (std::string& rule : ::MissedRules(asked_, topic, verdict.missed)) {
+    std::vector<std::string> missed = ::MissedRules(asked_, topic, verdict.missed);
+    favoursMissed_ = !missed.empty();
+    for (std::string& rule : missed) {
       if (std::find(weakRules_.begin(), weakRules_.end(), rule) == weakRules_.end()) {
         weakRules_.push_back(std::move(rule));
       }
@@ -290,7 +293,12 @@ std::string TSayingDrill::Help(const TDrillShared& shared) const {
   const reading::Script said = ScriptRow(shared.ReadingScript).Said;
   const reading::ReadingOutcome shown = reading::ReadNumberText(asked_, said, shared.NumberTopic());
   std::string help = SaidVerdictText(*verdict_, answer_, shown.text, shown.accepted) + std::string(kNextHelp);
-  // The missed rule on a line of its own, with what the draw now favours.
-  if (!verdict_->missed.empty()) help += "\n" + verdict_->missed + std::string(kSayMoreOften);
+  // The missed rule on a line of its own, and what the draw now favours where the rule is
+  // a change some readings make (a word said where none changes, a long vowel written
+  // short, weights nothing).
+  if (!verdict_->missed.empty()) {
+    help += "\n" + verdict_->missed;
+    if (favoursMissed_) help += kSayMoreOften;
+  }
   return help;
 }

@@ -85,5 +85,7 @@ class TSayingDrill : public TDrill {
   std::string answer_;
   bool notSaid_ = false;
   std::vector<std::string> weakRules_;
+  // Whether the last verdict's missed changes made the draw favour them.
+  bool favoursMissed_ = false;
   TAskedAgain again_;
 };

@@ -115,6 +115,21 @@ TEST_F(SayDrillTest, AWrongAnswerIsMarkedBesideTheRightReadingWithTheRuleItMisse
   }
 }
 
+TEST_F(SayDrillTest, ARuleNoReadingMakesPromisesNoMoreNumbersWithIt) {
+  // A long vowel written short in kana is named, but no reading makes it as a change: the
+  // draw cannot favour it, and the help line does not say it will.
+  TGivenDraws draws{9};
+  TDrillSession session(draws);
+  session.SetMode(TMode::Say);
+  ASSERT_EQ(session.SayAsked(), "9");
+  session.Enter("きゅ");
+  ASSERT_EQ(session.VerdictLook(), TLook::Wrong);
+  const std::string help = session.Help();
+  EXPECT_NE(help.find("long vowel"), std::string::npos) << help;
+  EXPECT_EQ(help.find(kSayMoreOften), std::string::npos) << help;
+  EXPECT_TRUE(session.MissedRules().empty());
+}
+
 TEST_F(SayDrillTest, TheVerdictFollowsTheScriptChosenAfterIt) {
   StartAsked(1000);
   Answer("せん");
