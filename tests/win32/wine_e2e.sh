@@ -372,11 +372,21 @@ probe nobox
 key Return
 saying
 # xdotool puts kana on a spare key whose map it changes for each one; Wine may miss a key
-# typed just after the map changes, so the answer is one kana, typed once and erased first.
-xdotool type --delay 60 "ぜ"
+# typed just after the map changes (more often on a busy machine), so the answer is one
+# kana, typed once and erased first, and typed again while the field stays without it.
+type_kana() {
+  local try
+  for try in 1 2 3; do
+    xdotool type --delay 60 "$1"
+    "$wine" "$probe_exe" field "$1" >/dev/null 2>&1 && return 0
+    echo "the kana $1 did not reach the field (try $try): typed again"
+  done
+  return 1
+}
+type_kana "ぜ"
 key BackSpace
 probe field ""
-xdotool type --delay 60 "ぜ"
+type_kana "ぜ"
 probe field "ぜ"
 key Return
 probe caption "$form_caption - 1 of 2 right"
