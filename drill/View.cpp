@@ -10,6 +10,7 @@
 #include "drill/Choices.h"
 #include "drill/DrillSession.h"
 #include "drill/Topics.h"
+#include "runtime/SysUtils.h"
 
 namespace {
 
@@ -60,25 +61,15 @@ class TMeasure {
   int LabelWidth(const TViewFont& font, std::string_view text) const {
     if (text.empty()) return Width(font, " ");
     int widest = 0;
-    for (const std::string_view line : Lines(text)) widest = std::max(widest, Width(font, line));
+    for (const std::string_view line : TextLines(text)) widest = std::max(widest, Width(font, line));
     return widest;
   }
   int LabelHeight(const TViewFont& font, std::string_view text) const {
-    return static_cast<int>(Lines(text).size()) * LineHeight(font);
+    return static_cast<int>(TextLines(text).size()) * LineHeight(font);
   }
   // Lowers the font's height, not below `lowest`, until the text fits in `room` pixels.
   void ShrinkToFit(TViewFont& font, int lowest, std::string_view text, int room) const {
     while (font.Height > lowest && Width(font, text) > room) --font.Height;
-  }
-
-  static std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (;;) {
-      const size_t end = text.find('\n');
-      lines.push_back(text.substr(0, end));
-      if (end == std::string_view::npos || end + 1 == text.size()) return lines;
-      text.remove_prefix(end + 1);
-    }
   }
 
  private:

@@ -20,6 +20,7 @@
 
 #include "forms/Classes.h"
 #include "forms/Definition.h"
+#include "runtime/SysUtils.h"  // TextLines, which backends draw labels by
 
 struct TFormSettings;
 struct TMenuLine;
@@ -49,9 +50,6 @@ constexpr TRect CentredIn(const TRect& area, int width, int height) {
 TRect PlaceHint(const TRect& screen, int pointerX, int pointerY, int width, int height, std::span<const TRect> captions,
                 int ppi);
 
-// The lines of a text split at '\n' (one at its end starts no other line); an empty
-// text is one empty line.
-std::vector<std::string_view> TextLines(std::string_view text);
 
 // ---- What a backend supplies ----
 

@@ -1,10 +1,12 @@
-// Run-time helpers: the random draw and conversions between integers and decimal text.
+// Run-time helpers: the random draw, conversions between integers and decimal text, a
+// text's lines.
 #pragma once
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The state of the random draw. Each Random call draws from it and moves it on, so
 // the same seed gives the same draws: a test sets it to fix what is drawn.
@@ -26,3 +28,7 @@ class EConvertError : public std::runtime_error {
 };
 // Value of decimal text (an optional sign then digits, nothing else, within int).
 int StrToInt(std::string_view text);
+
+// The lines of a text split at '\n' (one at its end starts no other line); an empty
+// text is one empty line.
+std::vector<std::string_view> TextLines(std::string_view text);
