@@ -44,13 +44,16 @@ constexpr std::size_t CountDigits = 4;  // a count, a time's or a date's number:
 // A unit of times or dates is a table of one row.
 constexpr std::span<const Follower> OneRow(const Follower& row) { return {&row, 1}; }
 
-// Every follower the engine reads, each table once: the group units, the counters (円 among them), the units of
-// times and dates. A follower is known to the walk by its index in this list, the rows of the tables in order;
-// every index, count and table of followers below is derived from it, and the parse names a follower only by an
-// index FollowerIndex() finds here at compile time, so a row the list leaves out does not compile.
+// Every follower the engine reads, each table once, in the order FollowerTable names them: the group units, the
+// counters (円 among them), the units of times and dates. A follower is known to the walk by its index in this
+// list, the rows of the tables in order; every index, count and table of followers below is derived from it, and a
+// table the list leaves out, or one it lists but FollowerTable does not name, does not compile.
+enum class FollowerTable : std::size_t { GroupUnits, Counters, Hours, Minutes, Months, Days };
 inline constexpr std::span<const Follower> FollowerTables[] = {
     GroupUnits, Counters, OneRow(Hours), OneRow(Minutes), OneRow(Months), OneRow(Days),
 };
+static_assert(std::size(FollowerTables) == static_cast<std::size_t>(FollowerTable::Days) + 1,
+              "FollowerTables lists one table for each FollowerTable");
 
 constexpr std::size_t FollowerCount = [] {
   std::size_t count = 0;
@@ -69,6 +72,42 @@ inline constexpr auto FollowerRows = [] {
 }();
 constexpr const Follower& FollowerAt(std::size_t i) { return *FollowerRows[i]; }
 
+// The index of a table's first row.
+constexpr std::size_t TableAt(FollowerTable table) {
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < static_cast<std::size_t>(table); ++k) start += FollowerTables[k].size();
+  return start;
+}
+
+// No follower: the number alone.
+constexpr std::size_t NoFollower = FollowerCount;
+
+// The indices the walk and the parse use.
+constexpr std::size_t GroupUnitsAt = TableAt(FollowerTable::GroupUnits);  // 万; 億 and 兆 follow it
+constexpr std::size_t CountersAt = TableAt(FollowerTable::Counters);
+constexpr std::size_t YenAt = CountersAt + static_cast<std::size_t>(&Yen - Counters.data());  // a row of Counters
+constexpr std::size_t HoursAt = TableAt(FollowerTable::Hours);
+constexpr std::size_t MinutesAt = TableAt(FollowerTable::Minutes);
+constexpr std::size_t MonthsAt = TableAt(FollowerTable::Months);
+constexpr std::size_t DaysAt = TableAt(FollowerTable::Days);
+
+// Each table stands where FollowerTable puts it, and none twice. GCC does not compare the addresses of two objects
+// at compile time in a build with AddressSanitizer; every other build makes these checks.
+#ifndef __SANITIZE_ADDRESS__
+// The index of `row` in the list; no constant (a compile error) for a row that no table of the list holds.
+consteval std::size_t FollowerIndex(const Follower& row) {
+  for (std::size_t i = 0; i < FollowerCount; ++i) {
+    if (FollowerRows[i] == &row) return i;
+  }
+  throw "a follower that FollowerTables does not list";
+}
+static_assert(FollowerIndex(GroupUnits.front()) == GroupUnitsAt &&
+                  FollowerIndex(GroupUnits.back()) == GroupUnitsAt + GroupUnits.size() - 1 &&
+                  FollowerIndex(Counters.front()) == CountersAt &&
+                  FollowerIndex(Counters.back()) == CountersAt + Counters.size() - 1 && FollowerIndex(Yen) == YenAt &&
+                  FollowerIndex(Hours) == HoursAt && FollowerIndex(Minutes) == MinutesAt &&
+                  FollowerIndex(Months) == MonthsAt && FollowerIndex(Days) == DaysAt,
+              "FollowerTables lists its tables in the order of FollowerTable");
 static_assert(
     [] {
       for (std::size_t i = 0; i < FollowerCount; ++i) {
@@ -79,28 +118,7 @@ static_assert(
       return true;
     }(),
     "a follower is listed twice in FollowerTables");
-
-// The index of `row` in the list; no constant (a compile error) for a row that no table of the list holds.
-consteval std::size_t FollowerIndex(const Follower& row) {
-  for (std::size_t i = 0; i < FollowerCount; ++i) {
-    if (FollowerRows[i] == &row) return i;
-  }
-  throw "a follower that FollowerTables does not list";
-}
-
-// No follower: the number alone.
-constexpr std::size_t NoFollower = FollowerCount;
-
-// The indices the walk and the parse use.
-constexpr std::size_t GroupUnitsAt = FollowerIndex(GroupUnits.front());  // 万; 億 and 兆 follow it
-constexpr std::size_t CountersAt = FollowerIndex(Counters.front());
-constexpr std::size_t YenAt = FollowerIndex(Yen);
-constexpr std::size_t HoursAt = FollowerIndex(Hours);
-constexpr std::size_t MinutesAt = FollowerIndex(Minutes);
-constexpr std::size_t MonthsAt = FollowerIndex(Months);
-constexpr std::size_t DaysAt = FollowerIndex(Days);
-static_assert(FollowerIndex(GroupUnits.back()) == GroupUnitsAt + GroupUnits.size() - 1 &&
-              FollowerIndex(Counters.back()) == CountersAt + Counters.size() - 1);
+#endif
 
 constexpr std::size_t LongestForm(const Forms& forms) {
   return std::max({forms.standard.size(), forms.accepted.size(), forms.alsoAccepted.size()});
