@@ -125,14 +125,6 @@ std::string BracketedUnits(const std::vector<std::string_view>& characters, cons
 
 }  // namespace
 
-std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic) {
-  return reading::SoundChanges(numberText, topic);
-}
-
-std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed) {
-  return reading::MissedSoundChanges(numberText, topic, missed);
-}
-
 TMarked MarkDifference(std::string_view answer, std::string_view right) {
   const std::vector<std::string_view> answerCharacters = CharactersOf(answer);
   const std::vector<std::string_view> rightCharacters = CharactersOf(right);
@@ -230,7 +222,7 @@ std::unique_ptr<TDrill> MakeSayingDrill() { return std::make_unique<TSayingDrill
 TDrillActions TSayingDrill::Start(TDrillShared& shared) {
   const reading::Topic topic = shared.NumberTopic();
   const auto favoured = [this, topic](const std::string& drawn) {
-    for (const std::string& rule : SoundChangesOf(drawn, topic)) {
+    for (const std::string& rule : reading::SoundChanges(drawn, topic)) {
       if (std::find(weakRules_.begin(), weakRules_.end(), rule) != weakRules_.end()) return true;
     }
     return false;
@@ -265,7 +257,7 @@ TDrillActions TSayingDrill::Enter(TDrillShared& shared, std::string_view answerT
     ++right_;
   } else {
     again_.Missed(shared, asked_, count_);
-    std::vector<std::string> missed = ::MissedRules(asked_, topic, verdict.missed);
+    std::vector<std::string> missed = reading::MissedSoundChanges(asked_, topic, verdict.missed);
     favoursMissed_ = !missed.empty();
     for (std::string& rule : missed) {
       if (std::find(weakRules_.begin(), weakRules_.end(), rule) == weakRules_.end()) {

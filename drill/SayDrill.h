@@ -11,14 +11,6 @@
 #include "drill/Drill.h"
 #include "reading/Reading.h"
 
-// The sound changes the reading of `numberText` (a text of `topic`) makes, each in the
-// learner's words without its example ("ひゃく becomes びゃく after さん"); a change whose
-// undone form is right anyway is left out. Empty for a reading without one, or a refusal.
-std::vector<std::string> SoundChangesOf(std::string_view numberText, reading::Topic topic);
-
-// The changes of `numberText` that a verdict's `missed` names.
-std::vector<std::string> MissedRules(std::string_view numberText, reading::Topic topic, std::string_view missed);
-
 // `answer` and `right` with where they differ marked: the part between what they share at
 // the start and at the end put in brackets ("san[h]yaku", "san-[b]yaku"). Blanks, hyphens,
 // apostrophes, case, katakana for hiragana and the spellings of one sound do not count as a

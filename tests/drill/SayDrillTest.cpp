@@ -352,12 +352,12 @@ TEST(MarkDifferenceTest, ALongMarkedTextKeepsTheCharactersNearestItsBrackets) {
             "\u00D7 Wrong: san[h]yaku - it was \u25CB san-[b]yaku");
 }
 
-TEST(SoundChangesOfTest, NamesTheChangesAReadingMakesAndNoneItMayLeaveUndone) {
-  EXPECT_EQ(SoundChangesOf("300", reading::Topic::Number), std::vector<std::string>{kHundredsRule});
-  EXPECT_EQ(SoundChangesOf("3300", reading::Topic::Number).size(), 2u);
-  EXPECT_TRUE(SoundChangesOf("42", reading::Topic::Number).empty());
-  EXPECT_TRUE(SoundChangesOf("x", reading::Topic::Number).empty());
-  EXPECT_FALSE(SoundChangesOf("3本", reading::Topic::Counter).empty());
+TEST(SayDrillSoundChanges, NamesTheChangesAReadingMakesAndNoneItMayLeaveUndone) {
+  EXPECT_EQ(reading::SoundChanges("300", reading::Topic::Number), std::vector<std::string>{kHundredsRule});
+  EXPECT_EQ(reading::SoundChanges("3300", reading::Topic::Number).size(), 2u);
+  EXPECT_TRUE(reading::SoundChanges("42", reading::Topic::Number).empty());
+  EXPECT_TRUE(reading::SoundChanges("x", reading::Topic::Number).empty());
+  EXPECT_FALSE(reading::SoundChanges("3本", reading::Topic::Counter).empty());
 }
 
 }  // namespace
