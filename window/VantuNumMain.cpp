@@ -85,12 +85,10 @@ void TVantuNumsForm::FormKeyPress(TObject* /*Sender*/, char& Key) {
 }
 
 void TVantuNumsForm::NumEBKeyPress(TObject* /*Sender*/, char& Key) {
-  // The key goes into the field, which tells the session of the change (NumEBChange).
-  if (DrillSession.DrillOn().TypesReading && (Key == kBackspace || (Key >= '0' && Key <= '9') || SayTakes(Key))) {
-    return;
-  }
-  if (!DrillSession.DrillOn().TypesReading &&
-      (Key == kBackspace || (Key >= '0' && Key <= '9') || TakesCharacter(DrillSession.NumberTopic(), Key))) {
+  // A key the field takes goes into it, which tells the session of the change (NumEBChange).
+  const bool takesReading = DrillSession.DrillOn().TypesReading;
+  if (Key == kBackspace || (Key >= '0' && Key <= '9') ||
+      (takesReading ? SayTakes(Key) : TakesCharacter(DrillSession.NumberTopic(), Key))) {
     return;
   }
   if (Key == kEnter) {
